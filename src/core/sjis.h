@@ -1,0 +1,21 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace zk {
+
+// Shift-JIS (code page 932) helpers. Game text is Shift-JIS everywhere inside the program.
+constexpr bool IsSjisLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+constexpr bool IsSjisTrailByte(unsigned char b) { return b >= 0x40 && b <= 0xFC && b != 0x7F; }
+
+// Length in bytes of the longest prefix of text that fits in maxBytes without splitting a
+// double-byte character.
+size_t SjisFitLength(std::string_view text, size_t maxBytes);
+
+// Conversions at the platform edge (window title, message boxes, file names, text entry).
+// Characters that have no counterpart become '?'.
+std::string SjisToUtf8(std::string_view sjis);
+std::string Utf8ToSjis(std::string_view utf8);
+
+}  // namespace zk
