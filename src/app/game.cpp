@@ -1,0 +1,45 @@
+#include "app/game.h"
+
+namespace zk {
+
+Game::Game(Platform& platform, std::string programDir, std::unique_ptr<SaveManager> saves)
+    : platform_(platform),
+      programDir_(std::move(programDir)),
+      scenarioDir_(programDir_ + "/Scenario/Master"),
+      toolkit_(*this),
+      random_(platform) {
+    backBuffer_.setTextColour(colours::kText);
+    backBuffer_.fill(colours::kBlack);
+
+    mouse_ = std::make_unique<MouseState>(*this);
+    menuLayer_ = std::make_unique<MenuLayer>();
+    scenes_ = std::make_unique<SceneManager>(*this);
+    sound_ = std::make_unique<SoundPlayer>(platform_.audio(), scenarioDir_);
+    display_ = std::make_unique<DisplayMode>(platform_);
+    saves_ = saves ? std::move(saves) : std::make_unique<SaveManager>(programDir_);
+    title_ = std::make_unique<TitleScreen>(*this);
+
+    sound_->openMusic("Opening.mid");
+    sound_->openSounds();
+    sound_->playMusic();
+}
+
+Game::~Game() {
+    // Same order as creation: the mouse first, the money last.
+    mouse_.reset();
+    menuLayer_.reset();
+    scenes_.reset();
+    sound_.reset();
+    display_.reset();
+    saves_.reset();
+    title_.reset();
+}
+
+int Game::battleTerrain() { return -1; }
+
+void Game::setUpNextStage() {
+    campaign_.stage = campaign_.stage == 5 ? 1 : campaign_.stage + 1;
+    campaign_.stageCopy = campaign_.stage;
+}
+
+}  // namespace zk

@@ -1,0 +1,87 @@
+#include "platform/headless/input_script.h"
+
+#include <sstream>
+
+#include "core/sjis.h"
+
+namespace zk {
+
+namespace {
+
+bool parseLine(const std::string& line, ScriptedInput& out, std::string& why) {
+    std::istringstream in(line);
+    std::string verb;
+    long frame = -1;
+    if (!(in >> frame) || frame < 0 || frame > 100000000) {
+        why = "expected a frame number";
+        return false;
+    }
+    out.frame = static_cast<int>(frame);
+    if (!(in >> verb)) {
+        why = "expected an event after the frame number";
+        return false;
+    }
+    std::string rest;
+    auto nothingLeft = [&] { return !(in >> rest); };
+    if (verb == "move") {
+        long x = -1, y = -1;
+        if (!(in >> x >> y) || x < 0 || y < 0 || x > 65535 || y > 65535 || !nothingLeft()) {
+            why = "move needs two coordinates 0..65535";
+            return false;
+        }
+        out.event = {InputKind::MouseMove, static_cast<int>(x), static_cast<int>(y)};
+    } else if (verb == "left" || verb == "right" || verb == "close") {
+        if (!nothingLeft()) {
+            why = verb + " takes no arguments";
+            return false;
+        }
+        out.event.kind = verb == "left" ? InputKind::LeftDown : verb == "right" ? InputKind::RightDown : InputKind::Close;
+    } else if (verb == "key") {
+        std::string key;
+        if (!(in >> key) || key != "F4" || !nothingLeft()) {
+            why = "key takes F4";
+            return false;
+        }
+        out.event.kind = InputKind::KeyF4;
+    } else if (verb == "answer") {
+        std::string answer;
+        if (!(in >> answer) || (answer != "yes" && answer != "no") || !nothingLeft()) {
+            why = "answer takes yes or no";
+            return false;
+        }
+        out.kind = ScriptedInput::Kind::Answer;
+        out.answer = answer == "yes";
+    } else if (verb == "text") {
+        std::string text;
+        std::getline(in >> std::ws, text);
+        out.kind = ScriptedInput::Kind::Text;
+        out.text = Utf8ToSjis(text);
+    } else {
+        why = "unknown event '" + verb + "'";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+InputScript ParseInputScript(std::istream& in) {
+    InputScript script;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const auto first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') continue;
+        ScriptedInput input;
+        std::string why;
+        if (!parseLine(line, input, why)) {
+            script.error = "line " + std::to_string(number) + ": " + why;
+            script.inputs.clear();
+            return script;
+        }
+        script.inputs.push_back(input);
+    }
+    return script;
+}
+
+}  // namespace zk

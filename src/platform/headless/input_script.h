@@ -1,0 +1,30 @@
+#pragma once
+#include <istream>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace zk {
+
+// One line of a headless input script: "<frame> move <x> <y>", "<frame> left",
+// "<frame> right", "<frame> key F4", "<frame> close", "<frame> answer yes|no" (the answer to
+// the next question), "<frame> text <utf-8 text>" (what the next name entry types).
+struct ScriptedInput {
+    enum class Kind { Event, Answer, Text };
+    int frame = 0;
+    Kind kind = Kind::Event;
+    InputEvent event;
+    bool answer = false;
+    std::string text;  // Shift-JIS
+};
+
+struct InputScript {
+    std::vector<ScriptedInput> inputs;  // in file order
+    std::string error;                  // "line N: ..." for the first malformed line
+};
+
+// Parses a whole script. Blank lines and lines starting with '#' are skipped.
+InputScript ParseInputScript(std::istream& in);
+
+}  // namespace zk

@@ -1,0 +1,72 @@
+#include "platform/headless/recording_audio.h"
+
+#include <fstream>
+
+namespace zk {
+
+namespace {
+
+bool readable(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return in.good() && in.peek() != std::ifstream::traits_type::eof();
+}
+
+bool validSlot(int slot) { return slot >= 1 && slot <= 40; }
+
+}  // namespace
+
+bool RecordingAudio::openMusic(const std::string& path) {
+    log_.push_back("open " + path);
+    if (!readable(path)) return false;
+    openPiece_ = path;
+    playing_ = false;
+    return true;
+}
+
+bool RecordingAudio::playMusic() {
+    log_.push_back("play");
+    if (openPiece_.empty()) return false;
+    playing_ = true;
+    return true;
+}
+
+void RecordingAudio::closeMusic() {
+    log_.push_back("close");
+    const bool wasPlaying = playing_;
+    openPiece_.clear();
+    playing_ = false;
+    if (wasPlaying && musicEnded_) musicEnded_();
+}
+
+void RecordingAudio::finishPiece() {
+    if (!playing_) return;
+    playing_ = false;
+    if (musicEnded_) musicEnded_();
+}
+
+bool RecordingAudio::openEffect(int slot, const std::string& path) {
+    if (!validSlot(slot)) return false;
+    effectOpen_[slot] = readable(path);
+    return effectOpen_[slot];
+}
+
+void RecordingAudio::playEffect(int slot) {
+    if (!validSlot(slot)) return;
+    log_.push_back("effect " + std::to_string(slot));
+    effectsPlayed_.push_back(slot);
+}
+
+void RecordingAudio::stopEffect(int slot) {
+    if (validSlot(slot)) log_.push_back("stop " + std::to_string(slot));
+}
+
+void RecordingAudio::closeEffect(int slot) {
+    if (validSlot(slot)) effectOpen_[slot] = false;
+}
+
+void RecordingAudio::clearLog() {
+    log_.clear();
+    effectsPlayed_.clear();
+}
+
+}  // namespace zk

@@ -1,0 +1,108 @@
+#include "platform/sdl/sdl_audio.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace zk {
+
+namespace {
+
+constexpr int kEffectSlots = 40;
+
+// The first General MIDI SoundFont Debian installs, unless the player chose one.
+void chooseSoundFont() {
+    if (std::getenv("SDL_SOUNDFONTS") != nullptr) return;
+    for (const char* path : {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2",
+                             "/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/sounds/sf3/default-GM.sf3"}) {
+        std::error_code error;
+        if (std::filesystem::exists(path, error)) {
+            Mix_SetSoundFonts(path);
+            return;
+        }
+    }
+}
+
+void postMusicFinished() {
+    SDL_Event event{};
+    event.type = SdlAudio::musicFinishedEvent();
+    SDL_PushEvent(&event);
+}
+
+}  // namespace
+
+uint32_t SdlAudio::musicFinishedEvent() {
+    static const uint32_t type = SDL_RegisterEvents(1);
+    return type;
+}
+
+SdlAudio::SdlAudio() {
+    musicFinishedEvent();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    Mix_Init(MIX_INIT_MID);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_AllocateChannels(kEffectSlots + 1);
+    chooseSoundFont();
+    // Called on the audio thread: only post an event, the frame loop does the rest.
+    Mix_HookMusicFinished(postMusicFinished);
+    open_ = true;
+}
+
+SdlAudio::~SdlAudio() {
+    if (!open_) return;
+    Mix_HookMusicFinished(nullptr);
+    Mix_HaltMusic();
+    if (music_) Mix_FreeMusic(music_);
+    for (int slot = 1; slot <= kEffectSlots; ++slot) closeEffect(slot);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudio::openMusic(const std::string& path) {
+    if (!open_) return false;
+    closeMusic();
+    music_ = Mix_LoadMUS(path.c_str());
+    return music_ != nullptr;
+}
+
+bool SdlAudio::playMusic() {
+    if (!open_ || music_ == nullptr) return false;
+    return Mix_PlayMusic(music_, 1) == 0;
+}
+
+void SdlAudio::closeMusic() {
+    if (!open_ || music_ == nullptr) return;
+    Mix_HaltMusic();  // reports the end through the hook when a piece was playing
+    Mix_FreeMusic(music_);
+    music_ = nullptr;
+}
+
+bool SdlAudio::openEffect(int slot, const std::string& path) {
+    if (!open_ || slot < 1 || slot > kEffectSlots) return false;
+    closeEffect(slot);
+    effects_[slot] = Mix_LoadWAV(path.c_str());
+    return effects_[slot] != nullptr;
+}
+
+void SdlAudio::playEffect(int slot) {
+    if (!open_ || slot < 1 || slot > kEffectSlots || effects_[slot] == nullptr) return;
+    // Each effect has its own channel, so playing it again restarts it.
+    Mix_PlayChannel(slot, effects_[slot], 0);
+}
+
+void SdlAudio::stopEffect(int slot) {
+    if (open_ && slot >= 1 && slot <= kEffectSlots) Mix_HaltChannel(slot);
+}
+
+void SdlAudio::closeEffect(int slot) {
+    if (!open_ || slot < 1 || slot > kEffectSlots || effects_[slot] == nullptr) return;
+    Mix_HaltChannel(slot);
+    Mix_FreeChunk(effects_[slot]);
+    effects_[slot] = nullptr;
+}
+
+}  // namespace zk

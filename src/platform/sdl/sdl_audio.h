@@ -1,0 +1,39 @@
+#pragma once
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <array>
+#include <cstdint>
+
+#include "platform/audio.h"
+
+namespace zk {
+
+// Music and effects through SDL2_mixer; MIDI plays with FluidSynth and a General MIDI
+// SoundFont. Without an audio device every call is silent and reports failure, never hangs.
+class SdlAudio : public AudioDevice {
+public:
+    SdlAudio();
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    bool openMusic(const std::string& path) override;
+    bool playMusic() override;
+    void closeMusic() override;
+    bool openEffect(int slot, const std::string& path) override;
+    void playEffect(int slot) override;
+    void stopEffect(int slot) override;
+    void closeEffect(int slot) override;
+
+    // The SDL event type posted when a piece stops playing, for the frame loop.
+    static uint32_t musicFinishedEvent();
+    bool deviceOpen() const { return open_; }
+
+private:
+    bool open_ = false;
+    Mix_Music* music_ = nullptr;
+    std::array<Mix_Chunk*, 41> effects_{};
+};
+
+}  // namespace zk

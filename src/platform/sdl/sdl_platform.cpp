@@ -1,0 +1,142 @@
+#include "platform/sdl/sdl_platform.h"
+
+#include <ctime>
+
+#include "core/sjis.h"
+#include "ui/canvas.h"
+
+namespace zk {
+
+namespace {
+
+constexpr int kWidth = Canvas::kScreenWidth;
+constexpr int kHeight = Canvas::kScreenHeight;
+
+}  // namespace
+
+SdlPlatform::SdlPlatform(int scale) : scale_(scale < 1 ? 1 : scale) {
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error_ = SDL_GetError();
+        audio_ = std::make_unique<SdlAudio>();
+        return;
+    }
+    const std::string title = SjisToUtf8("ザルクモア戦記");
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale_,
+                               kHeight * scale_, SDL_WINDOW_HIDDEN);
+    if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_ != nullptr)
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight);
+    if (texture_ == nullptr) {
+        error_ = SDL_GetError();
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+        audio_ = std::make_unique<SdlAudio>();
+        return;
+    }
+    // Sharp whole-number scaling; the mouse arrives already mapped to 640 x 480.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    SDL_RenderSetLogicalSize(renderer_, kWidth, kHeight);
+    SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
+    // Only the mouse, F4 and the close box drive the game.
+    SDL_StopTextInput();
+    audio_ = std::make_unique<SdlAudio>();
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderPresent(renderer_);
+    SDL_ShowWindow(window_);
+}
+
+SdlPlatform::~SdlPlatform() {
+    audio_.reset();
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+int SdlPlatform::localMillisecond() {
+    // <chrono> cannot be compiled with the Shift-JIS literal setting, so ask the C library.
+    timespec now{};
+    timespec_get(&now, TIME_UTC);
+    return static_cast<int>(now.tv_nsec / 1000000 % 1000);
+}
+
+bool SdlPlatform::pollEvent(InputEvent& event) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SdlAudio::musicFinishedEvent()) {
+            event = {InputKind::MusicFinished, 0, 0};
+            return true;
+        }
+        switch (e.type) {
+        case SDL_QUIT:
+            event = {InputKind::Close, 0, 0};
+            return true;
+        case SDL_MOUSEMOTION:
+            event = {InputKind::MouseMove, e.motion.x, e.motion.y};
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT) event = {InputKind::LeftDown, e.button.x, e.button.y};
+            else if (e.button.button == SDL_BUTTON_RIGHT) event = {InputKind::RightDown, e.button.x, e.button.y};
+            else break;
+            return true;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_F4 && e.key.repeat == 0 && !(e.key.keysym.mod & KMOD_ALT)) {
+                event = {InputKind::KeyF4, 0, 0};
+                return true;
+            }
+            break;  // every other key is swallowed
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) showFrame();
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+void SdlPlatform::present(const Canvas& frame) {
+    if (texture_ == nullptr) return;
+    SDL_UpdateTexture(texture_, nullptr, frame.pixels(), frame.width() * 4);
+    showFrame();
+}
+
+void SdlPlatform::showFrame() {
+    if (renderer_ == nullptr) return;
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+}
+
+bool SdlPlatform::askYesNo(const std::string& question, const std::string& caption) {
+    const std::string text = SjisToUtf8(question);
+    const std::string title = SjisToUtf8(caption);
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
+    };
+    const SDL_MessageBoxData data = {SDL_MESSAGEBOX_INFORMATION, window_, title.c_str(), text.c_str(), 2, buttons,
+                                     nullptr};
+    int chosen = 0;
+    if (SDL_ShowMessageBox(&data, &chosen) != 0) return false;
+    return chosen == 1;
+}
+
+std::string SdlPlatform::askName(const std::string&, const std::string& current) { return current; }
+
+bool SdlPlatform::setFullScreen(bool on) {
+    if (window_ == nullptr) return false;
+    if (on) return SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowSize(window_, kWidth * scale_, kHeight * scale_);
+    centreWindow();
+    return true;
+}
+
+void SdlPlatform::centreWindow() {
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+}  // namespace zk

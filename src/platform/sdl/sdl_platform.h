@@ -1,0 +1,47 @@
+#pragma once
+#include <SDL.h>
+
+#include <memory>
+
+#include "platform/platform.h"
+#include "platform/sdl/sdl_audio.h"
+
+namespace zk {
+
+// The player's platform: a 640 x 480 window (or a whole-number multiple of it, or the
+// desktop in full screen with the picture scaled by a whole number and centred on black).
+class SdlPlatform : public Platform {
+public:
+    // scale shows the window at scale times 640 x 480; the game always draws 640 x 480.
+    explicit SdlPlatform(int scale = 1);
+    ~SdlPlatform() override;
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    // False if the window could not be created (the reason is in error()).
+    bool ready() const { return renderer_ != nullptr; }
+    const char* error() const { return error_; }
+
+    uint32_t ticks() override { return SDL_GetTicks(); }
+    int localMillisecond() override;
+    void sleep(uint32_t milliseconds) override { SDL_Delay(milliseconds); }
+    bool pollEvent(InputEvent& event) override;
+    void present(const Canvas& frame) override;
+    bool askYesNo(const std::string& question, const std::string& caption) override;
+    std::string askName(const std::string& caption, const std::string& current) override;
+    bool setFullScreen(bool on) override;
+    AudioDevice& audio() override { return *audio_; }
+
+private:
+    void centreWindow();
+    void showFrame();
+
+    int scale_;
+    const char* error_ = "";
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    std::unique_ptr<SdlAudio> audio_;
+};
+
+}  // namespace zk

@@ -1,0 +1,111 @@
+#include "sound/sound_player.h"
+
+#include <array>
+#include <istream>
+#include <ostream>
+
+namespace zk {
+
+namespace {
+
+constexpr std::array<const char*, 9> kNamedEffects = {"Lclick", "Rclick", "Power",    "Trade", "Equip",
+                                                       "Attack", "Critical", "Death", "Break"};
+
+void writeLe32(std::ostream& out, int32_t v) {
+    const auto u = static_cast<uint32_t>(v);
+    const char b[4] = {char(u & 0xFF), char(u >> 8 & 0xFF), char(u >> 16 & 0xFF), char(u >> 24 & 0xFF)};
+    out.write(b, 4);
+}
+
+bool readLe32(std::istream& in, int32_t& v) {
+    unsigned char b[4];
+    if (!in.read(reinterpret_cast<char*>(b), 4)) return false;
+    v = static_cast<int32_t>(b[0] | b[1] << 8 | b[2] << 16 | static_cast<uint32_t>(b[3]) << 24);
+    return true;
+}
+
+}  // namespace
+
+SoundPlayer::SoundPlayer(AudioDevice& device, std::string scenarioDir)
+    : device_(device), scenarioDir_(std::move(scenarioDir)) {}
+
+SoundPlayer::~SoundPlayer() {
+    closeMusic();
+    closeSounds();
+}
+
+std::string SoundPlayer::effectAlias(int number) {
+    if (number < 1 || number > kEffectCount) return {};
+    if (number <= 9) return kNamedEffects[number - 1];
+    const int n = number <= 36 ? number - 9 : number - 36;
+    const char* stem = number <= 36 ? "Magic" : "Weapon";
+    return std::string(stem) + char('0' + n / 10) + char('0' + n % 10);
+}
+
+void SoundPlayer::openMusic(const std::string& fileName) {
+    if (!musicInForce_) return;
+    closeMusic();
+    if (device_.openMusic(scenarioDir_ + "/Midi/" + fileName)) {
+        musicDevice_ = 1;
+        musicInForce_ = 1;
+    } else {
+        musicInForce_ = 0;
+    }
+}
+
+void SoundPlayer::playMusic() {
+    if (!musicInForce_) return;
+    if (!device_.playMusic()) closeMusic();
+}
+
+void SoundPlayer::closeMusic() {
+    if (!musicInForce_) return;
+    device_.closeMusic();
+    musicDevice_ = 0;
+    musicInForce_ = 0;
+}
+
+void SoundPlayer::openSounds() {
+    for (int n = 1; n <= kEffectCount; ++n) device_.openEffect(n, scenarioDir_ + "/Wave/" + effectAlias(n) + ".wav");
+}
+
+void SoundPlayer::playSound(int number) {
+    if (number < 1 || number > kEffectCount) return;
+    const bool allowed = number <= 2 ? mouseInForce_ : effectsInForce_;
+    if (allowed) device_.playEffect(number);
+}
+
+void SoundPlayer::stopSound(int number) {
+    if (number >= 1 && number <= kEffectCount) device_.stopEffect(number);
+}
+
+void SoundPlayer::closeSounds() {
+    for (int n = 1; n <= kEffectCount; ++n) device_.closeEffect(n);
+}
+
+void SoundPlayer::setMusic(int value) { musicSetting_ = musicInForce_ = value; }
+void SoundPlayer::setEffects(int value) { effectsSetting_ = effectsInForce_ = value; }
+void SoundPlayer::setMouse(int value) { mouseSetting_ = mouseInForce_ = value; }
+
+void SoundPlayer::restoreSwitches() {
+    musicInForce_ = musicSetting_;
+    effectsInForce_ = effectsSetting_;
+    mouseInForce_ = mouseSetting_;
+}
+
+void SoundPlayer::writeSettings(std::ostream& out) const {
+    writeLe32(out, musicInForce_);
+    writeLe32(out, effectsInForce_);
+    writeLe32(out, mouseInForce_);
+}
+
+int SoundPlayer::readSettings(std::istream& in) {
+    int32_t music = 0, effects = 0, mouse = 0;
+    if (!readLe32(in, music) || !readLe32(in, effects) || !readLe32(in, mouse)) return 0;
+    musicSetting_ = music;
+    effectsSetting_ = effects;
+    mouseSetting_ = mouse;
+    return 1;
+}
+
+}  // namespace zk

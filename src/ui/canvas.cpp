@@ -1,0 +1,94 @@
+#include "ui/canvas.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "ui/font.h"
+
+namespace zk {
+
+Canvas::Canvas(int width, int height)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), pixels_(size_t(width_) * height_, 0) {}
+
+Colour Canvas::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    return pixels_[size_t(y) * width_ + x];
+}
+
+void Canvas::setPixel(int x, int y, Colour c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    pixels_[size_t(y) * width_ + x] = c;
+}
+
+void Canvas::fill(Colour c) { std::fill(pixels_.begin(), pixels_.end(), c); }
+
+void Canvas::fillRect(int x, int y, int w, int h, Colour c) {
+    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    const int x1 = std::min(x + w, width_), y1 = std::min(y + h, height_);
+    for (int yy = y0; yy < y1; ++yy) std::fill_n(&pixels_[size_t(yy) * width_ + x0], std::max(x1 - x0, 0), c);
+}
+
+void Canvas::hLine(int x0, int x1, int y, Colour c) {
+    if (x1 < x0) std::swap(x0, x1);
+    fillRect(x0, y, x1 - x0 + 1, 1, c);
+}
+
+void Canvas::vLine(int x, int y0, int y1, Colour c) {
+    if (y1 < y0) std::swap(y0, y1);
+    fillRect(x, y0, 1, y1 - y0 + 1, c);
+}
+
+void Canvas::line(int x0, int y0, int x1, int y1, Colour c) {
+    const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+    const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy;
+    for (;;) {
+        setPixel(x0, y0, c);
+        if (x0 == x1 && y0 == y1) break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) { err += dy; x0 += sx; }
+        if (e2 <= dx) { err += dx; y0 += sy; }
+    }
+}
+
+namespace {
+
+// Clips a w x h copy from (sx, sy) in src to (dx, dy) in dst; false if nothing is left.
+bool clipCopy(const Canvas& src, const Canvas& dst, int& sx, int& sy, int& w, int& h, int& dx, int& dy) {
+    if (sx < 0) { w += sx; dx -= sx; sx = 0; }
+    if (sy < 0) { h += sy; dy -= sy; sy = 0; }
+    if (dx < 0) { w += dx; sx -= dx; dx = 0; }
+    if (dy < 0) { h += dy; sy -= dy; dy = 0; }
+    w = std::min({w, src.width() - sx, dst.width() - dx});
+    h = std::min({h, src.height() - sy, dst.height() - dy});
+    return w > 0 && h > 0;
+}
+
+}  // namespace
+
+void Canvas::copyFrom(const Canvas& src, int sx, int sy, int w, int h, int dx, int dy) {
+    if (!clipCopy(src, *this, sx, sy, w, h, dx, dy)) return;
+    for (int row = 0; row < h; ++row)
+        std::copy_n(src.pixels() + size_t(sy + row) * src.width() + sx, w, &pixels_[size_t(dy + row) * width_ + dx]);
+}
+
+void Canvas::copyTransparent(const Canvas& src, int sx, int sy, int w, int h, int dx, int dy) {
+    if (!clipCopy(src, *this, sx, sy, w, h, dx, dy)) return;
+    for (int row = 0; row < h; ++row) {
+        const Colour* s = src.pixels() + size_t(sy + row) * src.width() + sx;
+        Colour* d = &pixels_[size_t(dy + row) * width_ + dx];
+        for (int i = 0; i < w; ++i)
+            if (s[i] != 0) d[i] = s[i];
+    }
+}
+
+void Canvas::copyScaled(const Canvas& src, int dx, int dy, int w, int h) {
+    if (w <= 0 || h <= 0 || src.width() == 0 || src.height() == 0) return;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            setPixel(dx + x, dy + y, src.pixel(int(int64_t(x) * src.width() / w), int(int64_t(y) * src.height() / h)));
+}
+
+int Canvas::drawText(int x, int y, std::string_view sjis) { return DrawGlyphs(*this, x, y, sjis, textColour_); }
+
+}  // namespace zk

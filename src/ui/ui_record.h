@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "ui/canvas.h"
+
+namespace zk {
+
+// What the toolkit drew in the current frame: every text and every button, so tests and
+// tools can find a button by its label and read what a screen showed.
+struct RecordedText {
+    int x = 0;
+    int y = 0;
+    Colour colour = 0;
+    std::string text;  // Shift-JIS
+};
+
+struct RecordedButton {
+    std::string label;  // Shift-JIS
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    int layer = 0;
+    bool enabled = false;
+    int result = 0;  // what the button returned: 1 clicked, 2 hovered, 0 neither
+};
+
+struct UiRecord {
+    std::vector<RecordedText> texts;
+    std::vector<RecordedButton> buttons;
+
+    void clear() {
+        texts.clear();
+        buttons.clear();
+    }
+};
+
+}  // namespace zk
