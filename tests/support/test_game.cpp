@@ -1,0 +1,58 @@
+#include "support/test_game.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+
+namespace zk::testing {
+
+namespace {
+
+std::string makeScratchDir() {
+    static std::atomic<int> counter{0};
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("zk-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::create_directories(dir);
+    return dir.string();
+}
+
+}  // namespace
+
+TestGame::TestGame(std::unique_ptr<SaveManager> saves)
+    : programDir_(makeScratchDir()),
+      game_(std::make_unique<Game>(platform_, programDir_, std::move(saves))),
+      loop_(std::make_unique<FrameLoop>(*game_)) {}
+
+TestGame::~TestGame() {
+    loop_.reset();
+    game_.reset();
+    std::error_code error;
+    std::filesystem::remove_all(programDir_, error);
+}
+
+void TestGame::runFrames(int count) {
+    for (int i = 0; i < count && !loop_->closed(); ++i) loop_->step();
+}
+
+void TestGame::finishTransition(int limit) {
+    for (int i = 0; i < limit && game_->scenes().transitionInProgress(); ++i) runFrames();
+}
+
+void TestGame::clickAt(int x, int y) {
+    moveMouse(x, y);
+    platform_.push({InputKind::LeftDown, x, y});
+    runFrames();
+}
+
+void TestGame::rightClick() {
+    platform_.push({InputKind::RightDown, game_->mouse().x(), game_->mouse().y()});
+    runFrames();
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+}  // namespace zk::testing

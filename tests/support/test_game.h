@@ -1,0 +1,45 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/frame_loop.h"
+#include "app/game.h"
+#include "platform/headless/headless_platform.h"
+
+namespace zk::testing {
+
+// A fresh game on the headless platform, in a scratch program folder of its own, with the
+// real frame loop. Input goes through the same path as a player's.
+class TestGame {
+public:
+    // saves replaces the save manager (null: the real one).
+    explicit TestGame(std::unique_ptr<SaveManager> saves = nullptr);
+    ~TestGame();
+
+    HeadlessPlatform& platform() { return platform_; }
+    Game& game() { return *game_; }
+    FrameLoop& loop() { return *loop_; }
+    RecordingAudio& audio() { return platform_.recordingAudio(); }
+    const std::string& programDir() const { return programDir_; }
+
+    // Runs frames through the frame loop, input first, as the program does.
+    void runFrames(int count = 1);
+    // Runs frames until no scene transition is in progress (at most limit frames).
+    void finishTransition(int limit = 100);
+    void moveMouse(int x, int y) { platform_.push({InputKind::MouseMove, x, y}); }
+    // Moves to (x, y), presses the left button, and runs one frame.
+    void clickAt(int x, int y);
+    void rightClick();
+
+private:
+    std::string programDir_;
+    HeadlessPlatform platform_;
+    std::unique_ptr<Game> game_;
+    std::unique_ptr<FrameLoop> loop_;
+};
+
+// Writes a file (creating its folders) under a program folder.
+void WriteFile(const std::string& path, const std::string& bytes);
+
+}  // namespace zk::testing
