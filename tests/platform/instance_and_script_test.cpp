@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "core/sjis.h"
+#include "platform/headless/input_script.h"
+#include "platform/os/instance_lock.h"
+#include "support/test_game.h"
+
+namespace zk {
+namespace {
+
+TEST(InstanceLock, OnlyOneCopyHoldsItUntilItEnds) {
+    const std::string dir = ::testing::TempDir();
+    {
+        InstanceLock first(dir);
+        ASSERT_TRUE(first.acquired());
+        InstanceLock second(dir);
+        EXPECT_FALSE(second.acquired());
+    }
+    InstanceLock again(dir);
+    EXPECT_TRUE(again.acquired());
+}
+
+TEST(InstanceLock, ASecondProgramExitsAtOnceWithStatusZero) {
+    const std::string dir = ::testing::TempDir() + "/zk-lock-test";
+    std::filesystem::create_directories(dir);
+    InstanceLock running(dir);
+    ASSERT_TRUE(running.acquired());
+    // No display is given: a copy that got past the lock would fail to open its window.
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=" + dir + " ./zarukmoa";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
+TEST(InputScript, ParsesEveryEventKind) {
+    std::istringstream in(
+        "# comment\n"
+        "0 move 10 20\n"
+        "1 left\n\n"
+        "1 right\n"
+        "2 key F4\n"
+        "3 close\n"
+        "3 answer yes\n"
+        "4 text \xE5\x90\x8D\xE5\x89\x8D\n");  // UTF-8, as a script file holds it
+    const InputScript script = ParseInputScript(in);
+    ASSERT_EQ(script.error, "");
+    ASSERT_EQ(script.inputs.size(), 7u);
+    EXPECT_EQ(script.inputs[0].event.kind, InputKind::MouseMove);
+    EXPECT_EQ(script.inputs[0].event.y, 20);
+    EXPECT_EQ(script.inputs[3].event.kind, InputKind::KeyF4);
+    EXPECT_TRUE(script.inputs[5].answer);
+    EXPECT_EQ(script.inputs[6].text, "名前");  // now Shift-JIS, like the game's own text
+}
+
+TEST(InputScript, ReportsTheFirstMalformedLineByNumber) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"0 left\nx left\n", "line 2: expected a frame number"},
+        {"0 move 5\n", "line 1: move needs two coordinates 0..65535"},
+        {"0 key F5\n", "line 1: key takes F4"},
+        {"0 answer maybe\n", "line 1: answer takes yes or no"},
+        {"\n\n0 jump\n", "line 3: unknown event 'jump'"},
+        {"0 left now\n", "line 1: left takes no arguments"},
+        {"-1 left\n", "line 1: expected a frame number"},
+    };
+    for (const auto& c : cases) {
+        std::istringstream in(c.text);
+        const InputScript script = ParseInputScript(in);
+        EXPECT_EQ(script.error, c.error) << c.text;
+        EXPECT_TRUE(script.inputs.empty());
+    }
+}
+
+TEST(HeadlessRun, ScriptedCloseIsAnsweredAndMalformedInputFails) {
+    const std::string dir = ::testing::TempDir();
+    testing::WriteFile(dir + "/ok.txt", "0 move 5 5\n4 close\n4 answer yes\n");
+    testing::WriteFile(dir + "/bad.txt", "0 move 5 5\n1 fly\n");
+    const std::string run = "./zarukmoa --headless --frames 10 --input ";
+    EXPECT_EQ(std::system((run + dir + "/ok.txt > " + dir + "/out.txt").c_str()), 0);
+    std::ifstream out(dir + "/out.txt");
+    std::string line;
+    std::getline(out, line);
+    EXPECT_EQ(line, SjisToUtf8("question: 終了しますか？"));
+    EXPECT_NE(std::system((run + dir + "/bad.txt 2> /dev/null").c_str()), 0);
+}
+
+}  // namespace
+}  // namespace zk
