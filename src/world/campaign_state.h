@@ -7,6 +7,13 @@ namespace zk {
 // Where the running game stands: stage, turn, tallies, and the values through which the
 // world map, the enemy turn and the battle hand an engagement to one another.
 struct CampaignState {
+    // Ceiling of the turn counters and of the cleared-cycle count.
+    static constexpr int kCounterLimit = 9999;
+    // Ceiling of the tallies the bonus screen reads, and of the rebellion chance (hundredths
+    // of a percent).
+    static constexpr int kTallyLimit = 10000;
+    static constexpr int kBonusRows = 51;
+
     // Saved values.
     int32_t stage = 0;
     int32_t stageCopy = 0;
@@ -30,7 +37,7 @@ struct CampaignState {
     int32_t conquestPlatoonTally = 0;
     int32_t dismissalCount = 0;
     int32_t currentTerritory = 0;
-    std::array<int8_t, 51> bonusStock{};
+    std::array<int8_t, kBonusRows> bonusStock{};
 
     // Values of the turn and engagement in progress, never saved.
     int32_t commandPhase = 0;
@@ -43,6 +50,18 @@ struct CampaignState {
     int32_t engagedArmySlot = 0;
     int32_t defeatedArmies = 0;
     int32_t intruderArmy = 0;
+
+    // The values a game started from the title screen begins with. Values not named here keep
+    // what they held; the tallies are cleared by the stage-1 setup that follows.
+    void startNewGame(int slot);
 };
+
+// How often each bonus row may be taken in a fresh game: five of everything, but only one of
+// the last, strongest item of each block.
+std::array<int8_t, CampaignState::kBonusRows> NewGameBonusStock();
+
+// Adds to one of the bonus tallies, the dismissal count or the rebellion chance, keeping it
+// within 0..10000.
+void AddTally(int32_t& tally, int delta);
 
 }  // namespace zk
