@@ -1,0 +1,71 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/clock.h"
+#include "core/random.h"
+#include "world/race_catalogue.h"
+#include "world/world.h"
+
+namespace zk::test {
+
+// A clock whose millisecond never changes, so random draws repeat from run to run.
+class FixedClock : public Clock {
+public:
+    uint32_t ticks() override { return 0; }
+    int localMillisecond() override { return millisecond; }
+    int millisecond = 0;
+};
+
+// Records what the world tells the rest of the game.
+class RecordingEvents : public WorldEvents {
+public:
+    void equipmentChanged(int general) override { repainted.push_back(general); }
+    void skillMet(int skill) override { met.push_back(skill); }
+    void soundEffect(int number) override { sounds.push_back(number); }
+    std::vector<int> repainted;
+    std::vector<int> met;
+    std::vector<int> sounds;
+};
+
+// A fresh world in a running first stage, with a reproducible random source.
+class WorldTest : public ::testing::Test {
+protected:
+    WorldTest() {
+        world.startNewGame(0);
+        world.campaign.currentTerritory = 1;
+        world.setEvents(events);
+    }
+
+    // A general of the race at the level, as a hire makes him: name, race, sex, then the
+    // race's figures.
+    int makeGeneral(int g, int race = 0, int level = 1, const std::string& name = "テスト") {
+        General& r = *world.generals.find(g);
+        r = General{};
+        world.generals.setName(g, name);
+        r.race = static_cast<uint8_t>(race);
+        r.male = 1;
+        r.ready = 1;
+        world.generals.initFromRace(g, level, random);
+        return g;
+    }
+
+    General& general(int g) { return *world.generals.find(g); }
+
+    FixedClock clock;
+    RandomSource random{clock};
+    RecordingEvents events;
+    World world;
+};
+
+template <typename Table>
+std::string BlockOf(const Table& table) {
+    std::ostringstream out(std::ios::binary);
+    table.write(out);
+    return out.str();
+}
+
+}  // namespace zk::test
