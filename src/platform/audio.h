@@ -11,12 +11,16 @@ public:
 
     // Opens (loads) a music file without playing it. False if it cannot be read.
     virtual bool openMusic(const std::string& path) = 0;
-    // Plays the open music once from its beginning; when it ends the platform delivers a
-    // MusicFinished input event. False if nothing is open or the device refuses.
+    // Plays the open music once from its beginning. False if nothing is open or the device
+    // refuses.
     virtual bool playMusic() = 0;
-    // Closes the open music. A piece that was playing is stopped and still reports
-    // MusicFinished, as a sequencer does when it is closed.
+    // Closes the open music. A piece that was playing is stopped and still counts as
+    // finished, as a sequencer reports it when it is closed.
     virtual void closeMusic() = 0;
+    // True once for each piece that stopped playing, at its end or by closing, since the last
+    // call; the platform turns each into a MusicFinished input event. A device that plays on
+    // a thread of its own may report from there, so this is safe to call at any time.
+    virtual bool takeMusicFinished() = 0;
 
     // Loads effect slot (1..40) from a wave file; false if the file cannot be read.
     virtual bool openEffect(int slot, const std::string& path) = 0;

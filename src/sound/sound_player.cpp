@@ -48,19 +48,26 @@ void SoundPlayer::openMusic(const std::string& fileName) {
     if (device_.openMusic(scenarioDir_ + "/Midi/" + fileName)) {
         musicDevice_ = 1;
         musicInForce_ = 1;
+        // Without a closed piece's end to start it, the new piece would wait in silence for
+        // good (after a missing file, say): start it now.
+        if (!notificationDue_) playMusic();
     } else {
         musicInForce_ = 0;
     }
 }
 
 void SoundPlayer::playMusic() {
+    notificationDue_ = 0;
     if (!musicInForce_) return;
-    if (!device_.playMusic()) closeMusic();
+    if (device_.playMusic()) musicPlaying_ = 1;
+    else closeMusic();
 }
 
 void SoundPlayer::closeMusic() {
     if (!musicInForce_) return;
     device_.closeMusic();
+    if (musicPlaying_) notificationDue_ = 1;
+    musicPlaying_ = 0;
     musicDevice_ = 0;
     musicInForce_ = 0;
 }
@@ -94,9 +101,9 @@ void SoundPlayer::restoreSwitches() {
 }
 
 void SoundPlayer::writeSettings(std::ostream& out) const {
-    writeLe32(out, musicInForce_);
-    writeLe32(out, effectsInForce_);
-    writeLe32(out, mouseInForce_);
+    writeLe32(out, musicSetting_);
+    writeLe32(out, effectsSetting_);
+    writeLe32(out, mouseSetting_);
 }
 
 int SoundPlayer::readSettings(std::istream& in) {

@@ -20,7 +20,11 @@ public:
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
 
+    // Music in force opens the piece; it starts when the piece closed for it reports its end
+    // (the frame loop then calls playMusic), or at once when nothing was playing. A file
+    // that cannot be opened turns the music off until the switches are restored or set.
     void openMusic(const std::string& fileName);
+    // Plays the open piece from its beginning; a refused request closes the music.
     void playMusic();
     void closeMusic();
     void openSounds();
@@ -39,7 +43,8 @@ public:
     int effectsSetting() const { return effectsSetting_; }
     int mouseSetting() const { return mouseSetting_; }
 
-    // The 12-byte settings block of a save file: music, effects, mouse, 4 bytes each.
+    // The 12-byte settings block of a save file: music, effects, mouse, 4 bytes each, the
+    // player's choices (a music file that failed to open does not change them).
     void writeSettings(std::ostream& out) const;
     // Reads the block into the settings (not into the switches in force). 0 on a short read,
     // leaving the settings as they were.
@@ -51,7 +56,9 @@ public:
 private:
     AudioDevice& device_;
     std::string scenarioDir_;
-    int32_t musicDevice_ = 0;
+    int32_t musicDevice_ = 0;      // 1 while a piece is open
+    int32_t musicPlaying_ = 0;     // a play request is outstanding on the open piece
+    int32_t notificationDue_ = 0;  // a playing piece was closed and its end is yet to arrive
     int32_t musicInForce_ = 1;
     int32_t effectsInForce_ = 1;
     int32_t mouseInForce_ = 1;

@@ -4,9 +4,6 @@
 
 namespace zk {
 
-HeadlessPlatform::HeadlessPlatform()
-    : audio_([this] { immediate_.push_back({InputKind::MusicFinished, 0, 0}); }) {}
-
 void HeadlessPlatform::setScript(const InputScript& script) {
     events_.clear();
     replies_.clear();
@@ -25,6 +22,10 @@ bool HeadlessPlatform::pollEvent(InputEvent& event) {
         const ScriptedInput& reply = replies_[replyPos_];
         if (reply.kind == ScriptedInput::Kind::Answer) answers_.push_back(reply.answer);
         else texts_.push_back(reply.text);
+    }
+    if (audio().takeMusicFinished()) {
+        event = {InputKind::MusicFinished, 0, 0};
+        return true;
     }
     if (!immediate_.empty()) {
         event = immediate_.front();

@@ -14,7 +14,9 @@ namespace zk {
 // allows while the game sees exact 40 ms frames. Input comes from a script or from tests.
 class HeadlessPlatform : public Platform {
 public:
-    HeadlessPlatform();
+    // sound, if given, plays instead of the recording device (a listening check through a
+    // real audio driver); it must outlive the platform.
+    explicit HeadlessPlatform(AudioDevice* sound = nullptr) : sound_(sound) {}
 
     uint32_t ticks() override { return ticks_; }
     int localMillisecond() override { return static_cast<int>((clockBase_ + ticks_) % 1000); }
@@ -24,7 +26,7 @@ public:
     bool askYesNo(const std::string& question, const std::string& caption) override;
     std::string askName(const std::string& caption, const std::string& current) override;
     bool setFullScreen(bool on) override;
-    AudioDevice& audio() override { return audio_; }
+    AudioDevice& audio() override { return sound_ ? *sound_ : audio_; }
 
     // Settable clock: the tick count and the local time's millisecond offset.
     void setTicks(uint32_t ticks) { ticks_ = ticks; }
@@ -61,6 +63,7 @@ private:
     bool fullScreen_ = false;
     bool refuseFullScreen_ = false;
     RecordingAudio audio_;
+    AudioDevice* sound_ = nullptr;
 };
 
 }  // namespace zk

@@ -35,13 +35,19 @@ void RecordingAudio::closeMusic() {
     const bool wasPlaying = playing_;
     openPiece_.clear();
     playing_ = false;
-    if (wasPlaying && musicEnded_) musicEnded_();
+    if (wasPlaying) ++finished_;
 }
 
 void RecordingAudio::finishPiece() {
     if (!playing_) return;
     playing_ = false;
-    if (musicEnded_) musicEnded_();
+    ++finished_;
+}
+
+bool RecordingAudio::takeMusicFinished() {
+    if (finished_ == 0) return false;
+    --finished_;
+    return true;
 }
 
 bool RecordingAudio::openEffect(int slot, const std::string& path) {

@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,9 +11,6 @@ namespace zk {
 // tests. Files must exist and be readable to open, as on a real device.
 class RecordingAudio : public AudioDevice {
 public:
-    // musicEnded is called when a playing piece is closed, as a sequencer reports it.
-    explicit RecordingAudio(std::function<void()> musicEnded = {}) : musicEnded_(std::move(musicEnded)) {}
-
     bool openMusic(const std::string& path) override;
     bool playMusic() override;
     void closeMusic() override;
@@ -22,6 +18,7 @@ public:
     void playEffect(int slot) override;
     void stopEffect(int slot) override;
     void closeEffect(int slot) override;
+    bool takeMusicFinished() override;
 
     // The open music's path, empty if none; whether it is playing.
     const std::string& openPiece() const { return openPiece_; }
@@ -37,9 +34,9 @@ public:
     void finishPiece();
 
 private:
-    std::function<void()> musicEnded_;
     std::string openPiece_;
     bool playing_ = false;
+    int finished_ = 0;  // pieces that stopped and have not been reported yet
     std::array<bool, 41> effectOpen_{};
     std::vector<std::string> log_;
     std::vector<int> effectsPlayed_;

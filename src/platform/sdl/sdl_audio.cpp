@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_audio.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 
@@ -22,21 +23,16 @@ void chooseSoundFont() {
     }
 }
 
-void postMusicFinished() {
-    SDL_Event event{};
-    event.type = SdlAudio::musicFinishedEvent();
-    SDL_PushEvent(&event);
-}
+// Pieces that stopped and are not yet reported. The mixer's hook has no user data, and there
+// is one audio device per program.
+std::atomic<int> finishedPieces{0};
+
+// Called on the audio thread at a piece's end, and on ours when a playing piece is halted.
+void noteMusicFinished() { finishedPieces.fetch_add(1); }
 
 }  // namespace
 
-uint32_t SdlAudio::musicFinishedEvent() {
-    static const uint32_t type = SDL_RegisterEvents(1);
-    return type;
-}
-
 SdlAudio::SdlAudio() {
-    musicFinishedEvent();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     Mix_Init(MIX_INIT_MID);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
@@ -46,8 +42,8 @@ SdlAudio::SdlAudio() {
     }
     Mix_AllocateChannels(kEffectSlots + 1);
     chooseSoundFont();
-    // Called on the audio thread: only post an event, the frame loop does the rest.
-    Mix_HookMusicFinished(postMusicFinished);
+    finishedPieces = 0;
+    Mix_HookMusicFinished(noteMusicFinished);
     open_ = true;
 }
 
@@ -76,9 +72,16 @@ bool SdlAudio::playMusic() {
 
 void SdlAudio::closeMusic() {
     if (!open_ || music_ == nullptr) return;
-    Mix_HaltMusic();  // reports the end through the hook when a piece was playing
+    Mix_HaltMusic();  // the mixer calls the hook when a piece was playing
     Mix_FreeMusic(music_);
     music_ = nullptr;
+}
+
+bool SdlAudio::takeMusicFinished() {
+    int pending = finishedPieces.load();
+    while (pending > 0)
+        if (finishedPieces.compare_exchange_weak(pending, pending - 1)) return true;
+    return false;
 }
 
 bool SdlAudio::openEffect(int slot, const std::string& path) {

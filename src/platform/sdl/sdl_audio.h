@@ -3,7 +3,6 @@
 #include <SDL_mixer.h>
 
 #include <array>
-#include <cstdint>
 
 #include "platform/audio.h"
 
@@ -25,9 +24,8 @@ public:
     void playEffect(int slot) override;
     void stopEffect(int slot) override;
     void closeEffect(int slot) override;
+    bool takeMusicFinished() override;
 
-    // The SDL event type posted when a piece stops playing, for the frame loop.
-    static uint32_t musicFinishedEvent();
     bool deviceOpen() const { return open_; }
 
 private:

@@ -63,12 +63,12 @@ int SdlPlatform::localMillisecond() {
 }
 
 bool SdlPlatform::pollEvent(InputEvent& event) {
+    if (audio_->takeMusicFinished()) {
+        event = {InputKind::MusicFinished, 0, 0};
+        return true;
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SdlAudio::musicFinishedEvent()) {
-            event = {InputKind::MusicFinished, 0, 0};
-            return true;
-        }
         switch (e.type) {
         case SDL_QUIT:
             event = {InputKind::Close, 0, 0};

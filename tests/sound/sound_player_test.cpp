@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "support/test_game.h"
+
+namespace zk {
+namespace {
+
+using testing::TestGame;
+using testing::WriteFile;
+
+// A game whose Midi folder holds the named pieces, brought to the title scene so that its
+// music is on and "Opening.mid" plays.
+struct MusicGame {
+    explicit MusicGame(std::initializer_list<const char*> pieces = {"Opening.mid", "World1.mid", "Field1.mid"}) {
+        for (const char* piece : pieces) WriteFile(midi(piece), "MThd");
+        t.game().campaign().stage = 1;
+        changeScene(kSceneTitle);
+    }
+    std::string midi(const char* piece) { return t.game().scenarioDir() + "/Midi/" + piece; }
+    void changeScene(int scene) {
+        t.game().scenes().requestScene(scene);
+        t.finishTransition();
+        t.runFrames();  // the frame after: any notification has been answered
+    }
+    SoundPlayer& sound() { return t.game().sound(); }
+    RecordingAudio& audio() { return t.audio(); }
+    TestGame t;
+};
+
+TEST(Music, AChangeOfSceneStartsTheNewPieceWhenTheClosedOneReportsItsEnd) {
+    MusicGame g;
+    ASSERT_EQ(g.audio().openPiece(), g.midi("Opening.mid"));
+    ASSERT_TRUE(g.audio().musicPlaying());
+
+    g.t.game().scenes().requestScene(kSceneWorldMap);
+    while (!g.t.game().scenes().switchingNow()) g.t.runFrames();
+    g.audio().clearLog();
+    g.t.runFrames();  // the switch frame: close, open, but no play of its own
+    const std::vector<std::string>& log = g.audio().log();
+    EXPECT_EQ(log.front(), "close");
+    EXPECT_EQ(log.back(), "open " + g.midi("World1.mid"));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "play"), 0);
+    EXPECT_FALSE(g.audio().musicPlaying());
+
+    g.t.runFrames();  // the closed piece's end arrives between frames and starts the new one
+    EXPECT_EQ(g.audio().log().back(), "play");
+    EXPECT_TRUE(g.audio().musicPlaying());
+    EXPECT_EQ(g.audio().openPiece(), g.midi("World1.mid"));
+}
+
+TEST(Music, APieceThatEndsStartsAgain) {
+    MusicGame g;
+    g.audio().finishPiece();
+    EXPECT_FALSE(g.audio().musicPlaying());
+    g.t.runFrames();
+    EXPECT_TRUE(g.audio().musicPlaying());
+    EXPECT_EQ(g.audio().openPiece(), g.midi("Opening.mid"));
+}
+
+TEST(Music, AMissingFileTurnsTheMusicOffUntilTheWorldMapRestoresIt) {
+    MusicGame g({"Opening.mid", "World1.mid"});  // no battle music
+    g.changeScene(kSceneWorldMap);
+    g.changeScene(kSceneBattle);
+    EXPECT_EQ(g.sound().musicOn(), 0);
+    EXPECT_EQ(g.sound().musicSetting(), 1);
+    EXPECT_FALSE(g.audio().musicPlaying());
+
+    // Nothing was playing to report an end, yet the map's music must start.
+    g.changeScene(kSceneWorldMap);
+    EXPECT_EQ(g.sound().musicOn(), 1);
+    EXPECT_TRUE(g.audio().musicPlaying());
+    EXPECT_EQ(g.audio().openPiece(), g.midi("World1.mid"));
+}
+
+TEST(Music, WithoutAnOpeningPieceTheGameStillGetsItsMapMusic) {
+    TestGame t;  // no files at all when the game started
+    WriteFile(t.game().scenarioDir() + "/Midi/World2.mid", "MThd");
+    t.game().campaign().stage = 2;
+    t.game().scenes().requestScene(kSceneWorldMap);
+    t.finishTransition();
+    EXPECT_TRUE(t.audio().musicPlaying());
+    EXPECT_EQ(t.audio().openPiece(), t.game().scenarioDir() + "/Midi/World2.mid");
+}
+
+TEST(Music, SwitchedOffStaysOffThroughBattleAndMap) {
+    MusicGame g;
+    g.changeScene(kSceneWorldMap);
+    g.sound().closeMusic();  // the system menu's "BGM off"
+    g.sound().setMusic(0);
+    g.audio().clearLog();
+    g.changeScene(kSceneBattle);
+    g.changeScene(kSceneWorldMap);
+    EXPECT_EQ(g.audio().log(), std::vector<std::string>{});
+    EXPECT_FALSE(g.audio().musicPlaying());
+
+    // The title turns everything on and plays its piece itself, as nothing was playing.
+    g.changeScene(kSceneTitle);
+    EXPECT_EQ(g.sound().musicOn(), 1);
+    EXPECT_TRUE(g.audio().musicPlaying());
+    EXPECT_EQ(g.audio().openPiece(), g.midi("Opening.mid"));
+}
+
+TEST(Music, ARefusedPlayRequestClosesTheMusic) {
+    TestGame t;
+    SoundPlayer& sound = t.game().sound();
+    sound.restoreSwitches();  // in force, but nothing open
+    sound.playMusic();
+    EXPECT_EQ(sound.musicOn(), 0);
+}
+
+TEST(SoundEffects, ClicksFollowTheMouseSwitchAndTheRestTheEffectsSwitch) {
+    struct Case {
+        int mouse, effects;
+        std::vector<int> heard;
+    };
+    const Case cases[] = {
+        {1, 1, {1, 2, 3, 40}},
+        {0, 1, {3, 40}},
+        {1, 0, {1, 2}},
+        {0, 0, {}},
+    };
+    for (const Case& c : cases) {
+        TestGame t;
+        SoundPlayer& sound = t.game().sound();
+        sound.setMouse(c.mouse);
+        sound.setEffects(c.effects);
+        t.audio().clearLog();
+        for (const int n : {0, 1, 2, 3, 40, 41}) sound.playSound(n);
+        EXPECT_EQ(t.audio().effectsPlayed(), c.heard) << "mouse " << c.mouse << ", effects " << c.effects;
+        sound.stopSound(3);  // stopping ignores the switches
+        EXPECT_EQ(t.audio().log().back(), "stop 3");
+    }
+}
+
+TEST(SoundEffects, OpenFromTheWaveFolderByAlias) {
+    TestGame t;
+    const struct {
+        int number;
+        const char* alias;
+    } cases[] = {{1, "Lclick"}, {2, "Rclick"}, {3, "Power"}, {9, "Break"}, {10, "Magic01"},
+                 {36, "Magic27"}, {37, "Weapon01"}, {40, "Weapon04"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(SoundPlayer::effectAlias(c.number), c.alias);
+        WriteFile(t.game().scenarioDir() + "/Wave/" + c.alias + ".wav", "RIFF");
+    }
+    EXPECT_EQ(SoundPlayer::effectAlias(0), "");
+    EXPECT_EQ(SoundPlayer::effectAlias(41), "");
+
+    t.game().sound().openSounds();
+    for (const auto& c : cases) EXPECT_TRUE(t.audio().effectOpen(c.number)) << c.alias;
+    EXPECT_FALSE(t.audio().effectOpen(4)) << "a missing file stays closed, and silent";
+    t.audio().clearLog();
+    t.game().sound().playSound(4);
+    EXPECT_EQ(t.audio().effectsPlayed(), std::vector<int>{4});  // asked, harmlessly
+}
+
+TEST(SoundSettings, AreTwelveLittleEndianBytesOfThePlayersChoices) {
+    TestGame t;
+    SoundPlayer& sound = t.game().sound();
+    sound.setMusic(1);
+    sound.setEffects(0);
+    sound.setMouse(1);
+    sound.openMusic("Missing.mid");  // a failed file turns the music off, not the choice
+    ASSERT_EQ(sound.musicOn(), 0);
+    std::ostringstream out;
+    sound.writeSettings(out);
+    EXPECT_EQ(out.str(), std::string("\1\0\0\0\0\0\0\0\1\0\0\0", 12));
+
+    std::istringstream in(std::string("\0\0\0\0\1\0\0\0\0\0\0\0", 12));
+    ASSERT_EQ(sound.readSettings(in), 1);
+    EXPECT_EQ(sound.musicSetting(), 0);
+    EXPECT_EQ(sound.effectsSetting(), 1);
+    EXPECT_EQ(sound.mouseSetting(), 0);
+    EXPECT_EQ(sound.effectsOn(), 0) << "read into the settings only";
+    EXPECT_EQ(sound.mouseOn(), 1);
+
+    std::istringstream shortBlock(std::string("\1\0\0\0\1\0\0\0", 8));
+    EXPECT_EQ(sound.readSettings(shortBlock), 0);
+    EXPECT_EQ(sound.musicSetting(), 0) << "a short block changes nothing";
+    EXPECT_EQ(sound.effectsSetting(), 1);
+}
+
+}  // namespace
+}  // namespace zk
