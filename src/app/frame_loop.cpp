@@ -65,6 +65,8 @@ void FrameLoop::runFrame() {
     platform.present(game_.backBuffer());
 
     if (game_.flags().quitRequested) requestClose();
+    // A screen asked for a new name: the frames wait while the player types it.
+    if (!closed_) game_.toolkit().renameDialog().openPending();
 }
 
 void FrameLoop::runScene() {

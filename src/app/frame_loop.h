@@ -14,6 +14,7 @@ public:
     static constexpr uint32_t kFrameMilliseconds = 40;
 
     explicit FrameLoop(Game& game) : game_(game) {}
+    virtual ~FrameLoop() = default;
 
     // One input event from the platform, handled between frames.
     void handleInput(const InputEvent& event);
@@ -24,8 +25,11 @@ public:
     void requestClose();
     bool closed() const { return closed_; }
 
+protected:
+    // The current scene's frame. Tests put a screen of their own in its place.
+    virtual void runScene();
+
 private:
-    void runScene();
     // Saves or deletes the running game's slot as autosave asks, when the window goes away.
     void endGame();
 

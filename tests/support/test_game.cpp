@@ -22,7 +22,7 @@ std::string makeScratchDir() {
 TestGame::TestGame(std::unique_ptr<SaveManager> saves)
     : programDir_(makeScratchDir()),
       game_(std::make_unique<Game>(platform_, programDir_, std::move(saves))),
-      loop_(std::make_unique<FrameLoop>(*game_)) {}
+      loop_(std::make_unique<TestFrameLoop>(*game_)) {}
 
 TestGame::~TestGame() {
     loop_.reset();

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,19 @@
 #include "platform/headless/headless_platform.h"
 
 namespace zk::testing {
+
+// The real frame loop, with a screen of the test's own in place of the scene when one is set.
+class TestFrameLoop : public FrameLoop {
+public:
+    using FrameLoop::FrameLoop;
+    std::function<void()> screen;
+
+protected:
+    void runScene() override {
+        if (screen) screen();
+        else FrameLoop::runScene();
+    }
+};
 
 // A fresh game on the headless platform, in a scratch program folder of its own, with the
 // real frame loop. Input goes through the same path as a player's.
@@ -20,6 +34,9 @@ public:
     HeadlessPlatform& platform() { return platform_; }
     Game& game() { return *game_; }
     FrameLoop& loop() { return *loop_; }
+    // Runs this each frame instead of the current scene's frame (empty: the scene again), to
+    // try a toolkit piece or a panel on its own under the real frame loop.
+    void showScreen(std::function<void()> screen) { loop_->screen = std::move(screen); }
     RecordingAudio& audio() { return platform_.recordingAudio(); }
     const std::string& programDir() const { return programDir_; }
 
@@ -36,7 +53,7 @@ private:
     std::string programDir_;
     HeadlessPlatform platform_;
     std::unique_ptr<Game> game_;
-    std::unique_ptr<FrameLoop> loop_;
+    std::unique_ptr<TestFrameLoop> loop_;
 };
 
 // Writes a file (creating its folders) under a program folder.

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "support/test_game.h"
+#include "support/ui_driver.h"
+
+namespace zk {
+namespace {
+
+using testing::TestGame;
+
+constexpr Colour kBefore = Rgb(9, 99, 199);  // what lay on the screen before the panel
+
+// What a panel at (x, y) of w x h must leave at (px, py).
+Colour ExpectedPanelPixel(int x, int y, int w, int h, int px, int py) {
+    const int band = h / 20;
+    const bool inColumns = px >= x && px < x + w;
+    const bool inRows = py >= y && py < y + h;
+    if (inColumns && inRows) {
+        const int row = py - y;
+        if (row < 20 * band) return colours::PanelBand(row / band);
+        return h % 20 % 5 == 0 ? colours::kBlack : kBefore;
+    }
+    const bool innerRow = py == y - 1 || py == y + h;
+    const bool innerColumn = px == x - 1 || px == x + w;
+    if (innerRow && innerColumn) return colours::kText;  // the inner line's corners are white
+    if ((innerRow && inColumns) || (innerColumn && inRows)) return colours::kBlack;
+    const bool outerRow = py == y - 2 || py == y + h + 1;
+    const bool outerColumn = px == x - 2 || px == x + w + 1;
+    if (outerRow && outerColumn) return kBefore;  // rounded corners
+    if ((outerRow && px >= x - 1 && px <= x + w) || (outerColumn && py >= y - 1 && py <= y + h)) return colours::kText;
+    return kBefore;
+}
+
+TEST(DrawPanel, PaintsTwentyBandsTheRemainderRuleAndTwoFrameLines) {
+    // h = 40: whole bands; h = 45: five black rows below them; h = 47: seven rows untouched.
+    for (const int h : {40, 45, 47}) {
+        SCOPED_TRACE("h = " + std::to_string(h));
+        TestGame t;
+        Canvas& screen = t.game().backBuffer();
+        screen.fill(kBefore);
+        const int x = 100, y = 50, w = 30;
+        t.game().toolkit().DrawPanel(x, y, w, h);
+        int wrong = 0;
+        for (int py = y - 4; py <= y + h + 3; ++py)
+            for (int px = x - 4; px <= x + w + 3; ++px)
+                if (screen.pixel(px, py) != ExpectedPanelPixel(x, y, w, h, px, py) && ++wrong <= 5)
+                    ADD_FAILURE() << "pixel (" << px << ", " << py << ") is " << std::hex << screen.pixel(px, py)
+                                  << ", expected " << ExpectedPanelPixel(x, y, w, h, px, py);
+        EXPECT_EQ(wrong, 0);
+    }
+    // Spot checks against the numbers themselves, in case the model above shares a mistake.
+    TestGame t;
+    Canvas& screen = t.game().backBuffer();
+    screen.fill(kBefore);
+    t.game().toolkit().DrawPanel(100, 50, 30, 45);
+    EXPECT_EQ(screen.pixel(110, 50), Rgb(38, 38, 57));
+    EXPECT_EQ(screen.pixel(110, 52), Rgb(36, 36, 54));
+    EXPECT_EQ(screen.pixel(110, 89), Rgb(0, 0, 0));  // band 19, rows 88..89
+    EXPECT_EQ(screen.pixel(110, 94), Rgb(0, 0, 0));  // the fifth extra row
+    EXPECT_EQ(screen.pixel(98, 48), kBefore);
+    EXPECT_EQ(screen.pixel(99, 49), Rgb(255, 255, 255));
+}
+
+TEST(DrawBar, StripesRowsSixToThirteenWhateverItsHeight) {
+    TestGame t;
+    Canvas& screen = t.game().backBuffer();
+    screen.fill(kBefore);
+    t.game().toolkit().DrawBar(10, 10, 50, 4);  // shorter than its stripe
+    EXPECT_EQ(screen.pixel(10, 10), colours::kBarBody);
+    EXPECT_EQ(screen.pixel(59, 13), colours::kBarBody);
+    EXPECT_EQ(screen.pixel(10, 14), kBefore);
+    EXPECT_EQ(screen.pixel(10, 16), colours::kBarStripe);
+    EXPECT_EQ(screen.pixel(59, 23), colours::kBarStripe);
+    EXPECT_EQ(screen.pixel(10, 24), kBefore);
+    EXPECT_EQ(screen.pixel(60, 16), kBefore);
+}
+
+TEST(DrawNumber, AlignsLeftOrRightInItsColourAndLeavesWhiteSet) {
+    TestGame t;
+    Toolkit& tk = t.game().toolkit();
+    Canvas& screen = t.game().backBuffer();
+    t.showScreen([&] {
+        screen.fill(colours::kBlack);
+        screen.setTextColour(colours::kDisabled);
+        tk.DrawNumber(100, 0, 40, 1234);
+        tk.DrawNumberYellow(0, 300, 60, -56);
+        tk.DrawNumberRed(0, 300, 80, 7);
+        tk.DrawNumber(100, 300, 100, 99);  // both edges given: nothing
+    });
+    t.runFrames();
+    const UiRecord& record = t.game().uiRecord();
+    ASSERT_EQ(record.texts.size(), 3u) << testing::DescribeScreen(t);
+    EXPECT_EQ(testing::TextAt(t, 100, 40), "1234");
+    EXPECT_EQ(testing::TextAt(t, 300 - 24, 60), "-56");
+    EXPECT_EQ(testing::TextAt(t, 300 - 8, 80), "7");
+    EXPECT_EQ(record.texts[0].colour, Rgb(0, 170, 170));
+    EXPECT_EQ(record.texts[1].colour, Rgb(170, 170, 0));
+    EXPECT_EQ(record.texts[2].colour, Rgb(170, 0, 0));
+    EXPECT_EQ(screen.textColour(), colours::kText);
+
+    // The digit's top is two rows below y, over a shadow one pixel down and one right.
+    int numberPixels = 0, shadowPixels = 0, above = 0;
+    for (int y = 80; y < 102; ++y)
+        for (int x = 290; x < 302; ++x) {
+            const Colour c = screen.pixel(x, y);
+            if (c == colours::kNumberRed) ++numberPixels;
+            if (c == colours::kShadow) ++shadowPixels;
+            if (c != colours::kBlack && y < 82) ++above;
+            if (c != colours::kBlack) {
+                EXPECT_LT(x, 301) << "the number ends at x = 300";
+            }
+        }
+    EXPECT_GT(numberPixels, 5);
+    EXPECT_GT(shadowPixels, 0);
+    EXPECT_EQ(above, 0);
+}
+
+TEST(ShadowText, RecordsItsColourAndKeepsTheColourSetBeforeIt) {
+    TestGame t;
+    Toolkit& tk = t.game().toolkit();
+    Canvas& screen = t.game().backBuffer();
+    t.showScreen([&] {
+        screen.setTextColour(colours::kDisabled);
+        tk.DrawShadowText(20, 60, "兵糧");
+        screen.setTextColour(colours::kText);
+        tk.DrawCentredText(230, "Now Loading");
+    });
+    t.runFrames();
+    const UiRecord& record = t.game().uiRecord();
+    ASSERT_EQ(record.texts.size(), 2u);
+    EXPECT_EQ(record.texts[0].colour, colours::kDisabled);
+    EXPECT_EQ(testing::TextAt(t, 20, 60), "兵糧");
+    EXPECT_EQ(testing::TextAt(t, (640 - 88) / 2, 230), "Now Loading");
+    // Grey text at (21, 61), shadow at (22, 61) and (21, 62).
+    int grey = 0;
+    for (int y = 61; y < 77; ++y)
+        for (int x = 21; x < 53; ++x) grey += screen.pixel(x, y) == colours::kDisabled;
+    EXPECT_GT(grey, 10);
+}
+
+}  // namespace
+}  // namespace zk
