@@ -19,6 +19,8 @@ Game::Game(Platform& platform, std::string programDir, std::unique_ptr<SaveManag
     saves_ = saves ? std::move(saves) : std::make_unique<SaveManager>(programDir_);
     title_ = std::make_unique<TitleScreen>(*this);
 
+    world_.setEvents(worldNotices_);
+
     sound_->openMusic("Opening.mid");
     sound_->openSounds();
     sound_->playMusic();
@@ -35,11 +37,18 @@ Game::~Game() {
     title_.reset();
 }
 
-int Game::battleTerrain() { return -1; }
+int Game::battleTerrain() {
+    const int t = campaign().battleTerritory;
+    if (t < 1 || t > kTerritoriesPerStage) return -1;
+    return world_.territories.at(t).terrain;
+}
+
+void WorldNotices::soundEffect(int number) { game_.sound().playSound(number); }
 
 void Game::setUpNextStage() {
-    campaign_.stage = campaign_.stage == 5 ? 1 : campaign_.stage + 1;
-    campaign_.stageCopy = campaign_.stage;
+    CampaignState& campaign = world_.campaign;
+    campaign.stage = campaign.stage == 5 ? 1 : campaign.stage + 1;
+    campaign.stageCopy = campaign.stage;
 }
 
 }  // namespace zk

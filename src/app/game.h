@@ -14,7 +14,7 @@
 #include "ui/canvas.h"
 #include "ui/toolkit.h"
 #include "ui/ui_record.h"
-#include "world/campaign_state.h"
+#include "world/world.h"
 
 namespace zk {
 
@@ -23,6 +23,17 @@ struct AppFlags {
     int32_t quitRequested = 0;    // a screen asks the frame loop for a close request
     int32_t renamingGeneral = 0;  // general whose rename dialog is open, 0 = none
     int32_t renamingArmy = 0;     // army whose rename dialog is open, 0 = none
+};
+
+// Passes what the world model reports on to the sound player (and, as they arrive, to the
+// figure painter and the discovery record).
+class WorldNotices : public WorldEvents {
+public:
+    explicit WorldNotices(Game& game) : game_(game) {}
+    void soundEffect(int number) override;
+
+private:
+    Game& game_;
 };
 
 // The one context of a running game: the BackBuffer, the long-lived objects in their fixed
@@ -45,7 +56,9 @@ public:
     UiRecord& uiRecord() { return uiRecord_; }
     Toolkit& toolkit() { return toolkit_; }
     RandomSource& random() { return random_; }
-    CampaignState& campaign() { return campaign_; }
+    // The campaign values, the money and the generals, soldiers, armies and territories.
+    World& world() { return world_; }
+    CampaignState& campaign() { return world_.campaign; }
     AppFlags& flags() { return flags_; }
 
     MouseState& mouse() { return *mouse_; }
@@ -69,7 +82,6 @@ private:
     UiRecord uiRecord_;
     Toolkit toolkit_;
     RandomSource random_;
-    CampaignState campaign_;
     AppFlags flags_;
 
     std::unique_ptr<MouseState> mouse_;
@@ -79,6 +91,10 @@ private:
     std::unique_ptr<DisplayMode> display_;
     std::unique_ptr<SaveManager> saves_;
     std::unique_ptr<TitleScreen> title_;
+    // The four tables, the campaign values and the money live together, since every table
+    // reaches the others; the world outlives every screen that refers to it.
+    World world_;
+    WorldNotices worldNotices_{*this};
 };
 
 }  // namespace zk
