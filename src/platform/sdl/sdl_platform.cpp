@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "core/sjis.h"
+#include "platform/sdl/name_entry.h"
 #include "ui/canvas.h"
 
 namespace zk {
@@ -124,11 +125,23 @@ bool SdlPlatform::askYesNo(const std::string& question, const std::string& capti
     return chosen == 1;
 }
 
-std::string SdlPlatform::askName(const std::string&, const std::string& current) { return current; }
+std::string SdlPlatform::askName(const std::string& caption, const std::string& current) {
+    const std::string typed =
+        RunNameEntry(window_, scale_, SjisToUtf8(caption), SjisToUtf8(current), [this] { showFrame(); });
+    return Utf8ToSjis(typed);
+}
 
 bool SdlPlatform::setFullScreen(bool on) {
     if (window_ == nullptr) return false;
-    if (on) return SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+    if (on) {
+        // The desktop keeps its own mode; the picture is scaled up by a whole number, so a
+        // desktop smaller than the picture cannot hold it.
+        SDL_DisplayMode desktop;
+        const int display = SDL_GetWindowDisplayIndex(window_);
+        if (display < 0 || SDL_GetDesktopDisplayMode(display, &desktop) != 0) return false;
+        if (desktop.w < kWidth || desktop.h < kHeight) return false;
+        return SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+    }
     SDL_SetWindowFullscreen(window_, 0);
     SDL_SetWindowSize(window_, kWidth * scale_, kHeight * scale_);
     centreWindow();
