@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "app/frame_loop.h"
+#include "app/game.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/sdl/sdl_audio.h"
+
+namespace zk {
+namespace {
+
+// A General MIDI piece of four half-second notes.
+std::string TinyMidi() {
+    const unsigned char track[] = {
+        0x00, 0xC0, 0x00,                                                // piano
+        0x00, 0x90, 60, 100, 0x60, 0x80, 60, 64, 0x00, 0x90, 64, 100, 0x60, 0x80, 64, 64,
+        0x00, 0x90, 67, 100, 0x60, 0x80, 67, 64, 0x00, 0x90, 72, 100, 0x60, 0x80, 72, 64,
+        0x00, 0xFF, 0x2F, 0x00,                                          // end of track
+    };
+    std::string midi("MThd\0\0\0\6\0\0\0\1\0\x60MTrk\0\0\0", 21);
+    midi += static_cast<char>(sizeof track);
+    midi.append(reinterpret_cast<const char*>(track), sizeof track);
+    return midi;
+}
+
+// A program folder whose Midi folder holds the title's and the first map's music.
+struct ProgramFolder {
+    ProgramFolder() : dir(std::filesystem::temp_directory_path() / ("zk-sdl-" + std::to_string(getpid()))) {
+        std::filesystem::create_directories(dir / "Scenario/Master/Midi");
+        for (const char* piece : {"Opening.mid", "World1.mid"})
+            std::ofstream(dir / "Scenario/Master/Midi" / piece, std::ios::binary) << TinyMidi();
+    }
+    ~ProgramFolder() { std::filesystem::remove_all(dir); }
+    std::string midi(const char* piece) const { return (dir / "Scenario/Master/Midi" / piece).string(); }
+    std::filesystem::path dir;
+};
+
+// Plays through SDL's dummy driver (or the driver the environment names, such as "disk"
+// for listening to the output), so no sound card is needed.
+void UseAudioDriver(const char* fallback) { setenv("SDL_AUDIODRIVER", fallback, 0); }
+
+TEST(SdlAudio, WithoutADeviceEveryCallIsSilentAndNothingHangs) {
+    ProgramFolder folder;
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = before ? before : "";
+    setenv("SDL_AUDIODRIVER", "no-such-device", 1);
+    {
+        SdlAudio audio;
+        EXPECT_FALSE(audio.deviceOpen());
+        EXPECT_FALSE(audio.openMusic(folder.midi("Opening.mid")));
+        EXPECT_FALSE(audio.playMusic());
+        audio.closeMusic();
+        EXPECT_FALSE(audio.openEffect(1, folder.midi("Opening.mid")));
+        audio.playEffect(1);
+        audio.stopEffect(1);
+        EXPECT_FALSE(audio.takeMusicFinished());
+
+        // A whole game runs on it, scene change and all.
+        HeadlessPlatform platform(&audio);
+        Game game(platform, folder.dir.string());
+        FrameLoop loop(game);
+        game.campaign().stage = 1;
+        game.scenes().requestScene(kSceneWorldMap);
+        for (int i = 0; i < 30; ++i) loop.step();
+        EXPECT_EQ(game.scenes().currentScene(), kSceneWorldMap);
+        EXPECT_EQ(game.sound().musicOn(), 0);
+    }
+    if (before) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    else unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(SdlAudio, AHaltedPieceReportsItsEndOnce) {
+    ProgramFolder folder;
+    UseAudioDriver("dummy");
+    SdlAudio audio;
+    ASSERT_TRUE(audio.deviceOpen());
+    ASSERT_TRUE(audio.openMusic(folder.midi("Opening.mid"))) << "needs the General MIDI SoundFont installed";
+    EXPECT_FALSE(audio.takeMusicFinished()) << "opening plays nothing";
+    ASSERT_TRUE(audio.playMusic());
+    EXPECT_FALSE(audio.takeMusicFinished());
+    audio.closeMusic();
+    EXPECT_TRUE(audio.takeMusicFinished());
+    EXPECT_FALSE(audio.takeMusicFinished());
+    audio.closeMusic();  // nothing open: nothing to report
+    EXPECT_FALSE(audio.takeMusicFinished());
+}
+
+TEST(SdlAudio, ASceneChangeStartsTheNewPieceOnTheOldOnesEnd) {
+    ProgramFolder folder;
+    UseAudioDriver("dummy");
+    SdlAudio audio;
+    ASSERT_TRUE(audio.deviceOpen());
+    HeadlessPlatform platform(&audio);
+    Game game(platform, folder.dir.string());
+    FrameLoop loop(game);
+    loop.step();
+    ASSERT_TRUE(Mix_PlayingMusic()) << "the opening music plays from the start";
+
+    game.campaign().stage = 1;
+    game.scenes().requestScene(kSceneWorldMap);
+    while (!game.scenes().switchingNow()) loop.step();
+    loop.step();  // the switch: the opening piece is closed, the map's piece opened
+    EXPECT_FALSE(Mix_PlayingMusic());
+    loop.step();  // the closed piece's end is reported and starts the new one
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(game.sound().musicOn(), 1);
+}
+
+}  // namespace
+}  // namespace zk
