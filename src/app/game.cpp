@@ -20,6 +20,7 @@ Game::Game(Platform& platform, std::string programDir, std::unique_ptr<SaveManag
     title_ = std::make_unique<TitleScreen>(*this);
 
     world_.setEvents(worldNotices_);
+    toolkit_.renameDialog().setOwners(NamesOf(world_.generals), NamesOf(world_.armies));
 
     sound_->openMusic("Opening.mid");
     sound_->openSounds();

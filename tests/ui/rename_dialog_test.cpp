@@ -98,6 +98,25 @@ TEST(RenameDialog, ShowsTheCurrentNameSoOkAloneKeepsIt) {
     EXPECT_EQ(f.t.game().flags().renamingArmy, 0);
 }
 
+TEST(RenameDialog, RenamesTheGamesOwnGeneralsAndArmies) {
+    TestGame t;
+    World& world = t.game().world();
+    world.generals.setName(1, "ガイウス");
+    world.armies.setName(2, "近衛隊");
+    bool asked = false;
+    t.showScreen([&] {
+        if (asked) return;
+        t.game().flags().renamingGeneral = 1;
+        t.game().flags().renamingArmy = 2;
+        asked = true;
+    });
+    t.platform().queueText("新しき王ルキウス");  // 16 bytes
+    t.platform().queueText("");
+    t.runFrames();
+    EXPECT_EQ(world.generals.name(1), "新しき王ルキウ");
+    EXPECT_EQ(world.armies.name(2), "部隊");
+}
+
 TEST(RenameDialog, TakesTheNameFromAScriptedTextLine) {
     RenameFixture f;
     std::istringstream script("1 text \xE3\x83\xAC\xE3\x82\xA2\n");  // "レア" in UTF-8
