@@ -1,0 +1,126 @@
+// artgen: draws, composes and synthesises every asset of the game, the same on every build.
+//
+//   artgen <build dir> <generated dir> <unifont .hex>
+//       Writes Scenario/Master/{Back,Face,Flag,Midi,Wave} beside the game in the build dir, the
+//       built-in bitmaps into <generated dir>/resources for inspection, and their table as
+//       <generated dir>/resources_data.cpp. Fails if any asset misses its size or layout.
+//   artgen --preview <file.bmp>
+//       Composes battle figures on a battlefield, to judge the figure sheets by eye.
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "art.h"
+#include "bmp.h"
+#include "embed.h"
+#include "glyphs.h"
+#include "music.h"
+#include "pictures.h"
+#include "preview.h"
+#include "sheets.h"
+#include "sounds.h"
+#include "verify.h"
+
+namespace fs = std::filesystem;
+using namespace artgen;
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+struct Job {
+    fs::path path;
+    std::function<Bytes()> make;
+    std::function<std::vector<std::string>(std::span<const uint8_t>)> check;
+    std::string embedAs;  // resource name when the picture is built into the program
+    Bytes bytes;
+};
+
+Bytes bmp(const Image& img, bool painting = false) { return encodeBmp(toPalette(img, painting)); }
+
+void addPicture(std::vector<Job>& jobs, const fs::path& path, const PictureSpec& spec, std::function<Image()> draw, bool painting,
+                const std::string& embedAs = "") {
+    jobs.push_back({path, [draw, painting] { return bmp(draw(), painting); }, [spec](std::span<const uint8_t> b) { return checkPicture(spec, b); },
+                    embedAs, {}});
+}
+
+// Runs the jobs on every core: each asset is independent of the others.
+void runAll(std::vector<Job>& jobs) {
+    std::atomic<size_t> next{0};
+    auto worker = [&] {
+        for (size_t i; (i = next++) < jobs.size();) jobs[i].bytes = jobs[i].make();
+    };
+    std::vector<std::thread> threads;
+    for (unsigned t = 1; t < std::max(1u, std::thread::hardware_concurrency()); ++t) threads.emplace_back(worker);
+    worker();
+    for (std::thread& t : threads) t.join();
+}
+
+bool writeFile(const fs::path& path, const std::string_view data) {
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out.write(data.data(), long(data.size()));
+    return bool(out);
+}
+
+int generate(const fs::path& buildDir, const fs::path& generatedDir, const std::string& unifont) {
+    const auto start = std::chrono::steady_clock::now();
+    const Glyphs glyphs = Glyphs::load(unifont, U"ザルクモア戦記THE CHRONICLE OF ZARUKMOA");
+    const fs::path scenario = buildDir / "Scenario" / "Master";
+    std::vector<Job> jobs;
+    for (const PictureSpec& spec : resourcePictures())
+        addPicture(jobs, generatedDir / "resources" / (spec.name + ".bmp"), spec, [spec, &glyphs] { return drawResource(spec, glyphs); },
+                   spec.name == "Title", spec.name);
+    for (const PictureSpec& spec : backgroundPictures())
+        addPicture(jobs, scenario / "Back" / spec.name, spec, [spec] { return drawBackground(spec); }, true);
+    for (const FaceSpec& face : faceFiles())
+        addPicture(jobs, scenario / "Face" / face.file, {face.file, kFaceSize, kFaceSize, {{0, 0, kFaceSize, kFaceSize, "face"}}},
+                   [face] { return drawFace(face); }, true);
+    const std::vector<std::string> flags = flagFiles();
+    for (size_t i = 0; i < flags.size(); ++i)
+        addPicture(jobs, scenario / "Flag" / flags[i], {flags[i], kFlagWidth, kFlagHeight, {{0, 0, kFlagWidth, kFlagHeight, "flag"}}},
+                   [i] { return drawFlag(int(i) + 1); }, false);
+    for (const std::string& file : musicFiles()) jobs.push_back({scenario / "Midi" / file, [file] { return composeMusic(file); }, checkMusic, "", {}});
+    for (const std::string& file : soundFiles()) jobs.push_back({scenario / "Wave" / file, [file] { return synthesiseEffect(file); }, checkSound, "", {}});
+
+    runAll(jobs);
+
+    int failures = 0;
+    std::vector<std::pair<std::string, Bytes>> embedded;
+    for (const Job& job : jobs) {
+        for (const std::string& problem : job.check(job.bytes)) {
+            std::fprintf(stderr, "artgen: %s %s\n", job.path.filename().c_str(), problem.c_str());
+            ++failures;
+        }
+        if (!writeFile(job.path, {reinterpret_cast<const char*>(job.bytes.data()), job.bytes.size()})) {
+            std::fprintf(stderr, "artgen: cannot write %s\n", job.path.c_str());
+            ++failures;
+        }
+        if (!job.embedAs.empty()) embedded.emplace_back(job.embedAs, job.bytes);
+    }
+    if (!writeFile(generatedDir / "resources_data.cpp", embeddedTableSource(embedded))) ++failures;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("artgen: %zu assets in %.1f s%s\n", jobs.size(), seconds, failures ? ", with problems" : "");
+    return failures ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--preview") {
+        const Sheets sheets{drawHandSheet(), drawBodySheet(), drawVehicleSheet()};
+        const Bytes out = bmp(drawFigurePreview(sheets, drawBattlefield(0)), true);
+        return writeFile(argv[2], {reinterpret_cast<const char*>(out.data()), out.size()}) ? 0 : 1;
+    }
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: artgen <build dir> <generated dir> <unifont .hex>\n       artgen --preview <file.bmp>\n");
+        return 2;
+    }
+    return generate(argv[1], argv[2], argv[3]);
+}
