@@ -3,6 +3,7 @@
 // figures facing right (near B, near A, far B, far A). A far hand brings its own fist and
 // forearm, since it is painted behind the body; a near hand's fist belongs to the body, which
 // is painted over the grip so the weapon sits in the hand.
+#include <algorithm>
 #include <array>
 
 #include "sheets.h"
@@ -52,22 +53,31 @@ void drawSword(Image& img, HandSpot h, bool poseB) {
     drawBlade(img, {grip.x - (poseB ? 1 : 0), grip.y - 2}, tip);
 }
 
+// A pole held in the fist: it passes through the hand, leaning forward at the top (more in
+// pose B), from its butt on the ground to its top near the head of the pose.
+struct Pole {
+    Pt butt, top;
+};
+Pole poleThrough(HandSpot h, bool poseB, double topY) {
+    const Pt grip{h.x + 0.5, h.y + 1.0};
+    // Lean no further than keeps the top inside the pose.
+    const double lean = std::min(poseB ? 0.35 : 0.12, (grip.x - 2) / (grip.y - topY));
+    return {{grip.x + lean * (28 - grip.y), 28}, {grip.x - lean * (grip.y - topY), topY}};
+}
+
 void drawSpear(Image& img, HandSpot h, bool poseB) {
-    const Pt butt = poseB ? Pt{8, 27} : Pt{h.x + 1.0, 28};
-    const Pt top = poseB ? Pt{1, 5} : Pt{2, 5};
+    const auto [butt, top] = poleThrough(h, poseB, 5);
     drawLine(img, butt, top, wood()[2]);
     drawLine(img, {butt.x + 1, butt.y}, {top.x + 1, top.y + 2}, wood()[1]);
     // A leaf-shaped head and a tassel of colour under it.
-    const double lean = poseB ? -0.6 : -0.2;
-    fillPolygon(img, {{top.x + 0.5 + lean * 5, top.y - 5}, {top.x + 2, top.y - 1}, {top.x + 0.5, top.y + 0.5}, {top.x - 1, top.y - 1}},
-                steel()[3]);
+    const double lean = (top.x - butt.x) / (butt.y - top.y);
+    fillPolygon(img, {{top.x + 0.5 + lean * 5, top.y - 5}, {top.x + 2, top.y - 1}, {top.x + 0.5, top.y + 0.5}, {top.x - 1, top.y - 1}}, steel()[3]);
     drawLine(img, {top.x + 0.5 + lean * 4, top.y - 4}, {top.x + 0.5, top.y}, steel()[4]);
     img.set(int(top.x) + 1, int(top.y) + 1, hex(0xC83030));
 }
 
 void drawStaff(Image& img, HandSpot h, bool poseB) {
-    const Pt foot = poseB ? Pt{7, 28} : Pt{h.x + 1.0, 28};
-    const Pt top = poseB ? Pt{2, 4} : Pt{3, 4};
+    const auto [foot, top] = poleThrough(h, poseB, 4);
     drawThickLine(img, foot, top, 1.6, wood()[1]);
     drawLine(img, foot, top, wood()[3]);
     // A curled head holding a glowing gem.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "art.h"
+#include "maps.h"
 #include "noise.h"
 #include "random.h"
 #include "shapes.h"
@@ -17,10 +18,8 @@ namespace artgen {
 
 namespace {
 
-constexpr int W = 640, H = 480;
+constexpr int W = kMapWidth, H = kMapHeight;
 constexpr double kPi = std::numbers::pi;
-
-enum class Ground : uint8_t { Sea, Grass, Forest, Waste, Desert, Lake, Mountain };
 
 struct Site {
     Pt centre;
@@ -72,6 +71,7 @@ public:
     }
 
     Image paint();
+    const std::vector<Ground>& ground() const { return ground_; }
 
 private:
     Road makeRoad(Pt a, Pt b) {
@@ -356,5 +356,7 @@ Image MapPainter::paint() {
 }  // namespace
 
 Image drawWorldMap(int stage) { return MapPainter(stage).paint(); }
+
+std::vector<Ground> planWorldMap(int stage) { return MapPainter(stage).ground(); }
 
 }  // namespace artgen

@@ -86,7 +86,7 @@ std::optional<SmfSummary> summariseSmf(std::span<const uint8_t> b) {
     if (division == 0 || (division & 0x8000)) return std::nullopt;
     SmfSummary s;
     std::map<uint32_t, uint32_t> tempos{{0, 500000}};  // tick -> microseconds per beat
-    uint32_t lastTick = 0;
+    uint32_t lastTick = 0, firstNoteTick = UINT32_MAX;
     size_t at = 14;
     for (uint32_t t = 0; t < tracks; ++t) {
         if (at + 8 > b.size() || big(at, 4) != 0x4D54726B) return std::nullopt;
@@ -122,7 +122,7 @@ std::optional<SmfSummary> summariseSmf(std::span<const uint8_t> b) {
             const int size = (kind == 0xC0 || kind == 0xD0) ? 1 : 2;
             if (at + size_t(size) > end) return std::nullopt;
             if (kind == 0xC0) ++s.programChanges;
-            if (kind == 0x90 && b[at + 1] > 0) ++s.notes, ++open[ch * 128 + b[at]];
+            if (kind == 0x90 && b[at + 1] > 0) ++s.notes, ++open[ch * 128 + b[at]], firstNoteTick = std::min(firstNoteTick, tick);
             if (kind == 0x80 || (kind == 0x90 && b[at + 1] == 0))
                 if (open[ch * 128 + b[at]] > 0) --open[ch * 128 + b[at]];
             at += size_t(size);
@@ -130,15 +130,19 @@ std::optional<SmfSummary> summariseSmf(std::span<const uint8_t> b) {
         for (const auto& [key, count] : open) s.unmatchedNotes += count;
         lastTick = std::max(lastTick, tick);
     }
-    // Seconds up to the last event, through the tempo map.
-    double seconds = 0;
-    uint32_t from = 0, tempo = 500000;
-    for (const auto& [tick, t] : tempos) {
-        if (tick >= lastTick) break;
-        seconds += double(tick - from) / division * tempo / 1e6;
-        from = tick, tempo = t;
-    }
-    s.seconds = seconds + double(lastTick - from) / division * tempo / 1e6;
+    // Ticks to seconds through the tempo map.
+    auto seconds = [&](uint32_t until) {
+        double total = 0;
+        uint32_t from = 0, tempo = 500000;
+        for (const auto& [tick, t] : tempos) {
+            if (tick >= until) break;
+            total += double(tick - from) / division * tempo / 1e6;
+            from = tick, tempo = t;
+        }
+        return total + double(until - from) / division * tempo / 1e6;
+    };
+    s.seconds = seconds(lastTick);
+    s.firstNoteSeconds = s.notes ? seconds(firstNoteTick) : 0;
     return s;
 }
 

@@ -31,6 +31,7 @@ struct Song {
 // What the asset check reads back from a file.
 struct SmfSummary {
     double seconds = 0;
+    double firstNoteSeconds = 0;  // silence before the first note, heard at every loop
     int notes = 0;
     int unmatchedNotes = 0;  // note-ons without a note-off before the end of their track
     int programChanges = 0;

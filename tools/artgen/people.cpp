@@ -212,21 +212,9 @@ void drawSoldierHead(Image& img, const Outfit& o, const Frame& f, Side side) {
     }
 }
 
-Image drawBody(const Outfit& o, const Frame& f, Side side) {
-    Image img(kFigureW, kFigureH);
-    drawCape(img, o, f, side);
-    drawLegs(img, o, f);
-    if (o.robe) drawRobeTorso(img, o, f, side);
-    else drawArmourTorso(img, o, f, side);
-    drawSoldierHead(img, o, f, side);
-    drawNearArm(img, o, f);
-    outline(img);
-    return img;
-}
-
-// A general's head: face, and short dark hair for a man or long fair hair for a woman, large
-// enough to hide any helmet or hood of the body below.
-Image drawHead(bool male, const Frame& f) {
+// A general's head: face, and short dark hair for a man or long fair hair for a woman. Drawn
+// without its outline here, so that it can also serve as the room a soldier's headgear fits in.
+Image paintHead(bool male, const Frame& f) {
     Image img(kFigureW, kFigureH);
     const double cy = 6.0 + f.bob;
     const int top = 2 + f.bob;
@@ -256,6 +244,30 @@ Image drawHead(bool male, const Frame& f) {
         img.set(13, top + 2, hex(0xF06090));      // ribbon
         img.set(14, top + 3, hex(0xF06090));
     }
+    return img;
+}
+
+Image drawHead(bool male, const Frame& f) {
+    Image img = paintHead(male, f);
+    outline(img);
+    return img;
+}
+
+Image drawBody(const Outfit& o, const Frame& f, Side side) {
+    Image img(kFigureW, kFigureH);
+    drawCape(img, o, f, side);
+    drawLegs(img, o, f);
+    if (o.robe) drawRobeTorso(img, o, f, side);
+    else drawArmourTorso(img, o, f, side);
+    // The soldier's head and headgear keep within a man's head, the smaller of a general's
+    // two heads, so that a general's head painted over it hides every helmet and hood.
+    Image head(kFigureW, kFigureH);
+    drawSoldierHead(head, o, f, side);
+    const Image room = paintHead(true, f);
+    for (int y = 0; y < kFigureH; ++y)
+        for (int x = 0; x < kFigureW; ++x)
+            if (head.visible(x, y) && (room.visible(x, y) || y >= 10 + f.bob)) img.set(x, y, head.at(x, y));
+    drawNearArm(img, o, f);
     outline(img);
     return img;
 }

@@ -71,7 +71,7 @@ Image grassland() {
         const double v = n.fractal(x * 0.012 / (0.4 + d), y * 0.03 / (0.4 + d), 4);
         return mix(mix(hex(0x6E9A48), hex(0x88B058), v), hex(0x98B878), (1 - d) * 0.35);
     });
-    scatter(img, rng, 1400, 70, [](Image& im, int x, int y, double d) { tuft(im, x, y, d, hex(0x4E7A34)); });
+    scatter(img, rng, 1000, 70, [](Image& im, int x, int y, double d) { tuft(im, x, y, d, hex(0x5A8A3C)); });
     scatter(img, rng, 260, 80, [&](Image& im, int x, int y, double) {
         const Rgb flower = rng.chance(0.5) ? hex(0xF0E070) : hex(0xF0F0F0);
         im.set(x, y, flower);

@@ -33,6 +33,8 @@ std::vector<std::string> checkMusic(std::span<const uint8_t> bytes) {
     std::vector<std::string> problems;
     if (s->seconds < kMinMusicSeconds) problems.push_back("lasts " + std::to_string(int(s->seconds)) + " s, under a minute");
     if (s->notes < 100) problems.push_back("has only " + std::to_string(s->notes) + " notes");
+    // It loops by starting again: any silence before the first note would be a gap at every seam.
+    if (s->firstNoteSeconds > 0.05) problems.push_back("starts with silence");
     if (s->unmatchedNotes > 0) problems.push_back(std::to_string(s->unmatchedNotes) + " notes are never released");
     if (s->programChanges == 0) problems.push_back("chooses no instrument");
     return problems;

@@ -13,7 +13,8 @@ namespace artgen {
 // An 8-bit palette BMP of the spec's size whose every listed cell holds visible pixels, and
 // whose palette keeps pure black for transparency alone.
 std::vector<std::string> checkPicture(const PictureSpec& spec, std::span<const uint8_t> bytes);
-// A Standard MIDI File that sets its instruments, plays for long enough and closes every note.
+// A Standard MIDI File that sets its instruments, plays at once and for long enough, and closes
+// every note.
 std::vector<std::string> checkMusic(std::span<const uint8_t> bytes);
 // A short mono 16-bit PCM wave at the game's rate that is not silent and starts and ends at rest.
 std::vector<std::string> checkSound(std::span<const uint8_t> bytes);
