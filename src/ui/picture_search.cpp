@@ -1,0 +1,69 @@
+#include "ui/picture_search.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+#include "core/sjis.h"
+
+namespace zk {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t kMaxBaseName = 10;
+constexpr size_t kMaxPictureName = 14;  // what a general's face or flag field holds
+
+bool hasPictureExtension(const std::string& extension) {
+    static constexpr char kBmp[] = ".bmp";
+    if (extension.size() < 4) return false;
+    for (size_t i = 0; i < 4; ++i)
+        if (std::tolower(static_cast<unsigned char>(extension[i])) != kBmp[i]) return false;
+    return true;
+}
+
+// The game's spelling of a file name, or empty when the file does not qualify.
+std::string pictureName(const std::string& utf8) {
+    const std::string name = Utf8ToSjis(utf8);
+    if (SjisToUtf8(name) != utf8 || name.size() > kMaxPictureName) return {};
+    const size_t dot = name.rfind('.');
+    if (dot == std::string::npos || dot > kMaxBaseName) return {};
+    return hasPictureExtension(name.substr(dot)) ? name : std::string{};
+}
+
+std::vector<fs::directory_entry> sortedEntries(const fs::path& folder) {
+    std::vector<fs::directory_entry> entries;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        entries.push_back(*it);
+    std::sort(entries.begin(), entries.end(), [](const fs::directory_entry& a, const fs::directory_entry& b) {
+        return a.path().filename().native() < b.path().filename().native();
+    });
+    return entries;
+}
+
+void search(const fs::path& folder, size_t limit, std::vector<FoundPicture>& found) {
+    for (const fs::directory_entry& entry : sortedEntries(folder)) {
+        if (found.size() >= limit) return;
+        std::error_code error;
+        // Linked folders are not followed, so a link back up the tree cannot loop.
+        if (entry.is_directory(error) && !entry.is_symlink(error)) {
+            search(entry.path(), limit, found);
+        } else if (entry.is_regular_file(error)) {
+            std::string name = pictureName(entry.path().filename().string());
+            if (!name.empty()) found.push_back({entry.path().string(), std::move(name)});
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<FoundPicture> FindPictureFiles(const std::string& folder, size_t limit) {
+    std::vector<FoundPicture> found;
+    search(folder, limit, found);
+    return found;
+}
+
+}  // namespace zk
