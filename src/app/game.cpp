@@ -18,6 +18,7 @@ Game::Game(Platform& platform, std::string programDir, std::unique_ptr<SaveManag
     display_ = std::make_unique<DisplayMode>(platform_);
     saves_ = saves ? std::move(saves) : std::make_unique<SaveManager>(programDir_);
     title_ = std::make_unique<TitleScreen>(*this);
+    sprites_ = std::make_unique<SpriteSet>(world_, backBuffer_);
 
     world_.setEvents(worldNotices_);
     toolkit_.renameDialog().setOwners(NamesOf(world_.generals), NamesOf(world_.armies));
@@ -36,6 +37,7 @@ Game::~Game() {
     display_.reset();
     saves_.reset();
     title_.reset();
+    sprites_.reset();
 }
 
 int Game::battleTerrain() {
@@ -43,6 +45,8 @@ int Game::battleTerrain() {
     if (t < 1 || t > kTerritoriesPerStage) return -1;
     return world_.territories.at(t).terrain;
 }
+
+void WorldNotices::equipmentChanged(int general) { game_.sprites().onEquipmentChanged(general); }
 
 void WorldNotices::soundEffect(int number) { game_.sound().playSound(number); }
 

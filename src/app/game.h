@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "sound/sound_player.h"
 #include "ui/canvas.h"
+#include "ui/sprite_set.h"
 #include "ui/toolkit.h"
 #include "ui/ui_record.h"
 #include "world/world.h"
@@ -30,6 +31,7 @@ struct AppFlags {
 class WorldNotices : public WorldEvents {
 public:
     explicit WorldNotices(Game& game) : game_(game) {}
+    void equipmentChanged(int general) override;
     void soundEffect(int number) override;
 
 private:
@@ -68,6 +70,7 @@ public:
     DisplayMode& display() { return *display_; }
     SaveManager& saves() { return *saves_; }
     TitleScreen& title() { return *title_; }
+    SpriteSet& sprites() { return *sprites_; }
 
     // Terrain (0..4) of the territory where the battle is fought, -1 if none is known.
     int battleTerrain();
@@ -91,6 +94,7 @@ private:
     std::unique_ptr<DisplayMode> display_;
     std::unique_ptr<SaveManager> saves_;
     std::unique_ptr<TitleScreen> title_;
+    std::unique_ptr<SpriteSet> sprites_;
     // The four tables, the campaign values and the money live together, since every table
     // reaches the others; the world outlives every screen that refers to it.
     World world_;
