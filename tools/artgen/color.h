@@ -38,7 +38,7 @@ inline Rgb shade(Rgb base, double light) {
     return opaque(light < 0 ? mix(base, kShadow, -light * 0.8) : mix(base, kLight, light * 0.7));
 }
 
-// Shades of one material from dark to light, indexed by a light level.
+// Shades of one material from dark to light, indexed from 0 (deepest shadow).
 class Ramp {
 public:
     Ramp() = default;
@@ -47,11 +47,8 @@ public:
     }
     int size() const { return static_cast<int>(shades_.size()); }
     Rgb operator[](int i) const { return shades_[std::clamp(i, 0, size() - 1)]; }
-    // light 0..1 picks a shade; the middle shade is the base colour.
-    Rgb at(double light) const { return (*this)[static_cast<int>(light * (size() - 1) + 0.5)]; }
-    Rgb darkest() const { return shades_.front(); }
+    // The middle shade: the base colour itself.
     Rgb base() const { return shades_[shades_.size() / 2]; }
-    Rgb lightest() const { return shades_.back(); }
 
 private:
     std::vector<Rgb> shades_;

@@ -185,7 +185,7 @@ Image earthquake(int i, double t) {
         }
     }
     // Rocks thrown up and falling back.
-    const Ramp rock(hex(0x8C7458), 5, -0.7, 0.5);
+    const Ramp rock(kStone, 5, -0.7, 0.5);
     for (int r = 0; r < 14; ++r) {
         const double x = rng.uniform(20, 172), v = rng.uniform(260, 380), size = rng.uniform(8, 16);
         const double y = 165 - v * t + 330 * t * t;

@@ -1,5 +1,6 @@
 #include "embed.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace artgen {
@@ -10,19 +11,21 @@ std::string embeddedTableSource(const std::vector<std::pair<std::string, std::ve
         "#include \"resources/resources.h\"\n\nnamespace zk {\n\nnamespace {\n\n";
     for (const auto& [name, bytes] : files) {
         out += "const unsigned char k" + name + "[] =\n    \"";
-        // Letters and digits as they are; every other byte as a three-digit octal escape, which
-        // no following character can extend and no execution character set can change.
+        // Letters and digits as they are, every other byte as an octal escape: the shortest one,
+        // unless a digit follows that it could swallow. Octal escapes hold three digits at most,
+        // and no execution character set changes them.
         int column = 0;
-        for (const uint8_t b : bytes) {
+        for (size_t i = 0; i < bytes.size(); ++i) {
+            const uint8_t b = bytes[i];
             if (std::isalnum(b)) {
                 out += char(b);
                 ++column;
             } else {
-                out += '\\';
-                out += char('0' + (b >> 6));
-                out += char('0' + ((b >> 3) & 7));
-                out += char('0' + (b & 7));
-                column += 4;
+                const bool digitNext = i + 1 < bytes.size() && bytes[i + 1] >= '0' && bytes[i + 1] <= '9';
+                const std::string digits = {char('0' + (b >> 6)), char('0' + ((b >> 3) & 7)), char('0' + (b & 7))};
+                const size_t skip = digitNext ? 0 : std::min(digits.find_first_not_of('0'), size_t(2));
+                out += '\\' + digits.substr(skip);
+                column += int(4 - skip);
             }
             if (column >= 96) {
                 out += "\"\n    \"";

@@ -123,7 +123,7 @@ void paintLettering(Image& img, const Image& mask, int x, int y, int rim, Rgb to
     const Image halo = grown(mask, rim);
     for (int j = 0; j < halo.height(); ++j)
         for (int i = 0; i < halo.width(); ++i)
-            if (halo.visible(i, j)) img.set(x + i - rim + rim, y + j - rim + rim * 2, hex(0x100808));
+            if (halo.visible(i, j)) img.set(x + i, y + j + rim, hex(0x100808));  // shadow, below and right
     for (int j = 0; j < halo.height(); ++j)
         for (int i = 0; i < halo.width(); ++i)
             if (halo.visible(i, j)) img.set(x + i - rim, y + j - rim, rimColour);

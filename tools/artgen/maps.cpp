@@ -9,6 +9,7 @@
 
 #include "art.h"
 #include "maps.h"
+#include "materials.h"
 #include "noise.h"
 #include "random.h"
 #include "shapes.h"
@@ -348,7 +349,7 @@ Image MapPainter::paint() {
         for (int x = 0; x < W; ++x) {
             const double dx = (x - W / 2.0) / (W / 2.0), dy = (y - H / 2.0) / (H / 2.0);
             const double vignette = 1 - 0.22 * std::pow(std::max(std::abs(dx), std::abs(dy)), 3);
-            img.set(x, y, opaque(scale(mix(img.at(x, y), hex(0xE8D8B0), 0.12), vignette)));
+            img.set(x, y, opaque(scale(mix(img.at(x, y), kParchment, 0.12), vignette)));
         }
     return img;
 }

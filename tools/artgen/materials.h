@@ -26,9 +26,7 @@ inline constexpr Rgb kOwnerColours[8] = {
 
 inline constexpr Rgb kSkin = hex(0xEEBC96);
 inline constexpr Rgb kSteel = hex(0xA8B2C4);
-inline constexpr Rgb kDarkSteel = hex(0x4C5670);
 inline constexpr Rgb kGold = hex(0xE2B440);
-inline constexpr Rgb kLeather = hex(0x96623A);
 inline constexpr Rgb kWood = hex(0x8A5A30);
 inline constexpr Rgb kBoot = hex(0x5A3A26);
 inline constexpr Rgb kStone = hex(0xA49C90);
