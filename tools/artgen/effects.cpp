@@ -309,11 +309,16 @@ Image holyRays(int, double t) {
     Field f(S, S);
     Rng rng(Rng::hash("rays"));
     const double a = swell(t);
+    // Shafts of light slanting down from above, broad at the sky and narrowing to the ground.
     for (int r = 0; r < 7; ++r) {
-        const double x = 14 + r * 27 + rng.uniform(-5, 5), w = rng.uniform(4, 9), reach = 190 * std::min(1.0, t * 1.8 + rng.uniform(0, 0.3));
-        f.stroke({x, 0}, {x, reach}, w, 0.6 * a);
+        const double x = 10 + r * 28 + rng.uniform(-5, 5), slant = rng.uniform(-0.25, -0.1), width = rng.uniform(6, 11);
+        const double reach = 190 * std::min(1.0, t * 1.8 + rng.uniform(0, 0.3)), bright = rng.uniform(0.45, 0.75);
+        for (double y = 0; y < reach; y += 6) {
+            const double k = 1 - y / 190;
+            f.stroke({x + slant * y, y}, {x + slant * (y + 6), y + 6}, width * (0.4 + 0.6 * k), bright * a);
+        }
     }
-    for (int s = 0; s < 26; ++s) f.blob(rng.uniform(10, 182), std::fmod(rng.uniform(0, 190) + t * 120, 190), 2.5, 1.0 * a);
+    for (int s = 0; s < 30; ++s) f.blob(rng.uniform(10, 182), std::fmod(rng.uniform(0, 190) + t * 120, 190), 2.5, 1.0 * a);
     return glow(f, kLight);
 }
 

@@ -113,8 +113,9 @@ private:
     void paintSymbols(Image& img);
     void paintCompass(Image& img);
 
+    // A symbol stands on (x, y) and rises up to 18 pixels above it.
     bool symbolsAllowed(double x, double y) const {
-        if (underHud(x, y) || x < 24 || x > W - 24 || y > H - 24) return false;
+        if (underHud(x, y - 18) || x < 24 || x > W - 24 || y > H - 24) return false;
         for (const Site& s : sites_)
             if (std::abs(x - s.centre.x) < 30 && std::abs(y - s.centre.y) < 30) return false;
         return roadNear_[size_t(int(y)) * W + size_t(int(x))] == 0;

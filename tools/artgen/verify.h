@@ -10,7 +10,7 @@ namespace artgen {
 
 // Each check returns what is wrong with one asset file's bytes; empty means it is right.
 
-// An 8-bit palette BMP of the spec's size whose every listed cell holds visible pixels, and
+// An 8-bit palette BMP of the manifest's size whose every listed cell holds visible pixels, and
 // whose palette keeps pure black for transparency alone.
 std::vector<std::string> checkPicture(const PictureSpec& spec, std::span<const uint8_t> bytes);
 // A Standard MIDI File that sets its instruments, plays at once and for long enough, and closes
