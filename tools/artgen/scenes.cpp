@@ -188,7 +188,8 @@ Image storyScene(const std::string& seed, Rgb skyTop, Rgb skyLow, Rgb farHills, 
     Image img(W, H);
     Rng rng(seed);
     const Noise clouds(rng.next()), hills(rng.next());
-    paintSky(img, H, skyTop, skyLow, clouds, 0.3, mix(skyLow, hex(0xFFFFFF), 0.2));
+    // The sky reaches its horizon colour where the farthest hills begin; they cover all below.
+    paintSky(img, 335, skyTop, skyLow, clouds, 0.3, mix(skyLow, hex(0xFFFFFF), 0.2));
     // Sun or moon with its halo.
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
@@ -230,7 +231,7 @@ Image drawOpening() {
 }
 
 Image drawEnding() {
-    return storyScene("ending", hex(0x2A4A8A), hex(0xF0B070), hex(0x6A5A7A), hex(0x3A3040), {320, 205}, hex(0xFFF0C0), 34);
+    return storyScene("ending", hex(0x3A5A9A), hex(0xF8A050), hex(0x8A5A6A), hex(0x3A2838), {320, 215}, hex(0xFFD878), 34);
 }
 
 }  // namespace artgen
