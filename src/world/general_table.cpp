@@ -207,8 +207,9 @@ LevelUpStep GeneralTable::updateLevelUp() {
     const General& g = at(levelUpGeneral_);
     if (g.experience >= kExperiencePerLevel) return LevelUpStep::kPanel;
     // Only the level reached is looked at: a general who jumps over an awakening level in
-    // one level-up is not offered that level's skill.
-    if (IsAwakeningLevel(g.level)) return LevelUpStep::kAwakening;
+    // one level-up is not offered that level's skill. An empty entry (nothing was left to
+    // learn when it was drawn) offers nothing, as taking it would only wipe a skill.
+    if (awakeningSkillAt(levelUpGeneral_, g.level) != 0) return LevelUpStep::kAwakening;
     levelUpPending_ = 0;
     return LevelUpStep::kNone;
 }

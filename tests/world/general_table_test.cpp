@@ -232,6 +232,17 @@ TEST_F(GeneralTableTest, JumpingOverAnAwakeningLevelOffersNothing) {
     EXPECT_EQ(world.generals.updateLevelUp(), LevelUpStep::kNone);
 }
 
+TEST_F(GeneralTableTest, AnEmptyAwakeningEntryOffersNothing) {
+    const int g = makeGeneral(2, kHuman, 4);
+    general(g).awakeningSkills[0] = 0;
+    general(g).experience = 10000;
+    levelUpOnce(g);
+    EXPECT_EQ(general(g).level, 5);
+    EXPECT_EQ(world.generals.updateLevelUp(), LevelUpStep::kNone);
+    EXPECT_FALSE(world.generals.levelUpPending());
+    EXPECT_EQ(general(g).skills, (std::array<uint8_t, 3>{44, 0, 0}));
+}
+
 TEST_F(GeneralTableTest, OnlyOneLevelUpIsPresentedAtATime) {
     const int a = makeGeneral(2);
     const int b = makeGeneral(3);
