@@ -1,6 +1,7 @@
 #include "app/frame_loop.h"
 
 #include "app/game.h"
+#include "ui/level_up_panel.h"
 
 namespace zk {
 
@@ -74,8 +75,15 @@ void FrameLoop::runScene() {
     case kSceneTitle:
         game_.title().frame();
         break;
+    case kSceneWorldMap:
+    case kSceneBattle:
+        // The level-up panel follows each of their frames; until their screens exist, a
+        // frame is the background.
+        game_.scenes().drawBackground(game_.backBuffer());
+        UpdateLevelUpPanel(game_);
+        break;
     default:
-        // The world map, battle and story scenes draw their backgrounds until their screens exist.
+        // The story scenes draw their backgrounds until their screens exist.
         game_.scenes().drawBackground(game_.backBuffer());
         break;
     }

@@ -1,0 +1,12 @@
+#include "ui/info_line_drawing.h"
+
+#include "ui/toolkit.h"
+
+namespace zk {
+
+void DrawInfoLine(Toolkit& toolkit, const InfoLine& line) {
+    for (const InfoText& text : line.texts) toolkit.DrawShadowText(text.x, text.y, text.text);
+    for (const InfoNumber& number : line.numbers) toolkit.DrawNumber(0, number.right, number.y, number.value);
+}
+
+}  // namespace zk
