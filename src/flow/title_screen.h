@@ -1,18 +1,22 @@
 #pragma once
 
+#include "ui/canvas.h"
+
 namespace zk {
 
 class Game;
 
-// The title scene. For now it shows the game's name over a black screen; the title
-// picture and the new-game and load buttons come with the save files.
+// The title scene: the title picture and the version. The new-game, continue and end
+// buttons come with the save files.
 class TitleScreen {
 public:
-    explicit TitleScreen(Game& game) : game_(game) {}
+    // Loads the built-in title picture once; without it the title shows black.
+    explicit TitleScreen(Game& game);
     void frame();
 
 private:
     Game& game_;
+    Canvas picture_;
 };
 
 }  // namespace zk
