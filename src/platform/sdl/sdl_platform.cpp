@@ -5,6 +5,7 @@
 #include "core/sjis.h"
 #include "platform/sdl/name_entry.h"
 #include "ui/canvas.h"
+#include "ui/sprite.h"
 
 namespace zk {
 
@@ -12,6 +13,18 @@ namespace {
 
 constexpr int kWidth = Canvas::kScreenWidth;
 constexpr int kHeight = Canvas::kScreenHeight;
+
+void setWindowIcon(SDL_Window* window) {
+    Canvas icon(0, 0);
+    if (!LoadEmbeddedPicture("Icon", icon)) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels(), icon.width(), icon.height(), 32,
+                                                              icon.width() * 4, SDL_PIXELFORMAT_RGB888);
+    if (surface == nullptr) return;
+    // Black is transparent in the game's pictures, the icon's too.
+    SDL_SetColorKey(surface, SDL_TRUE, 0);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
 
 }  // namespace
 
@@ -39,6 +52,7 @@ SdlPlatform::SdlPlatform(int scale) : scale_(scale < 1 ? 1 : scale) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_RenderSetLogicalSize(renderer_, kWidth, kHeight);
     SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
+    setWindowIcon(window_);
     // Only the mouse, F4 and the close box drive the game.
     SDL_StopTextInput();
     audio_ = std::make_unique<SdlAudio>();
