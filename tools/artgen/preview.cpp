@@ -9,13 +9,6 @@ namespace {
 
 enum Kind { kNone = 0, kSword = 2, kSpear = 3, kStaff = 4, kShield = 7 };
 
-struct Loadout {
-    int right, left;  // item kinds
-    int bodyRow;      // y of the body item in the body sheet
-    int mount;        // 0 none, 1..6 horses, 7..12 dragons
-    int head;         // 0 soldier, 1 female general, 2 male general
-};
-
 struct Place {
     int x, dy;
     bool poseB;
@@ -54,7 +47,7 @@ const Layout& layoutFor(int kind, bool left) {
          {{{38, 11, 0}, {158, 12, 0}, {218, 12, 0}, {98, 11, 1}},
           {{38, 11, 0}, {98, 11, 0}, {158, 12, 0}, {218, 12, 1}},
           {{38, 11, 0}, {98, 11, 0}, {158, 12, 0}, {218, 12, 0}},
-          {1, 1, 0, 0}}},
+          {12, 12, 13, 13}}},
     };
     return kLayouts[left ? 0 : 1][kind];
 }
@@ -125,6 +118,10 @@ void drawFigure(Image& scene, const Figure& f, bool left, int frame, int x, int 
 }
 
 }  // namespace
+
+Image composeFigure(const Sheets& sheets, const Loadout& loadout, bool facingLeft) {
+    return compose(sheets, loadout, facingLeft).picture;
+}
 
 Image drawFigurePreview(const Sheets& s, const Image& battlefield) {
     Image scene = battlefield;
