@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "support/test_game.h"
 #include "ui/figure_fixture.h"
 #include "ui/sprite_set.h"
+#include "world/item_catalogue.h"
 #include "world/world.h"
 
 namespace zk::testing {
@@ -213,6 +215,60 @@ TEST_F(FigurePainting, TheGamesBuiltInPicturesAreFound) {
             for (int i = 0; i < 40 * 40; ++i) shown += map.pixels()[i] != 0;
             EXPECT_GT(shown, 0) << "kind " << kind << " column " << column;
         }
+}
+
+// Every cell the painter reads for an item must hold something to show in the built-in sheets:
+// the eight hand poses, the twenty walking and riding frames of a body item (and of the two
+// heads), and the eight mount frames, both parts of a dragon's.
+TEST(ItemPictures, EveryItemsPictureShowsInEveryCellThePainterReads) {
+    const FigureSheets sheets = FigureSheets::FromEmbedded();
+    struct Cell {
+        int x, y, w, h;
+    };
+    auto shows = [](const Canvas& sheet, const Cell& c) {
+        if (c.x < 0 || c.y < 0 || c.x + c.w > sheet.width() || c.y + c.h > sheet.height()) return false;
+        for (int y = c.y; y < c.y + c.h; ++y)
+            for (int x = c.x; x < c.x + c.w; ++x)
+                if (sheet.pixel(x, y) != 0) return true;
+        return false;
+    };
+    // Body items and heads: six frames each way on foot, then four each way riding.
+    auto bodyCells = [](int x, int y) {
+        std::vector<Cell> cells;
+        for (int k = 0; k < 12; ++k) cells.push_back({x + 20 * k, y, 20, 30});
+        for (int k = 0; k < 8; ++k) cells.push_back({x + 240 + 20 * k, y, 20, 30});
+        return cells;
+    };
+    std::map<ItemKind, int> checked;
+    for (int id = 0; id < 256; ++id) {
+        const ItemRecord& item = ItemCatalogue::lookup(id);
+        const ItemPicture& p = item.picture;
+        const Canvas* sheet = nullptr;
+        std::vector<Cell> cells;
+        if (item.kind >= ItemKind::kSword && item.kind <= ItemKind::kShield) {
+            sheet = &sheets.hand;
+            for (int c = 0; c < 8; ++c) cells.push_back({p.x + 10 * c, p.y, 10, 30});
+        } else if (item.kind == ItemKind::kArmour || item.kind == ItemKind::kClothes) {
+            sheet = &sheets.body;
+            cells = bodyCells(p.x, p.y);
+        } else if (item.kind == ItemKind::kMount) {
+            sheet = &sheets.vehicle;
+            ASSERT_TRUE(p.width == 40 || p.width == 60) << "item " << id;
+            ASSERT_EQ(p.height, p.width) << "item " << id;
+            for (int part = 0; part < (p.width == 60 ? 2 : 1); ++part)
+                for (int k = 0; k < 8; ++k) cells.push_back({p.x + p.width * k, p.y + p.height * part, p.width, p.height});
+        } else {
+            EXPECT_EQ(p.x | p.y | p.width | p.height, 0) << "item " << id << " has no picture to show";
+            continue;
+        }
+        ++checked[item.kind];
+        for (const Cell& c : cells)
+            EXPECT_TRUE(shows(*sheet, c)) << "item " << id << ": cell " << c.w << " x " << c.h << " at (" << c.x << ", "
+                                          << c.y << ")";
+    }
+    EXPECT_EQ(checked.size(), 7u);  // swords, spears, staves, shields, armour, clothes, mounts
+    for (const int head : {300, 330})
+        for (const Cell& c : bodyCells(0, head)) EXPECT_TRUE(shows(sheets.body, c)) << "head row " << head << " x " << c.x;
 }
 
 TEST_F(FigurePainting, AnEquipmentChangeRepaintsTheFirstGeneralSlotOfTheGeneralsSide) {
