@@ -59,8 +59,10 @@ void SoundPlayer::openMusic(const std::string& fileName) {
 void SoundPlayer::playMusic() {
     notificationDue_ = 0;
     if (!musicInForce_) return;
-    if (device_.playMusic()) musicPlaying_ = 1;
-    else closeMusic();
+    // A refused request leaves nothing playing (the device dropped whatever was), so the
+    // closing below has no end to report.
+    musicPlaying_ = device_.playMusic() ? 1 : 0;
+    if (!musicPlaying_) closeMusic();
 }
 
 void SoundPlayer::closeMusic() {

@@ -103,6 +103,25 @@ TEST(Music, SwitchedOffStaysOffThroughBattleAndMap) {
     EXPECT_EQ(g.audio().openPiece(), g.midi("Opening.mid"));
 }
 
+TEST(Music, AfterARefusedReplayTheNextMapEntryStartsItsMusic) {
+    MusicGame g;
+    g.changeScene(kSceneWorldMap);
+    ASSERT_TRUE(g.audio().musicPlaying());
+
+    // The piece ends and the device refuses to play it again: the music closes.
+    g.audio().refusePlay(true);
+    g.audio().finishPiece();
+    g.t.runFrames();
+    EXPECT_EQ(g.sound().musicOn(), 0);
+
+    // Nothing is playing, so nothing will report an end: the map's music starts by itself.
+    g.audio().refusePlay(false);
+    g.changeScene(kSceneWorldMap);
+    EXPECT_EQ(g.sound().musicOn(), 1);
+    EXPECT_TRUE(g.audio().musicPlaying());
+    EXPECT_EQ(g.audio().openPiece(), g.midi("World1.mid"));
+}
+
 TEST(Music, ARefusedPlayRequestClosesTheMusic) {
     TestGame t;
     SoundPlayer& sound = t.game().sound();

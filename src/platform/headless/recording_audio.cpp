@@ -25,7 +25,7 @@ bool RecordingAudio::openMusic(const std::string& path) {
 
 bool RecordingAudio::playMusic() {
     log_.push_back("play");
-    if (openPiece_.empty()) return false;
+    if (openPiece_.empty() || refusePlay_) return false;
     playing_ = true;
     return true;
 }

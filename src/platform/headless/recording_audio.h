@@ -32,10 +32,13 @@ public:
     void clearLog();
     // Ends the playing piece as if it had reached its end.
     void finishPiece();
+    // Refuses play requests from now on, as a sequencer that lost its output does.
+    void refusePlay(bool refuse) { refusePlay_ = refuse; }
 
 private:
     std::string openPiece_;
     bool playing_ = false;
+    bool refusePlay_ = false;
     int finished_ = 0;  // pieces that stopped and have not been reported yet
     std::array<bool, 41> effectOpen_{};
     std::vector<std::string> log_;
