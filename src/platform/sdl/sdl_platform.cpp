@@ -135,8 +135,14 @@ bool SdlPlatform::askYesNo(const std::string& question, const std::string& capti
     const SDL_MessageBoxData data = {SDL_MESSAGEBOX_INFORMATION, window_, title.c_str(), text.c_str(), 2, buttons,
                                      nullptr};
     int chosen = 0;
-    if (SDL_ShowMessageBox(&data, &chosen) != 0) return false;
-    return chosen == 1;
+    const bool shown = SDL_ShowMessageBox(&data, &chosen) == 0;
+    // The question holds the game's window still: clicks and keys the player gave it
+    // meanwhile were meant for nothing and must not act once the game runs on. The cursor's
+    // moves are kept, so the game knows where it is.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_KEYDOWN, SDL_KEYUP);
+    SDL_FlushEvents(SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP);
+    return shown && chosen == 1;
 }
 
 std::string SdlPlatform::askName(const std::string& caption, const std::string& current) {
