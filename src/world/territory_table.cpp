@@ -128,10 +128,11 @@ void TerritoryTable::conquer(int slot) {
     CampaignState& campaign = world_.campaign;
     Territory* home = find(campaign.currentTerritory);
     Territory* target = find(campaign.battleTerritory);
-    if (home == nullptr || target == nullptr || !IsSlot(slot)) return;
+    if (home == nullptr || target == nullptr) return;
 
     if (home->owner == target->owner) {
         // The rebels have won: their army holds the territory for the faction of its leader.
+        // They stand in no slot, so the slot handed over (often -1) plays no part.
         const int intruder = world_.armies.exists(campaign.intruderArmy) ? campaign.intruderArmy : 0;
         const int race = world_.generals.at(world_.armies.leaderAt(intruder, 0)).race;
         home->owner = static_cast<uint8_t>((race < kRaceCount ? race : kHuman) + 1);
@@ -145,6 +146,7 @@ void TerritoryTable::conquer(int slot) {
         return;
     }
 
+    if (!IsSlot(slot)) return;
     target->owner = home->owner;
     for (int32_t& army : target->armies) {
         if (army == 0) continue;

@@ -125,24 +125,31 @@ TEST_F(TerritoryTableTest, EnemyConquestTalliesNothing) {
 }
 
 TEST_F(TerritoryTableTest, RebelsWhoWinTakeTheTerritoryForTheirRace) {
-    territory(3).owner = 0;
-    const int garrison = armyIn(3, 10, 2);
-    world.campaign.engagementPhase = 1;
-    const int rebels = armyIn(3, 200, 1, kDwarf);
-    world.campaign.engagementPhase = 0;
-    ASSERT_EQ(world.campaign.intruderArmy, rebels);
-    world.campaign.currentTerritory = 3;
-    world.campaign.battleTerritory = 3;
-    world.campaign.commandPhase = 1;
+    // The rebels stand in no slot: the enemy turn hands over the slot it was looking at,
+    // which is -1 when the rebellion broke out in a territory without a ready army.
+    for (const int slot : {0, -1}) {
+        SCOPED_TRACE(slot);
+        world.armies.reset();
+        territory(3) = Territory{};
+        territory(3).owner = 0;
+        const int garrison = armyIn(3, 10, 2);
+        world.campaign.engagementPhase = 1;
+        const int rebels = armyIn(3, 200, 1, kDwarf);
+        world.campaign.engagementPhase = 0;
+        ASSERT_EQ(world.campaign.intruderArmy, rebels);
+        world.campaign.currentTerritory = 3;
+        world.campaign.battleTerritory = 3;
+        world.campaign.commandPhase = 1;
 
-    world.territories.conquer(0);
+        world.territories.conquer(slot);
 
-    EXPECT_EQ(territory(3).owner, kDwarf + 1);
-    EXPECT_EQ(slots(3), (std::array<int32_t, 7>{rebels, 0, 0, 0, 0, 0, 0}));
-    EXPECT_FALSE(world.armies.exists(garrison));
-    EXPECT_FALSE(world.generals.exists(10));
-    EXPECT_EQ(world.campaign.intruderArmy, 0);
-    EXPECT_EQ(world.campaign.commandPhase, 0);
+        EXPECT_EQ(territory(3).owner, kDwarf + 1);
+        EXPECT_EQ(slots(3), (std::array<int32_t, 7>{rebels, 0, 0, 0, 0, 0, 0}));
+        EXPECT_FALSE(world.armies.exists(garrison));
+        EXPECT_FALSE(world.generals.exists(10));
+        EXPECT_EQ(world.campaign.intruderArmy, 0);
+        EXPECT_EQ(world.campaign.commandPhase, 0);
+    }
 }
 
 TEST_F(TerritoryTableTest, ConquerWithoutAnEngagementChangesNothing) {
@@ -152,9 +159,12 @@ TEST_F(TerritoryTableTest, ConquerWithoutAnEngagementChangesNothing) {
     world.campaign.currentTerritory = 1;
     world.campaign.battleTerritory = 0;
     world.territories.conquer(0);
+    territory(2).owner = 3;
+    const Territory target = territory(2);
     world.campaign.battleTerritory = 2;
-    world.territories.conquer(7);
+    world.territories.conquer(7);  // no such slot to march from
     EXPECT_EQ(territory(1), before);
+    EXPECT_EQ(territory(2), target);
 }
 
 TEST_F(TerritoryTableTest, LabelsForEachMode) {
