@@ -25,7 +25,8 @@ void Canvas::fill(Colour c) { std::fill(pixels_.begin(), pixels_.end(), c); }
 void Canvas::fillRect(int x, int y, int w, int h, Colour c) {
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
     const int x1 = std::min(x + w, width_), y1 = std::min(y + h, height_);
-    for (int yy = y0; yy < y1; ++yy) std::fill_n(&pixels_[size_t(yy) * width_ + x0], std::max(x1 - x0, 0), c);
+    if (x1 <= x0) return;
+    for (int yy = y0; yy < y1; ++yy) std::fill_n(&pixels_[size_t(yy) * width_ + x0], x1 - x0, c);
 }
 
 void Canvas::hLine(int x0, int x1, int y, Colour c) {

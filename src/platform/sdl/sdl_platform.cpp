@@ -38,6 +38,8 @@ SdlPlatform::SdlPlatform(int scale) : scale_(scale < 1 ? 1 : scale) {
     const std::string title = SjisToUtf8("ザルクモア戦記");
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale_,
                                kHeight * scale_, SDL_WINDOW_HIDDEN);
+    // Sharp pixels at any scale: the hint applies to textures created after it.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_ != nullptr)
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight);
@@ -49,12 +51,13 @@ SdlPlatform::SdlPlatform(int scale) : scale_(scale < 1 ? 1 : scale) {
         return;
     }
     // Sharp whole-number scaling; the mouse arrives already mapped to 640 x 480.
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_RenderSetLogicalSize(renderer_, kWidth, kHeight);
     SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
     setWindowIcon(window_);
     // Only the mouse, F4 and the close box drive the game.
     SDL_StopTextInput();
+    SDL_EventState(SDL_DROPFILE, SDL_DISABLE);
+    SDL_EventState(SDL_DROPTEXT, SDL_DISABLE);
     audio_ = std::make_unique<SdlAudio>();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -97,8 +100,9 @@ bool SdlPlatform::pollEvent(InputEvent& event) {
             else break;
             return true;
         case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_F4 && e.key.repeat == 0 && !(e.key.keysym.mod & KMOD_ALT)) {
-                event = {InputKind::KeyF4, 0, 0};
+            if (e.key.keysym.sym == SDLK_F4 && e.key.repeat == 0) {
+                // Alt+F4 is the system's close request when no window manager took it.
+                event = {(e.key.keysym.mod & KMOD_ALT) ? InputKind::Close : InputKind::KeyF4, 0, 0};
                 return true;
             }
             break;  // every other key is swallowed
