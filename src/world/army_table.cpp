@@ -93,8 +93,9 @@ int ArmyTable::create(int g) {
 
 void ArmyTable::addPlatoon(int a, int g) {
     Army* army = find(a);
-    if (army == nullptr) return;
-    if (army->leaders[0] == 0) {
+    if (army == nullptr && a != 0) return;
+    // Army 0 is no army: like an empty record, it has no platoon to join.
+    if (army == nullptr || army->leaders[0] == 0) {
         create(g);
         return;
     }

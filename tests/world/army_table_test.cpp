@@ -102,11 +102,19 @@ TEST_F(ArmyTableTest, AddPlatoonFillsFreePositionsAndAFullArmyStays) {
     world.armies.addPlatoon(a, 5);
     EXPECT_EQ(leaders(a), (std::array<int32_t, 3>{2, 3, 4}));
 
-    // On an empty record addPlatoon raises a new army instead.
-    makeGeneral(6);
-    world.armies.addPlatoon(30, 6);
-    EXPECT_FALSE(world.armies.exists(30));
-    EXPECT_EQ(world.armies.leaderAt(a + 1, 0), 6);
+    // On an empty record, and on army 0 (none), addPlatoon raises a new army instead.
+    struct Case {
+        int record;
+        int general;
+        int raised;
+    };
+    for (const Case& c : {Case{30, 6, a + 1}, Case{0, 8, a + 2}, Case{0, 150, 71}}) {
+        SCOPED_TRACE(c.general);
+        makeGeneral(c.general);
+        world.armies.addPlatoon(c.record, c.general);
+        EXPECT_FALSE(world.armies.exists(30));
+        EXPECT_EQ(world.armies.leaderAt(c.raised, 0), c.general);
+    }
 }
 
 TEST_F(ArmyTableTest, RemovePlatoonMovesTheRestUp) {
