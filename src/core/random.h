@@ -24,9 +24,6 @@ private:
 // low + (local millisecond + next output) mod (high - low + 1). Callers pass low <= high.
 int RandomInRange(RandomSource& random, int low, int high);
 
-// A percentage chance p: RandomInRange(0, 99) < p.
-inline bool RollPercent(RandomSource& random, int percent) { return RandomInRange(random, 0, 99) < percent; }
-
 // upper if value >= upper; else lower if value < lower; else value. The upper bound comes first.
 constexpr int Clamp(int value, int upper, int lower) {
     return value >= upper ? upper : (value < lower ? lower : value);
