@@ -12,7 +12,9 @@ namespace zk {
 namespace {
 
 TEST(InstanceLock, OnlyOneCopyHoldsItUntilItEnds) {
-    const std::string dir = ::testing::TempDir();
+    // A folder of its own, so a game running on this machine does not hold the lock.
+    const std::string dir = ::testing::TempDir() + "/zk-lock-held";
+    std::filesystem::create_directories(dir);
     {
         InstanceLock first(dir);
         ASSERT_TRUE(first.acquired());
