@@ -15,7 +15,7 @@
 #include "platform/os/instance_lock.h"
 #include "platform/os/program_dir.h"
 #include "platform/sdl/sdl_platform.h"
-#include "ui/image_file.h"
+#include "core/image_file.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "app/frame_loop.h"
 
 #include "app/game.h"
-#include "ui/level_up_panel.h"
 
 namespace zk {
 
@@ -10,7 +9,7 @@ namespace {
 // The world map's top level during the player's orders: the one place where a normal end
 // (and so an autosave) is possible.
 bool atOrdersTopLevel(Game& game) {
-    return game.scenes().currentScene() == kSceneWorldMap && game.menuLayer().value == 1 &&
+    return game.scenes().currentScene() == Scene::WorldMap && game.menuLayer().value == Layer::Screen &&
            game.campaign().commandPhase == 1;
 }
 
@@ -24,10 +23,10 @@ void FrameLoop::handleInput(const InputEvent& event) {
         mouse.setY(event.y);
         break;
     case InputKind::LeftDown:
-        mouse.setLeft(1);
+        mouse.setLeft(true);
         break;
     case InputKind::RightDown:
-        mouse.setRight(1);
+        mouse.setRight(true);
         break;
     case InputKind::KeyF4:
         game_.display().toggle();
@@ -56,8 +55,8 @@ void FrameLoop::runFrame() {
 
     runScene();
     game_.scenes().frameStep();
-    game_.mouse().setLeft(0);
-    game_.mouse().setRight(0);
+    game_.mouse().setLeft(false);
+    game_.mouse().setRight(false);
 
     // Sleep out the rest of the frame; a slow frame is followed at once, with no catching up.
     const auto elapsed = static_cast<int32_t>(platform.ticks() - start);
@@ -67,26 +66,11 @@ void FrameLoop::runFrame() {
 
     if (game_.flags().quitRequested) requestClose();
     // A screen asked for a new name: the frames wait while the player types it.
-    if (!closed_) game_.toolkit().renameDialog().openPending();
+    if (!closed_) game_.renameDialog().openPending();
 }
 
 void FrameLoop::runScene() {
-    switch (game_.scenes().currentScene()) {
-    case kSceneTitle:
-        game_.title().frame();
-        break;
-    case kSceneWorldMap:
-    case kSceneBattle:
-        // The level-up panel follows each of their frames; until their screens exist, a
-        // frame is the background.
-        game_.scenes().drawBackground(game_.backBuffer());
-        UpdateLevelUpPanel(game_);
-        break;
-    default:
-        // The story scenes draw their backgrounds until their screens exist.
-        game_.scenes().drawBackground(game_.backBuffer());
-        break;
-    }
+    game_.screenOf(game_.scenes().currentScene()).frame();
 }
 
 void FrameLoop::requestClose() {
@@ -94,7 +78,7 @@ void FrameLoop::requestClose() {
     SceneManager& scenes = game_.scenes();
     if (scenes.transitionInProgress()) return;
     CampaignState& campaign = game_.campaign();
-    if (scenes.currentScene() == kSceneWorldMap && game_.menuLayer().value == 0 && campaign.commandPhase == 0)
+    if (scenes.currentScene() == Scene::WorldMap && game_.menuLayer().value == Layer::Message && campaign.commandPhase == 0)
         return;
 
     const char* question = "終了しますか？";
@@ -102,7 +86,7 @@ void FrameLoop::requestClose() {
     if (game_.platform().askYesNo(question, "ザルクモア戦記")) {
         endGame();
     } else {
-        game_.flags().quitRequested = 0;
+        game_.flags().quitRequested = false;
     }
 }
 

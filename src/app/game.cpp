@@ -1,27 +1,42 @@
 #include "app/game.h"
 
+#include "screens/backdrop_screen.h"
+#include "screens/title_screen.h"
+
 namespace zk {
 
 Game::Game(Platform& platform, std::string programDir, std::unique_ptr<SaveManager> saves)
     : platform_(platform),
       programDir_(std::move(programDir)),
       scenarioDir_(programDir_ + "/Scenario/Master"),
-      toolkit_(*this),
       random_(platform) {
     backBuffer_.setTextColour(colours::kText);
     backBuffer_.fill(colours::kBlack);
 
-    mouse_ = std::make_unique<MouseState>(*this);
-    menuLayer_ = std::make_unique<MenuLayer>();
-    scenes_ = std::make_unique<SceneManager>(*this);
     sound_ = std::make_unique<SoundPlayer>(platform_.audio(), scenarioDir_);
     display_ = std::make_unique<DisplayMode>(platform_);
+    scenes_ = std::make_unique<SceneManager>(*this);
+    mouse_ = std::make_unique<MouseState>(*sound_, *scenes_);
+    toolkit_ = std::make_unique<Toolkit>(backBuffer_, uiRecord_, ToolkitInput{*mouse_, menuLayer_, *scenes_, *sound_});
     saves_ = saves ? std::move(saves) : std::make_unique<SaveManager>(programDir_);
-    title_ = std::make_unique<TitleScreen>(*this);
     sprites_ = std::make_unique<SpriteSet>(world_, backBuffer_);
-
+    renameDialog_ = std::make_unique<RenameDialog>(platform_, flags_);
+    renameDialog_->setOwners(NamesOf(world_.generals), NamesOf(world_.armies));
     world_.setEvents(worldNotices_);
-    toolkit_.renameDialog().setOwners(NamesOf(world_.generals), NamesOf(world_.armies));
+
+    context_.reset(new ScreenContext{backBuffer_, *toolkit_, *mouse_, menuLayer_, *scenes_, *sound_, *display_,
+                                     *saves_, *sprites_, world_, random_, flags_});
+    ScreenContext& context = *context_;
+    auto registerScreen = [this](Scene scene, std::unique_ptr<Screen> screen) {
+        screenOf_[static_cast<size_t>(scene)] = screen.get();
+        screens_[static_cast<size_t>(scene)] = std::move(screen);
+    };
+    registerScreen(Scene::Title, std::make_unique<TitleScreen>(context));
+    registerScreen(Scene::Prologue, std::make_unique<BackdropScreen>(context, false));
+    registerScreen(Scene::WorldMap, std::make_unique<BackdropScreen>(context, true));
+    registerScreen(Scene::Battle, std::make_unique<BackdropScreen>(context, true));
+    registerScreen(Scene::Intermission, std::make_unique<IntermissionScreen>(context));
+    registerScreen(Scene::Ending, std::make_unique<BackdropScreen>(context, false));
 
     sound_->openMusic("Opening.mid");
     sound_->openSounds();
@@ -29,31 +44,20 @@ Game::Game(Platform& platform, std::string programDir, std::unique_ptr<SaveManag
 }
 
 Game::~Game() {
-    // Same order as creation: the mouse first, the money last.
-    mouse_.reset();
-    menuLayer_.reset();
-    scenes_.reset();
+    // Same order as creation: the sound first, the screens last.
     sound_.reset();
     display_.reset();
+    scenes_.reset();
+    mouse_.reset();
+    toolkit_.reset();
     saves_.reset();
-    title_.reset();
     sprites_.reset();
-}
-
-int Game::battleTerrain() {
-    const int t = campaign().battleTerritory;
-    if (t < 1 || t > kTerritoriesPerStage) return -1;
-    return world_.territories.at(t).terrain;
+    renameDialog_.reset();
+    for (auto& screen : screens_) screen.reset();
 }
 
 void WorldNotices::equipmentChanged(int general) { game_.sprites().onEquipmentChanged(general); }
 
-void WorldNotices::soundEffect(int number) { game_.sound().playSound(number); }
-
-void Game::setUpNextStage() {
-    CampaignState& campaign = world_.campaign;
-    campaign.stage = campaign.stage == 5 ? 1 : campaign.stage + 1;
-    campaign.stageCopy = campaign.stage;
-}
+void WorldNotices::soundEffect(SoundEffect effect) { game_.sound().playSound(effect); }
 
 }  // namespace zk

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/image_file.h"
+
 namespace zk {
 
 namespace {
@@ -18,6 +20,11 @@ const EmbeddedBitmap* FindEmbeddedBitmap(std::string_view name) {
     for (const EmbeddedBitmap& b : EmbeddedBitmaps())
         if (sameIgnoringCase(b.name, name)) return &b;
     return nullptr;
+}
+
+bool LoadEmbeddedPicture(std::string_view name, Canvas& out) {
+    const EmbeddedBitmap* bitmap = FindEmbeddedBitmap(name);
+    return bitmap != nullptr && LoadPictureMemory(bitmap->data, bitmap->size, out);
 }
 
 }  // namespace zk

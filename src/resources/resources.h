@@ -3,6 +3,8 @@
 #include <span>
 #include <string_view>
 
+#include "core/canvas.h"
+
 namespace zk {
 
 // A picture built into the program: the complete bytes of an 8-bit palette BMP file, in which
@@ -20,5 +22,9 @@ const EmbeddedBitmap* FindEmbeddedBitmap(std::string_view name);
 
 // Every built-in bitmap, in a fixed order.
 std::span<const EmbeddedBitmap> EmbeddedBitmaps();
+
+// Reads one of the pictures built into the program. False, with out untouched, when there is
+// no such picture or it cannot be read.
+bool LoadEmbeddedPicture(std::string_view name, Canvas& out);
 
 }  // namespace zk

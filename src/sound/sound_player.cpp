@@ -35,7 +35,7 @@ SoundPlayer::~SoundPlayer() {
 }
 
 std::string SoundPlayer::effectAlias(int number) {
-    if (number < 1 || number > kEffectCount) return {};
+    if (number < 1 || number > kSoundEffectCount) return {};
     if (number <= 9) return kNamedEffects[number - 1];
     const int n = number <= 36 ? number - 9 : number - 36;
     const char* stem = number <= 36 ? "Magic" : "Weapon";
@@ -75,21 +75,23 @@ void SoundPlayer::closeMusic() {
 }
 
 void SoundPlayer::openSounds() {
-    for (int n = 1; n <= kEffectCount; ++n) device_.openEffect(n, scenarioDir_ + "/Wave/" + effectAlias(n) + ".wav");
+    for (int n = 1; n <= kSoundEffectCount; ++n) device_.openEffect(n, scenarioDir_ + "/Wave/" + effectAlias(n) + ".wav");
 }
 
-void SoundPlayer::playSound(int number) {
-    if (number < 1 || number > kEffectCount) return;
+void SoundPlayer::playSound(SoundEffect effect) {
+    const int number = NumberOf(effect);
+    if (number < 1 || number > kSoundEffectCount) return;
     const bool allowed = number <= 2 ? mouseInForce_ : effectsInForce_;
     if (allowed) device_.playEffect(number);
 }
 
-void SoundPlayer::stopSound(int number) {
-    if (number >= 1 && number <= kEffectCount) device_.stopEffect(number);
+void SoundPlayer::stopSound(SoundEffect effect) {
+    const int number = NumberOf(effect);
+    if (number >= 1 && number <= kSoundEffectCount) device_.stopEffect(number);
 }
 
 void SoundPlayer::closeSounds() {
-    for (int n = 1; n <= kEffectCount; ++n) device_.closeEffect(n);
+    for (int n = 1; n <= kSoundEffectCount; ++n) device_.closeEffect(n);
 }
 
 void SoundPlayer::setMusic(int value) { musicSetting_ = musicInForce_ = value; }

@@ -3,6 +3,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "core/sound_effect.h"
 #include "platform/audio.h"
 
 namespace zk {
@@ -11,8 +12,6 @@ namespace zk {
 // switches (music, effects, mouse sounds) as chosen and as in force.
 class SoundPlayer {
 public:
-    static constexpr int kEffectCount = 40;
-
     // scenarioDir is the "Scenario/Master" folder; music is read from its "Midi" folder and
     // effects from its "Wave" folder.
     SoundPlayer(AudioDevice& device, std::string scenarioDir);
@@ -28,8 +27,8 @@ public:
     void playMusic();
     void closeMusic();
     void openSounds();
-    void playSound(int number);
-    void stopSound(int number);
+    void playSound(SoundEffect effect);
+    void stopSound(SoundEffect effect);
     void closeSounds();
 
     void setMusic(int value);

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "ui/canvas.h"
+#include "core/canvas.h"
 #include "world/general.h"
 
 namespace zk {

@@ -10,7 +10,7 @@ inline constexpr int kWorldMapFundsY = 60;
 
 // The money in the shadowed number style, ending at x = right whatever its digits.
 inline void DrawFunds(Toolkit& toolkit, const Funds& funds, int right = kWorldMapFundsRight, int y = kWorldMapFundsY) {
-    toolkit.DrawNumber(0, right, y, funds.get());
+    toolkit.drawNumber(0, right, y, funds.get());
 }
 
 }  // namespace zk

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "ui/image_file.h"
+#include "core/image_file.h"
 #include "ui/picture_search.h"
 
 namespace zk {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/canvas.h"
+#include "core/canvas.h"
 #include "world/general_table.h"
 
 namespace zk {

@@ -1,13 +1,10 @@
 #pragma once
 #include <string_view>
 
-#include "ui/canvas.h"
+#include "core/canvas.h"
+#include "resources/resources.h"
 
 namespace zk {
-
-// Reads one of the pictures built into the program. False, with out untouched, when there is
-// no such picture or it cannot be read.
-bool LoadEmbeddedPicture(std::string_view name, Canvas& out);
 
 // A picture drawn with black as the transparent colour. A sprite whose picture could not be
 // loaded is empty and draws nothing.

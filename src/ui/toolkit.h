@@ -2,13 +2,15 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "ui/canvas.h"
-#include "ui/rename_dialog.h"
+#include "core/canvas.h"
+#include "ui/menu_layer.h"
 #include "ui/ui_record.h"
 
 namespace zk {
 
-class Game;
+class MouseState;
+class SceneControl;
+class SoundPlayer;
 
 namespace colours {
 constexpr Colour kText = Rgb(255, 255, 255);
@@ -28,67 +30,78 @@ constexpr int kPanelBands = 20;
 constexpr Colour PanelBand(int i) { return Rgb(38 - 2 * i, 38 - 2 * i, 57 - 3 * i); }
 }  // namespace colours
 
-// One value line of a ChangeListPanel.
+// One value line of a changeListPanel.
 struct ChangeRow {
     std::string_view label;
     int before = 0;
     int change = 0;
 };
 
+// What the toolkit reads of the running program: the cursor and the clicks, the live menu
+// layer, whether a fade holds the buttons still, and the sounds that clicks make.
+struct ToolkitInput {
+    MouseState& mouse;
+    MenuLayer& menuLayer;
+    const SceneControl& scenes;
+    SoundPlayer& sound;
+};
+
+// What a button reported this frame.
+enum class ButtonResult { None = 0, Clicked = 1, Hovered = 2 };
+
 // The immediate-mode drawing primitives every screen paints with. Each frame they draw
-// into the BackBuffer and note what they drew in the frame's UiRecord. Button results:
-// 1 clicked, 2 hovered, 0 neither.
+// into the BackBuffer and note what they drew in the frame's UiRecord.
 class Toolkit {
 public:
-    static constexpr int kClicked = 1;
-    static constexpr int kHovered = 2;
-
-    explicit Toolkit(Game& game);
+    Toolkit(Canvas& canvas, UiRecord& record, ToolkitInput input);
 
     Canvas& canvas() { return canvas_; }
     UiRecord& record() { return record_; }
-    RenameDialog& renameDialog() { return renameDialog_; }
+    MouseState& mouse() { return input_.mouse; }
+    MenuLayer& menuLayer() { return input_.menuLayer; }
 
     // Text in the colour set before the call, over a two-pixel shadow.
-    void DrawShadowText(int x, int y, std::string_view text);
+    void drawShadowText(int x, int y, std::string_view text);
     // Text centred across the screen in the 20-pixel line starting at y; leaves white set.
-    void DrawCentredText(int y, std::string_view text);
+    void drawCentredText(int y, std::string_view text);
 
     // A signed decimal on the line starting at y: from x = left if left is non-zero, else
     // ending at x = right. Both non-zero draws nothing. Leaves white set.
-    void DrawNumber(int left, int right, int y, int value);
+    void drawNumber(int left, int right, int y, int value);
     // The same in the colours that mark a value near its maximum, and at it.
-    void DrawNumberYellow(int left, int right, int y, int value);
-    void DrawNumberRed(int left, int right, int y, int value);
+    void drawNumberYellow(int left, int right, int y, int value);
+    void drawNumberRed(int left, int right, int y, int value);
 
     // A gradient box with a black inner and a white outer frame around the w x h interior.
-    void DrawPanel(int x, int y, int w, int h);
-    void DrawBar(int x, int y, int w, int h);
+    void drawPanel(int x, int y, int w, int h);
+    void drawBar(int x, int y, int w, int h);
 
-    // A label that reacts to the mouse when layer is the current MenuLayer and no scene
+    // A label that reacts to the mouse when layer is the current menu layer and no scene
     // transition runs. A disabled button still reports hovering, so its help line shows.
-    int Button(int x, int y, int w, int h, std::string_view label, int layer, bool enabled);
+    ButtonResult button(int x, int y, int w, int h, std::string_view label, Layer layer, bool enabled);
     // Three invisible buttons over the hundreds, tens and units of value: a left click adds,
     // a right click while hovering subtracts; the value is then kept within min..max.
-    void DigitSpinner(int x, int y, int& value, int min, int max, int layer);
+    void digitSpinner(int x, int y, int& value, int min, int max, Layer layer);
 
-    // A centred message that holds every button still until a click; 1 once clicked, when
-    // the MenuLayer becomes layerAfter. Call every frame while the message is up.
-    int MessagePanel(std::string_view text, int layerAfter);
-    // One value going from before to before + change; 1 once clicked.
-    int ChangePanel(std::string_view title, std::string_view label, int before, int change);
+    // A centred message that holds every button still until a click; true once clicked,
+    // when the menu layer becomes layerAfter. Call every frame while the message is up.
+    bool messagePanel(std::string_view text, Layer layerAfter);
+    // One value going from before to before + change; true once clicked.
+    bool changePanel(std::string_view title, std::string_view label, int before, int change);
     // The same for one to three values; any other count draws nothing.
-    int ChangeListPanel(std::string_view title, std::initializer_list<ChangeRow> rows);
+    bool changeListPanel(std::string_view title, std::initializer_list<ChangeRow> rows);
+
+    // A left click, or else a right click, taken with its sound.
+    bool takeAnyClick();
 
 private:
+    // Text at (x, y) over its shadow one pixel right and one pixel down.
+    void paintShadowed(int x, int y, std::string_view text, Colour colour);
     void drawNumberIn(Colour colour, int left, int right, int y, int value);
-    // A left click, or else a right click, taken with its sound.
-    int takeAnyClick();
 
-    Game& game_;
     Canvas& canvas_;
     UiRecord& record_;
-    RenameDialog renameDialog_;
+    ToolkitInput input_;
     int hoverStep_ = 0;  // shared by all buttons, so a hovered frame shimmers
 };
 

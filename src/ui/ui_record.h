@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/canvas.h"
+#include "core/canvas.h"
 
 namespace zk {
 
@@ -21,9 +21,9 @@ struct RecordedButton {
     int y = 0;
     int w = 0;
     int h = 0;
-    int layer = 0;
+    int layer = 0;   // the Layer the button answers on
     bool enabled = false;
-    int result = 0;  // what the button returned: 1 clicked, 2 hovered, 0 neither
+    int result = 0;  // the ButtonResult: 1 clicked, 2 hovered, 0 neither
 };
 
 struct UiRecord {

@@ -195,7 +195,7 @@ FigureTone GeneralTable::figureTone(int g, Figure figure, int value) const {
 
 int GeneralTable::checkLevelUp(int g) {
     if (find(g) != nullptr && at(g).experience >= kExperiencePerLevel && levelUpPending_ == 0) {
-        world_.events().soundEffect(kPowerSound);
+        world_.events().soundEffect(SoundEffect::Power);
         levelUpGeneral_ = g;
         levelUpPending_ = 1;
     }
@@ -257,7 +257,7 @@ int GeneralTable::awakeningOffer() const { return awakeningSkillAt(levelUpGenera
 void GeneralTable::acceptAwakening(int slot) {
     if (updateLevelUp() != LevelUpStep::kAwakening || slot < 0 || slot >= kSkillSlots) return;
     setSkill(levelUpGeneral_, slot, awakeningOffer());
-    world_.events().soundEffect(kPowerSound);
+    world_.events().soundEffect(SoundEffect::Power);
     levelUpPending_ = 0;
 }
 

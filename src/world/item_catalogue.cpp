@@ -350,7 +350,7 @@ bool ItemCatalogue::useOn(World& world, int item, int g, RandomSource& random) {
             break;
         default: return false;
     }
-    world.events().soundEffect(kPowerSound);
+    world.events().soundEffect(SoundEffect::Power);
     return true;
 }
 

@@ -11,4 +11,10 @@ void World::startNewGame(int slot) {
     territories.reset();
 }
 
+int World::battleTerrain() const {
+    const int t = campaign.battleTerritory;
+    if (t < 1 || t > kTerritoriesPerStage) return -1;
+    return territories.at(t).terrain;
+}
+
 }  // namespace zk

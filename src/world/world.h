@@ -32,6 +32,9 @@ public:
     // A game started from the title screen: new-game campaign values and funds, empty tables.
     void startNewGame(int slot);
 
+    // The terrain (0..4) of the territory where the battle is fought, -1 if none is named.
+    int battleTerrain() const;
+
     // The number of soldiers general g can lead.
     int capacity(int g) const { return Capacity(generals.at(g)); }
     // The figures of general g's soldiers; the enemy's generals (above 100) build them with

@@ -1,9 +1,7 @@
 #pragma once
+#include "core/sound_effect.h"
 
 namespace zk {
-
-// Sound effect "Power": level-ups, skill awakening, items used.
-inline constexpr int kPowerSound = 3;
 
 // What the world model tells the rest of the game while it changes, so that it never has to
 // know about pictures, sound or the discovery record. The game wires these to the figure
@@ -16,7 +14,7 @@ public:
     virtual void equipmentChanged(int /*general*/) {}
     // A general has been given this skill: the player has come across it.
     virtual void skillMet(int /*skill*/) {}
-    virtual void soundEffect(int /*number*/) {}
+    virtual void soundEffect(SoundEffect /*effect*/) {}
 };
 
 }  // namespace zk

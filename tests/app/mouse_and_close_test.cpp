@@ -47,7 +47,7 @@ TEST(MouseClicks, AreIgnoredDuringATransitionButAnEarlierClickSurvivesIt) {
     TestGame t;
     MouseState& mouse = t.game().mouse();
     mouse.setLeft(1);  // pressed before the fade began, not taken
-    t.game().scenes().requestScene(kScenePrologue);
+    t.game().scenes().requestScene(Scene::Prologue);
     t.runFrames();
     EXPECT_TRUE(mouse.leftPending()) << "the end of a fade frame clears nothing";
 
@@ -85,7 +85,7 @@ private:
 
 struct CloseCase {
     const char* name;
-    int scene;
+    Scene scene;
     int menuLayer;
     int commandPhase;
     int autosave;
@@ -95,11 +95,11 @@ struct CloseCase {
 
 TEST(CloseRule, AsksTheRightQuestionAndSavesOrDeletesOnYes) {
     const CloseCase cases[] = {
-        {"orders at the map's top level", kSceneWorldMap, 1, 1, 1, "【○】正常終了しますか？", "save 2"},
-        {"in a battle", kSceneBattle, 1, 1, 1, "【×】不正終了しますか？", "delete 2"},
-        {"in a map panel", kSceneWorldMap, 2, 1, 1, "【×】不正終了しますか？", "delete 2"},
-        {"autosave off", kSceneWorldMap, 1, 1, 0, "終了しますか？", ""},
-        {"turn being processed", kSceneWorldMap, 0, 0, 1, nullptr, ""},
+        {"orders at the map's top level", Scene::WorldMap, 1, 1, 1, "【○】正常終了しますか？", "save 2"},
+        {"in a battle", Scene::Battle, 1, 1, 1, "【×】不正終了しますか？", "delete 2"},
+        {"in a map panel", Scene::WorldMap, 2, 1, 1, "【×】不正終了しますか？", "delete 2"},
+        {"autosave off", Scene::WorldMap, 1, 1, 0, "終了しますか？", ""},
+        {"turn being processed", Scene::WorldMap, 0, 0, 1, nullptr, ""},
     };
     for (const CloseCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,7 +110,7 @@ TEST(CloseRule, AsksTheRightQuestionAndSavesOrDeletesOnYes) {
         t.finishTransition();
         game.campaign().autosave = c.autosave;
         game.campaign().saveSlot = 2;
-        game.menuLayer().value = c.menuLayer;
+        game.menuLayer().value = static_cast<Layer>(c.menuLayer);
         game.campaign().commandPhase = c.commandPhase;
 
         t.platform().queueAnswer(true);
@@ -130,7 +130,7 @@ TEST(CloseRule, AsksTheRightQuestionAndSavesOrDeletesOnYes) {
 
 TEST(CloseRule, IsIgnoredDuringATransition) {
     TestGame t;
-    t.game().scenes().requestScene(kScenePrologue);
+    t.game().scenes().requestScene(Scene::Prologue);
     t.runFrames();
     t.platform().push({InputKind::Close, 0, 0});
     t.runFrames();
@@ -151,7 +151,7 @@ TEST(CloseRule, NoKeepsPlayingAndClearsTheQuitRequest) {
 
 TEST(CloseRule, AScreensQuitRequestWaitsUntilTheTransitionIsOver) {
     TestGame t;
-    t.game().scenes().requestScene(kScenePrologue);
+    t.game().scenes().requestScene(Scene::Prologue);
     t.game().flags().quitRequested = 1;
     t.runFrames(5);
     EXPECT_TRUE(t.platform().questions().empty());

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "support/test_game.h"
-#include "ui/image_file.h"
+#include "core/image_file.h"
 
 namespace zk {
 namespace {
@@ -30,9 +30,9 @@ struct FadeTrace {
 };
 
 // Requests a scene and steps the scene manager until the transition is over.
-FadeTrace traceFade(Game& game, int scene) {
+FadeTrace traceFade(Game& game, Scene scene) {
     FadeTrace trace;
-    const int before = game.scenes().currentScene();
+    const Scene before = game.scenes().currentScene();
     game.scenes().requestScene(scene);
     for (int frame = 1; frame <= 60 && game.scenes().transitionInProgress(); ++frame) {
         game.backBuffer().fill(kWhite);
@@ -48,7 +48,7 @@ FadeTrace traceFade(Game& game, int scene) {
 
 TEST(SceneFade, FirstTransitionGrowsBandsThenSwitchesBehindBlackAndFadesIn) {
     TestGame t;
-    const FadeTrace trace = traceFade(t.game(), kSceneWorldMap);
+    const FadeTrace trace = traceFade(t.game(), Scene::WorldMap);
     const std::vector<int> expected = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10,  // fading out
                                        10,                                 // the switch frame, all black
                                        10, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
@@ -60,8 +60,8 @@ TEST(SceneFade, FirstTransitionGrowsBandsThenSwitchesBehindBlackAndFadesIn) {
 
 TEST(SceneFade, LaterTransitionStartsWithOneRowLinesAndTakesAFrameMore) {
     TestGame t;
-    traceFade(t.game(), kSceneWorldMap);
-    const FadeTrace trace = traceFade(t.game(), kSceneBattle);
+    traceFade(t.game(), Scene::WorldMap);
+    const FadeTrace trace = traceFade(t.game(), Scene::Battle);
     ASSERT_GE(trace.bands.size(), 3u);
     EXPECT_EQ(trace.bands[0], -1);
     EXPECT_EQ(trace.bands[1], 0);
@@ -73,29 +73,29 @@ TEST(SceneFade, LaterTransitionStartsWithOneRowLinesAndTakesAFrameMore) {
 
 TEST(SceneFade, PrologueShowsNoLoadingText) {
     TestGame t;
-    const FadeTrace trace = traceFade(t.game(), kScenePrologue);
+    const FadeTrace trace = traceFade(t.game(), Scene::Prologue);
     EXPECT_EQ(trace.loadingFrame, -1);
-    EXPECT_EQ(t.game().scenes().currentScene(), kScenePrologue);
+    EXPECT_EQ(t.game().scenes().currentScene(), Scene::Prologue);
 }
 
 TEST(SceneFade, RequestWhileCoveredSwitchesAtOnceToTheNewScene) {
     TestGame t;
     SceneManager& scenes = t.game().scenes();
-    scenes.requestScene(kSceneWorldMap);
+    scenes.requestScene(Scene::WorldMap);
     for (int i = 0; i < 14; ++i) scenes.frameStep();  // switched, fading in
-    ASSERT_EQ(scenes.currentScene(), kSceneWorldMap);
+    ASSERT_EQ(scenes.currentScene(), Scene::WorldMap);
     ASSERT_TRUE(scenes.transitionInProgress());
     const int counter = scenes.fadeCounter();
-    scenes.requestScene(kSceneBattle);
+    scenes.requestScene(Scene::Battle);
     EXPECT_TRUE(scenes.switchingNow());
     scenes.frameStep();
-    EXPECT_EQ(scenes.currentScene(), kSceneBattle);
+    EXPECT_EQ(scenes.currentScene(), Scene::Battle);
     EXPECT_EQ(scenes.fadeCounter(), counter);  // the fade-in goes on from that height
 }
 
 TEST(SceneFade, HeadlessScreenshotDuringFadeShowsNowLoading) {
     TestGame t;
-    t.game().scenes().requestScene(kSceneWorldMap);
+    t.game().scenes().requestScene(Scene::WorldMap);
     t.runFrames(11);  // the last frame of the fade-out
     const std::string file = t.programDir() + "/loading.png";
     ASSERT_TRUE(SavePictureFile(t.game().backBuffer(), file));
@@ -125,22 +125,22 @@ TEST(SceneSetup, EnteringTheTitleTurnsEverySoundSwitchOnAndAutosaveOff) {
     game.sound().setEffects(0);
     game.sound().setMouse(0);
     game.campaign().autosave = 1;
-    game.menuLayer().value = 3;
-    game.scenes().requestScene(kSceneTitle);
+    game.menuLayer().value = Layer::Choice;
+    game.scenes().requestScene(Scene::Title);
     t.finishTransition();
     EXPECT_EQ(game.sound().musicSetting(), 1);
     EXPECT_EQ(game.sound().effectsOn(), 1);
     EXPECT_EQ(game.sound().mouseOn(), 1);
     EXPECT_EQ(game.campaign().autosave, 0);
     EXPECT_EQ(game.campaign().commandPhase, 1);
-    EXPECT_EQ(game.menuLayer().value, 1);
+    EXPECT_EQ(game.menuLayer().value, Layer::Screen);
 }
 
 TEST(SceneSetup, IntermissionAfterTheFifthStageStartsStageOne) {
     TestGame t;
     t.game().campaign().stage = 5;
     t.game().campaign().currentTerritory = 7;
-    t.game().scenes().requestScene(kSceneIntermission);
+    t.game().scenes().requestScene(Scene::Intermission);
     t.finishTransition();
     EXPECT_EQ(t.game().campaign().stage, 1);
     EXPECT_EQ(t.game().campaign().currentTerritory, 1);
@@ -174,7 +174,7 @@ TEST(SceneSetup, WorldMapOpensTheStageMusicAndRestoresTheSwitches) {
     std::istringstream saved(std::string("\1\0\0\0\1\0\0\0\1\0\0\0", 12));
     ASSERT_EQ(game.sound().readSettings(saved), 1);  // a loaded game's choices: all on
     t.audio().clearLog();
-    game.scenes().requestScene(kSceneWorldMap);
+    game.scenes().requestScene(Scene::WorldMap);
     t.finishTransition();
     EXPECT_EQ(t.audio().openPiece(), game.scenarioDir() + "/Midi/World3.mid");
     EXPECT_EQ(game.sound().effectsOn(), 1);

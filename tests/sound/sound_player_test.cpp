@@ -17,10 +17,10 @@ struct MusicGame {
     explicit MusicGame(std::initializer_list<const char*> pieces = {"Opening.mid", "World1.mid", "Field1.mid"}) {
         for (const char* piece : pieces) WriteFile(midi(piece), "MThd");
         t.game().campaign().stage = 1;
-        changeScene(kSceneTitle);
+        changeScene(Scene::Title);
     }
     std::string midi(const char* piece) { return t.game().scenarioDir() + "/Midi/" + piece; }
-    void changeScene(int scene) {
+    void changeScene(Scene scene) {
         t.game().scenes().requestScene(scene);
         t.finishTransition();
         t.runFrames();  // the frame after: any notification has been answered
@@ -35,7 +35,7 @@ TEST(Music, AChangeOfSceneStartsTheNewPieceWhenTheClosedOneReportsItsEnd) {
     ASSERT_EQ(g.audio().openPiece(), g.midi("Opening.mid"));
     ASSERT_TRUE(g.audio().musicPlaying());
 
-    g.t.game().scenes().requestScene(kSceneWorldMap);
+    g.t.game().scenes().requestScene(Scene::WorldMap);
     while (!g.t.game().scenes().switchingNow()) g.t.runFrames();
     g.audio().clearLog();
     g.t.runFrames();  // the switch frame: close, open, but no play of its own
@@ -62,14 +62,14 @@ TEST(Music, APieceThatEndsStartsAgain) {
 
 TEST(Music, AMissingFileTurnsTheMusicOffUntilTheWorldMapRestoresIt) {
     MusicGame g({"Opening.mid", "World1.mid"});  // no battle music
-    g.changeScene(kSceneWorldMap);
-    g.changeScene(kSceneBattle);
+    g.changeScene(Scene::WorldMap);
+    g.changeScene(Scene::Battle);
     EXPECT_EQ(g.sound().musicOn(), 0);
     EXPECT_EQ(g.sound().musicSetting(), 1);
     EXPECT_FALSE(g.audio().musicPlaying());
 
     // Nothing was playing to report an end, yet the map's music must start.
-    g.changeScene(kSceneWorldMap);
+    g.changeScene(Scene::WorldMap);
     EXPECT_EQ(g.sound().musicOn(), 1);
     EXPECT_TRUE(g.audio().musicPlaying());
     EXPECT_EQ(g.audio().openPiece(), g.midi("World1.mid"));
@@ -79,7 +79,7 @@ TEST(Music, WithoutAnOpeningPieceTheGameStillGetsItsMapMusic) {
     TestGame t;  // no files at all when the game started
     WriteFile(t.game().scenarioDir() + "/Midi/World2.mid", "MThd");
     t.game().campaign().stage = 2;
-    t.game().scenes().requestScene(kSceneWorldMap);
+    t.game().scenes().requestScene(Scene::WorldMap);
     t.finishTransition();
     EXPECT_TRUE(t.audio().musicPlaying());
     EXPECT_EQ(t.audio().openPiece(), t.game().scenarioDir() + "/Midi/World2.mid");
@@ -87,17 +87,17 @@ TEST(Music, WithoutAnOpeningPieceTheGameStillGetsItsMapMusic) {
 
 TEST(Music, SwitchedOffStaysOffThroughBattleAndMap) {
     MusicGame g;
-    g.changeScene(kSceneWorldMap);
+    g.changeScene(Scene::WorldMap);
     g.sound().closeMusic();  // the system menu's "BGM off"
     g.sound().setMusic(0);
     g.audio().clearLog();
-    g.changeScene(kSceneBattle);
-    g.changeScene(kSceneWorldMap);
+    g.changeScene(Scene::Battle);
+    g.changeScene(Scene::WorldMap);
     EXPECT_EQ(g.audio().log(), std::vector<std::string>{});
     EXPECT_FALSE(g.audio().musicPlaying());
 
     // The title turns everything on and plays its piece itself, as nothing was playing.
-    g.changeScene(kSceneTitle);
+    g.changeScene(Scene::Title);
     EXPECT_EQ(g.sound().musicOn(), 1);
     EXPECT_TRUE(g.audio().musicPlaying());
     EXPECT_EQ(g.audio().openPiece(), g.midi("Opening.mid"));
@@ -105,7 +105,7 @@ TEST(Music, SwitchedOffStaysOffThroughBattleAndMap) {
 
 TEST(Music, AfterARefusedReplayTheNextMapEntryStartsItsMusic) {
     MusicGame g;
-    g.changeScene(kSceneWorldMap);
+    g.changeScene(Scene::WorldMap);
     ASSERT_TRUE(g.audio().musicPlaying());
 
     // The piece ends and the device refuses to play it again: the music closes.
@@ -116,7 +116,7 @@ TEST(Music, AfterARefusedReplayTheNextMapEntryStartsItsMusic) {
 
     // Nothing is playing, so nothing will report an end: the map's music starts by itself.
     g.audio().refusePlay(false);
-    g.changeScene(kSceneWorldMap);
+    g.changeScene(Scene::WorldMap);
     EXPECT_EQ(g.sound().musicOn(), 1);
     EXPECT_TRUE(g.audio().musicPlaying());
     EXPECT_EQ(g.audio().openPiece(), g.midi("World1.mid"));
@@ -147,9 +147,9 @@ TEST(SoundEffects, ClicksFollowTheMouseSwitchAndTheRestTheEffectsSwitch) {
         sound.setMouse(c.mouse);
         sound.setEffects(c.effects);
         t.audio().clearLog();
-        for (const int n : {0, 1, 2, 3, 40, 41}) sound.playSound(n);
+        for (const int n : {0, 1, 2, 3, 40, 41}) sound.playSound(static_cast<SoundEffect>(n));
         EXPECT_EQ(t.audio().effectsPlayed(), c.heard) << "mouse " << c.mouse << ", effects " << c.effects;
-        sound.stopSound(3);  // stopping ignores the switches
+        sound.stopSound(SoundEffect::Power);  // stopping ignores the switches
         EXPECT_EQ(t.audio().log().back(), "stop 3");
     }
 }
@@ -172,7 +172,7 @@ TEST(SoundEffects, OpenFromTheWaveFolderByAlias) {
     for (const auto& c : cases) EXPECT_TRUE(t.audio().effectOpen(c.number)) << c.alias;
     EXPECT_FALSE(t.audio().effectOpen(4)) << "a missing file stays closed, and silent";
     t.audio().clearLog();
-    t.game().sound().playSound(4);
+    t.game().sound().playSound(SoundEffect::Trade);
     EXPECT_EQ(t.audio().effectsPlayed(), std::vector<int>{4});  // asked, harmlessly
 }
 

@@ -40,7 +40,7 @@ const UiRecord& lastFrame(TestGame& t) { return t.game().uiRecord(); }
     }
     return ::testing::AssertionFailure() << "button \"" << SjisToUtf8(label) << "\" did not report "
                                          << (wanted == 1 ? "a click" : "hovering") << " (MenuLayer "
-                                         << t.game().menuLayer().value << "):\n"
+                                         << static_cast<int>(t.game().menuLayer().value) << "):\n"
                                          << DescribeScreen(t);
 }
 
@@ -70,7 +70,7 @@ const RecordedButton* FindButton(TestGame& t, std::string_view label) {
     const RecordedButton* first = nullptr;
     for (const RecordedButton& b : lastFrame(t).buttons) {
         if (TrimBlanks(b.label) != TrimBlanks(label)) continue;
-        if (b.layer == t.game().menuLayer().value) return &b;
+        if (b.layer == static_cast<int>(t.game().menuLayer().value)) return &b;
         if (first == nullptr) first = &b;
     }
     return first;

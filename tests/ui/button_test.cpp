@@ -15,7 +15,7 @@ struct OneButton {
     explicit OneButton(TestGame& t, bool enabled = true) : t(t), enabled(enabled) {
         t.showScreen([this] {
             this->t.game().backBuffer().fill(colours::kBlack);
-            result = this->t.game().toolkit().Button(100, 100, 80, 20, " 出陣 ", 1, this->enabled);
+            result = static_cast<int>(this->t.game().toolkit().button(100, 100, 80, 20, " 出陣 ", Layer::Screen, this->enabled));
         });
         t.runFrames();
     }
@@ -83,9 +83,9 @@ TEST(Button, ReactsOnlyInsideItsRectangleOnItsLayerOutsideTransitions) {
         SCOPED_TRACE(c.name);
         TestGame t;
         OneButton button(t);
-        t.game().menuLayer().value = c.menuLayer;
-        t.game().mouse().setLeft(1);  // pressed before the frame; a transition keeps it pending
-        if (c.transition) t.game().scenes().requestScene(kSceneWorldMap);
+        t.game().menuLayer().value = static_cast<Layer>(c.menuLayer);
+        t.game().mouse().setLeft(true);  // pressed before the frame; a transition keeps it pending
+        if (c.transition) t.game().scenes().requestScene(Scene::WorldMap);
         t.audio().clearLog();
         t.moveMouse(c.x, c.y);
         t.runFrames();
@@ -109,8 +109,8 @@ TEST(Button, TheSharedHoverFrameStepsThroughThreeGreys) {
     int results[2] = {};
     t.showScreen([&] {
         t.game().backBuffer().fill(colours::kBlack);
-        results[0] = tk.Button(100, 100, 80, 20, "", 1, true);
-        results[1] = tk.Button(110, 105, 80, 20, "", 1, true);  // overlaps the first
+        results[0] = static_cast<int>(tk.button(100, 100, 80, 20, "", Layer::Screen, true));
+        results[1] = static_cast<int>(tk.button(110, 105, 80, 20, "", Layer::Screen, true));  // overlaps the first
     });
     t.moveMouse(150, 110);
     const Colour white = Rgb(255, 255, 255), light = Rgb(200, 200, 200), dark = Rgb(150, 150, 150);
@@ -126,7 +126,7 @@ TEST(Button, TheSharedHoverFrameStepsThroughThreeGreys) {
 TEST(DigitSpinner, AddsAndSubtractsByDigitWithinItsBounds) {
     TestGame t;
     int value = 40;
-    t.showScreen([&] { t.game().toolkit().DigitSpinner(200, 300, value, 0, 50, 1); });
+    t.showScreen([&] { t.game().toolkit().digitSpinner(200, 300, value, 0, 50, Layer::Screen); });
     t.runFrames();
     struct Step {
         const char* what;
@@ -159,7 +159,7 @@ TEST(DigitSpinner, AddsAndSubtractsByDigitWithinItsBounds) {
 TEST(DigitSpinner, ShowsOnlyTheLastThreeDigits) {
     TestGame t;
     int value = 1234;
-    t.showScreen([&] { t.game().toolkit().DigitSpinner(0, 0, value, 0, 9999, 1); });
+    t.showScreen([&] { t.game().toolkit().digitSpinner(0, 0, value, 0, 9999, Layer::Screen); });
     t.runFrames();
     EXPECT_EQ(testing::TextsShown(t), (std::vector<std::string>{"2", "3", "4"}));
 }

@@ -6,7 +6,7 @@
 
 #include "support/test_game.h"
 #include "ui/figure_fixture.h"
-#include "ui/image_file.h"
+#include "core/image_file.h"
 #include "ui/sprite_set.h"
 #include "world/world.h"
 

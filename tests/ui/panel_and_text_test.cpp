@@ -39,7 +39,7 @@ TEST(DrawPanel, PaintsTwentyBandsTheRemainderRuleAndTwoFrameLines) {
         Canvas& screen = t.game().backBuffer();
         screen.fill(kBefore);
         const int x = 100, y = 50, w = 30;
-        t.game().toolkit().DrawPanel(x, y, w, h);
+        t.game().toolkit().drawPanel(x, y, w, h);
         int wrong = 0;
         for (int py = y - 4; py <= y + h + 3; ++py)
             for (int px = x - 4; px <= x + w + 3; ++px)
@@ -52,7 +52,7 @@ TEST(DrawPanel, PaintsTwentyBandsTheRemainderRuleAndTwoFrameLines) {
     TestGame t;
     Canvas& screen = t.game().backBuffer();
     screen.fill(kBefore);
-    t.game().toolkit().DrawPanel(100, 50, 30, 45);
+    t.game().toolkit().drawPanel(100, 50, 30, 45);
     EXPECT_EQ(screen.pixel(110, 50), Rgb(38, 38, 57));
     EXPECT_EQ(screen.pixel(110, 52), Rgb(36, 36, 54));
     EXPECT_EQ(screen.pixel(110, 89), Rgb(0, 0, 0));  // band 19, rows 88..89
@@ -65,7 +65,7 @@ TEST(DrawBar, StripesRowsSixToThirteenWhateverItsHeight) {
     TestGame t;
     Canvas& screen = t.game().backBuffer();
     screen.fill(kBefore);
-    t.game().toolkit().DrawBar(10, 10, 50, 4);  // shorter than its stripe
+    t.game().toolkit().drawBar(10, 10, 50, 4);  // shorter than its stripe
     EXPECT_EQ(screen.pixel(10, 10), colours::kBarBody);
     EXPECT_EQ(screen.pixel(59, 13), colours::kBarBody);
     EXPECT_EQ(screen.pixel(10, 14), kBefore);
@@ -82,10 +82,10 @@ TEST(DrawNumber, AlignsLeftOrRightInItsColourAndLeavesWhiteSet) {
     t.showScreen([&] {
         screen.fill(colours::kBlack);
         screen.setTextColour(colours::kDisabled);
-        tk.DrawNumber(100, 0, 40, 1234);
-        tk.DrawNumberYellow(0, 300, 60, -56);
-        tk.DrawNumberRed(0, 300, 80, 7);
-        tk.DrawNumber(100, 300, 100, 99);  // both edges given: nothing
+        tk.drawNumber(100, 0, 40, 1234);
+        tk.drawNumberYellow(0, 300, 60, -56);
+        tk.drawNumberRed(0, 300, 80, 7);
+        tk.drawNumber(100, 300, 100, 99);  // both edges given: nothing
     });
     t.runFrames();
     const UiRecord& record = t.game().uiRecord();
@@ -121,9 +121,9 @@ TEST(ShadowText, RecordsItsColourAndKeepsTheColourSetBeforeIt) {
     Canvas& screen = t.game().backBuffer();
     t.showScreen([&] {
         screen.setTextColour(colours::kDisabled);
-        tk.DrawShadowText(20, 60, "兵糧");
+        tk.drawShadowText(20, 60, "兵糧");
         screen.setTextColour(colours::kText);
-        tk.DrawCentredText(230, "Now Loading");
+        tk.drawCentredText(230, "Now Loading");
     });
     t.runFrames();
     const UiRecord& record = t.game().uiRecord();

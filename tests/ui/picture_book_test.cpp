@@ -7,7 +7,7 @@
 
 #include "core/sjis.h"
 #include "support/test_game.h"
-#include "ui/image_file.h"
+#include "core/image_file.h"
 #include "ui/sprite_set.h"
 
 namespace zk::testing {

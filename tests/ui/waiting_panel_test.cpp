@@ -15,13 +15,13 @@ TEST(MessagePanel, HoldsEveryButtonUntilAClickThenSetsTheLayerAfter) {
     bool showing = true;
     int buttonResult = -1;
     t.showScreen([&] {
-        buttonResult = tk.Button(300, 230, 40, 20, "OK", 2, true);  // under the message
-        if (showing && tk.MessagePanel("兵を雇いました。", 2) == 1) showing = false;
+        buttonResult = static_cast<int>(tk.button(300, 230, 40, 20, "OK", Layer::Panel, true));  // under the message
+        if (showing && tk.messagePanel("兵を雇いました。", Layer::Panel)) showing = false;
     });
-    t.game().menuLayer().value = 2;
+    t.game().menuLayer().value = Layer::Panel;
     t.moveMouse(310, 235);
     t.runFrames();
-    EXPECT_EQ(t.game().menuLayer().value, 0);
+    EXPECT_EQ(t.game().menuLayer().value, Layer::Message);
     EXPECT_TRUE(testing::Shows(t, "兵を雇いました。"));
 
     // Drawn before the panel, the button sees layer 2 this one last time; from then on 0.
@@ -33,7 +33,7 @@ TEST(MessagePanel, HoldsEveryButtonUntilAClickThenSetsTheLayerAfter) {
     t.platform().push({InputKind::RightDown, 310, 235});
     t.runFrames();
     EXPECT_FALSE(showing);
-    EXPECT_EQ(t.game().menuLayer().value, 2);
+    EXPECT_EQ(t.game().menuLayer().value, Layer::Panel);
     EXPECT_EQ(t.audio().effectsPlayed(), (std::vector<int>{1, 2})) << "both clicks are used up";
     t.runFrames();
     EXPECT_EQ(buttonResult, 2) << "the button under it reacts again";
@@ -44,7 +44,7 @@ TEST(MessagePanel, IsCentredOnTheScreenByItsLengthInBytes) {
     Canvas& screen = t.game().backBuffer();
     t.showScreen([&] {
         screen.fill(colours::kBlack);
-        t.game().toolkit().MessagePanel("ABCD", 1);  // n = 4: x 294, w 52
+        t.game().toolkit().messagePanel("ABCD", Layer::Screen);  // n = 4: x 294, w 52
     });
     t.runFrames();
     EXPECT_EQ(screen.pixel(294, 220), Rgb(38, 38, 57));
@@ -58,7 +58,7 @@ TEST(MessagePanel, IsCentredOnTheScreenByItsLengthInBytes) {
 TEST(ChangePanel, ShowsTheValueBeforeAndAfterAndWaitsForEitherClick) {
     TestGame t;
     int clicked = -1;
-    t.showScreen([&] { clicked = t.game().toolkit().ChangePanel("レベルアップ", "武力", 12, 3); });
+    t.showScreen([&] { clicked = t.game().toolkit().changePanel("レベルアップ", "武力", 12, 3); });
     t.runFrames();
     EXPECT_EQ(clicked, 0);
     EXPECT_EQ(TextAt(t, (640 - 12 * 8) / 2, 220), "レベルアップ");
@@ -98,9 +98,9 @@ TEST(ChangeListPanel, GrowsWithItsRowsAndRightAlignsBothValues) {
         t.showScreen([&] {
             screen.fill(Rgb(1, 2, 3));
             Toolkit& tk = t.game().toolkit();
-            if (c.rows == 1) tk.ChangeListPanel("成長", {all[0]});
-            if (c.rows == 2) tk.ChangeListPanel("成長", {all[0], all[1]});
-            if (c.rows == 3) tk.ChangeListPanel("成長", {all[0], all[1], all[2]});
+            if (c.rows == 1) tk.changeListPanel("成長", {all[0]});
+            if (c.rows == 2) tk.changeListPanel("成長", {all[0], all[1]});
+            if (c.rows == 3) tk.changeListPanel("成長", {all[0], all[1], all[2]});
         });
         t.runFrames();
         EXPECT_EQ(screen.pixel(220, c.panelTop), Rgb(38, 38, 57));
@@ -123,7 +123,7 @@ TEST(ChangeListPanel, GrowsWithItsRowsAndRightAlignsBothValues) {
 
 TEST(ChangeListPanel, DrawsNothingForMoreThanThreeRows) {
     TestGame t;
-    t.showScreen([&] { t.game().toolkit().ChangeListPanel("成長", {{"a", 1, 1}, {"b", 1, 1}, {"c", 1, 1}, {"d", 1, 1}}); });
+    t.showScreen([&] { t.game().toolkit().changeListPanel("成長", {{"a", 1, 1}, {"b", 1, 1}, {"c", 1, 1}, {"d", 1, 1}}); });
     t.runFrames();
     EXPECT_TRUE(t.game().uiRecord().texts.empty());
 }

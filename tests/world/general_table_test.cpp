@@ -168,7 +168,7 @@ TEST_F(GeneralTableTest, LevelUpAcrossTwoLevelsLeadsToTheAwakeningOfTheLevelReac
     EXPECT_EQ(view.after[1], maxHp + 1);  // level 10 is even: one more HP
     EXPECT_EQ(view.after[2], maxMp);
     EXPECT_EQ(view.after[3], 22);
-    EXPECT_EQ(events.sounds, std::vector<int>{kPowerSound});
+    EXPECT_EQ(events.sounds, std::vector<int>{NumberOf(SoundEffect::Power)});
 
     EXPECT_EQ(r.level, 10);
     EXPECT_EQ(r.experience, 5000);

@@ -1,5 +1,5 @@
 // fontgen: reads a unifont .hex file and writes the game's glyph table as C++ source.
-// Cells are indexed by Shift-JIS code (code page 932); see src/ui/font.h for the layout.
+// Cells are indexed by Shift-JIS code (code page 932); see src/core/font.h for the layout.
 #include <iconv.h>
 
 #include <cstdint>

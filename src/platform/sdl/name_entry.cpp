@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/sjis.h"
-#include "ui/canvas.h"
+#include "core/canvas.h"
 
 namespace zk {
 

@@ -4,8 +4,8 @@
 
 #include "core/sjis.h"
 #include "platform/sdl/name_entry.h"
-#include "ui/canvas.h"
-#include "ui/sprite.h"
+#include "core/canvas.h"
+#include "resources/resources.h"
 
 namespace zk {
 

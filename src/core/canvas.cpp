@@ -1,9 +1,9 @@
-#include "ui/canvas.h"
+#include "core/canvas.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "ui/font.h"
+#include "core/font.h"
 
 namespace zk {
 

@@ -26,7 +26,7 @@ constexpr std::array<uint8_t, 3> kSkills{44, 81, 91};  // ヘルファイア, �
 // the next level-up takes him to level 10, where skill 45 is offered.
 class LevelUpPanelTest : public ::testing::Test {
 protected:
-    explicit LevelUpPanelTest(int scene = kSceneWorldMap) {
+    explicit LevelUpPanelTest(Scene scene = Scene::WorldMap) {
         World& world = t.game().world();
         world.startNewGame(0);
         General& r = *world.generals.find(kGeneral);
@@ -150,7 +150,7 @@ TEST_F(LevelUpPanelTest, TheAwakeningOfferListsTheSkillsShowsWhatTheyDoAndLearns
     }
 
     // The commands and the battle end leave the menu layer at 0 while level-ups are shown.
-    t.game().menuLayer().value = 0;
+    t.game().menuLayer().value = Layer::Message;
     // The offer's information line: every text and number of the skill's line, in place.
     ASSERT_TRUE(HoverButton(t, offered));
     const InfoLine line = SkillCatalogue::infoLine(kOffered);
@@ -170,7 +170,7 @@ TEST_F(LevelUpPanelTest, TheAwakeningOfferListsTheSkillsShowsWhatTheyDoAndLearns
     t.audio().clearLog();
     ASSERT_TRUE(ClickButton(t, SkillCatalogue::lookup(kSkills[1]).name));
     EXPECT_EQ(general().skills, (std::array<uint8_t, 3>{kSkills[0], kOffered, kSkills[2]}));
-    EXPECT_EQ(t.audio().effectsPlayed(), (std::vector<int>{1, kPowerSound}));
+    EXPECT_EQ(t.audio().effectsPlayed(), (std::vector<int>{1, NumberOf(SoundEffect::Power)}));
     t.runFrames();
     EXPECT_TRUE(t.game().uiRecord().buttons.empty()) << "the offer has closed";
     EXPECT_FALSE(t.game().world().generals.levelUpPending());
@@ -179,7 +179,7 @@ TEST_F(LevelUpPanelTest, TheAwakeningOfferListsTheSkillsShowsWhatTheyDoAndLearns
 TEST_F(LevelUpPanelTest, DecliningKeepsTheSkills) {
     announce();
     t.clickAt(5, 5);
-    t.game().menuLayer().value = 0;
+    t.game().menuLayer().value = Layer::Message;
     t.runFrames();
     ASSERT_TRUE(ClickButton(t, "習得しない"));
     EXPECT_EQ(general().skills, kSkills);
@@ -222,7 +222,7 @@ TEST_F(LevelUpPanelTest, AnArmysLeadersAreShownOneAfterAnother) {
 }
 
 // The frame loop runs the panel after the world map's and the battle's frames only.
-class LevelUpSceneTest : public LevelUpPanelTest, public ::testing::WithParamInterface<std::pair<int, bool>> {
+class LevelUpSceneTest : public LevelUpPanelTest, public ::testing::WithParamInterface<std::pair<Scene, bool>> {
 protected:
     LevelUpSceneTest() : LevelUpPanelTest(GetParam().first) {}
 };
@@ -234,8 +234,8 @@ TEST_P(LevelUpSceneTest, ThePanelShowsInTheWorldMapAndBattleScenes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, LevelUpSceneTest,
-                         ::testing::Values(std::pair{kSceneWorldMap, true}, std::pair{kSceneBattle, true},
-                                           std::pair{kScenePrologue, false}, std::pair{kSceneEnding, false}));
+                         ::testing::Values(std::pair{Scene::WorldMap, true}, std::pair{Scene::Battle, true},
+                                           std::pair{Scene::Prologue, false}, std::pair{Scene::Ending, false}));
 
 }  // namespace
 }  // namespace zk

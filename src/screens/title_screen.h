@@ -1,21 +1,22 @@
 #pragma once
-
-#include "ui/canvas.h"
+#include "core/canvas.h"
+#include "screens/screen.h"
 
 namespace zk {
 
-class Game;
+struct ScreenContext;
 
 // The title scene: the title picture and the version. The new-game, continue and end
 // buttons come with the save files.
-class TitleScreen {
+class TitleScreen : public Screen {
 public:
     // Loads the built-in title picture once; without it the title shows black.
-    explicit TitleScreen(Game& game);
-    void frame();
+    explicit TitleScreen(ScreenContext& context);
+    void enter() override;
+    void frame() override;
 
 private:
-    Game& game_;
+    ScreenContext& context_;
     Canvas picture_;
 };
 

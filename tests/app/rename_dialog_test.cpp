@@ -42,7 +42,7 @@ struct RenameFixture {
     RenameFixture() {
         generals.names[7] = "ガイウス";
         armies.names[3] = "第三部隊";
-        t.game().toolkit().renameDialog().setOwners(NamesOf(generals), NamesOf(armies));
+        t.game().renameDialog().setOwners(NamesOf(generals), NamesOf(armies));
     }
     // A screen that asks for a rename in the next frame it runs.
     void askInNextFrame(int32_t AppFlags::*which, int index) {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "ui/canvas.h"
-#include "ui/font.h"
+#include "core/canvas.h"
+#include "core/font.h"
 
 namespace zk {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "support/test_game.h"
 #include "support/ui_driver.h"
-#include "ui/territory_labels.h"
+#include "screens/territory_labels.h"
 #include "world/record_text.h"
 
 namespace zk {
@@ -47,7 +47,7 @@ protected:
         world.campaign.battleTerritory = 3;
         t.showScreen([this] {
             t.game().backBuffer().fill(kGround);
-            picked = ShowLabels(t.game(), mode);
+            picked = ShowLabels(t.game().screens(), mode);
         });
     }
 
@@ -102,7 +102,7 @@ TEST_F(TerritoryLabelsTest, ANameIsUnderlinedFromTheTileCornerDownLeftAndBackUnd
 }
 
 TEST_F(TerritoryLabelsTest, AClickOnAnOfferedTileMakesItTheBattleTerritory) {
-    t.game().menuLayer().value = 2;
+    t.game().menuLayer().value = Layer::Panel;
     t.runFrames();
     t.clickAt(520, 70);
     EXPECT_EQ(picked, 5);
@@ -113,7 +113,7 @@ TEST_F(TerritoryLabelsTest, AClickOnAnOfferedTileMakesItTheBattleTerritory) {
     EXPECT_EQ(picked, 2);
     EXPECT_EQ(labelled(), std::vector<int>{2});
 
-    t.game().menuLayer().value = 1;  // a panel over the map: the tiles do not react
+    t.game().menuLayer().value = Layer::Screen;  // a panel over the map: the tiles do not react
     t.clickAt(520, 70);
     EXPECT_EQ(picked, 0);
     EXPECT_EQ(t.game().world().campaign.battleTerritory, 2);

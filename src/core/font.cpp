@@ -1,7 +1,7 @@
-#include "ui/font.h"
+#include "core/font.h"
 
 #include "core/sjis.h"
-#include "ui/canvas.h"
+#include "core/canvas.h"
 
 namespace zk {
 

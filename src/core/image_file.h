@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <string>
 
-#include "ui/canvas.h"
+#include "core/canvas.h"
 
 namespace zk {
 

@@ -64,9 +64,9 @@ TEST(SdlAudio, WithoutADeviceEveryCallIsSilentAndNothingHangs) {
         Game game(platform, folder.dir.string());
         FrameLoop loop(game);
         game.campaign().stage = 1;
-        game.scenes().requestScene(kSceneWorldMap);
+        game.scenes().requestScene(Scene::WorldMap);
         for (int i = 0; i < 30; ++i) loop.step();
-        EXPECT_EQ(game.scenes().currentScene(), kSceneWorldMap);
+        EXPECT_EQ(game.scenes().currentScene(), Scene::WorldMap);
         EXPECT_EQ(game.sound().musicOn(), 0);
     }
     if (before) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
@@ -101,7 +101,7 @@ TEST(SdlAudio, ASceneChangeStartsTheNewPieceOnTheOldOnesEnd) {
     ASSERT_TRUE(Mix_PlayingMusic()) << "the opening music plays from the start";
 
     game.campaign().stage = 1;
-    game.scenes().requestScene(kSceneWorldMap);
+    game.scenes().requestScene(Scene::WorldMap);
     while (!game.scenes().switchingNow()) loop.step();
     loop.step();  // the switch: the opening piece is closed, the map's piece opened
     EXPECT_FALSE(Mix_PlayingMusic());

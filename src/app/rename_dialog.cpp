@@ -1,6 +1,7 @@
-#include "ui/rename_dialog.h"
+#include "app/rename_dialog.h"
 
-#include "app/game.h"
+#include "platform/platform.h"
+#include "ui/app_flags.h"
 #include "core/sjis.h"
 
 namespace zk {
@@ -16,20 +17,19 @@ void RenameDialog::setOwners(NameOwner generals, NameOwner armies) {
 }
 
 void RenameDialog::openPending() {
-    AppFlags& flags = game_.flags();
-    if (flags.renamingGeneral) {
-        rename(generals_, flags.renamingGeneral, "武将");
-        flags.renamingGeneral = 0;
+    if (flags_.renamingGeneral) {
+        rename(generals_, flags_.renamingGeneral, "武将");
+        flags_.renamingGeneral = 0;
     }
-    if (flags.renamingArmy) {
-        rename(armies_, flags.renamingArmy, "部隊");
-        flags.renamingArmy = 0;
+    if (flags_.renamingArmy) {
+        rename(armies_, flags_.renamingArmy, "部隊");
+        flags_.renamingArmy = 0;
     }
 }
 
 void RenameDialog::rename(const NameOwner& owner, int index, std::string_view fallback) {
     const std::string current = owner.name ? owner.name(index) : std::string();
-    const std::string typed = game_.platform().askName("名前入力", current);
+    const std::string typed = platform_.askName("名前入力", current);
     if (owner.setName) owner.setName(index, FitName(typed, fallback));
 }
 

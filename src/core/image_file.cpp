@@ -1,4 +1,4 @@
-#include "ui/image_file.h"
+#include "core/image_file.h"
 
 #include <algorithm>
 #include <cctype>

@@ -6,7 +6,8 @@
 
 namespace zk {
 
-class Game;
+class Platform;
+struct AppFlags;
 
 // Where a name the player may change lives: a table of generals or of armies.
 struct NameOwner {
@@ -29,7 +30,7 @@ public:
     // Name fields hold 14 bytes of Shift-JIS and the terminating zero.
     static constexpr size_t kMaxNameBytes = 14;
 
-    explicit RenameDialog(Game& game) : game_(game) {}
+    RenameDialog(Platform& platform, AppFlags& flags) : platform_(platform), flags_(flags) {}
 
     void setOwners(NameOwner generals, NameOwner armies);
     // Runs the entry a screen asked for this frame, if any, and clears the request.
@@ -38,7 +39,8 @@ public:
 private:
     void rename(const NameOwner& owner, int index, std::string_view fallback);
 
-    Game& game_;
+    Platform& platform_;
+    AppFlags& flags_;
     NameOwner generals_;
     NameOwner armies_;
 };

@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 
 namespace zk {
 
@@ -14,13 +13,13 @@ public:
     DisplayMode(const DisplayMode&) = delete;
     DisplayMode& operator=(const DisplayMode&) = delete;
 
-    // 1 if the mode changed, 0 if the platform refused full screen.
-    int toggle();
-    int fullScreen() const { return fullScreen_; }
+    // True if the mode changed, false if the platform refused full screen.
+    bool toggle();
+    bool fullScreen() const { return fullScreen_; }
 
 private:
     Platform& platform_;
-    int32_t fullScreen_ = 0;
+    bool fullScreen_ = false;
 };
 
 }  // namespace zk

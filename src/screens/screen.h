@@ -1,0 +1,15 @@
+#pragma once
+
+namespace zk {
+
+// The screen of one scene. The scene manager calls enter() in the black frame that switches
+// to the scene, before the scene's music and background load; the frame loop calls frame()
+// once per frame while the scene runs. A screen keeps its state between visits.
+class Screen {
+public:
+    virtual ~Screen() = default;
+    virtual void enter() {}
+    virtual void frame() = 0;
+};
+
+}  // namespace zk
