@@ -141,7 +141,8 @@ void GiveSkills(RandomSource& random, General& g, Class type, int level) {
     static constexpr Pass kCasterPasses[] = {{1, 10}, {2, 20}};
     const auto give = [&](const auto& passes) {
         for (const Pass& pass : passes) {
-            if (level >= pass.fromLevel) g.skills[static_cast<size_t>(pass.slot)] = static_cast<uint8_t>(DrawSkill(random, g, type));
+            if (level < pass.fromLevel) continue;
+            g.skills[static_cast<size_t>(pass.slot)] = static_cast<uint8_t>(DrawSkill(random, g, type));
         }
     };
     if (type == Class::kFighter) {
@@ -202,6 +203,7 @@ int EnemyGeneralLevel(int enemyLevel, int stage) {
 }
 
 int GenerateEnemyPlatoon(World& world, RandomSource& random, int army, int race) {
+    race = Clamp(race, kRaceCount - 1, 0);
     const CampaignState& campaign = world.campaign;
     const int level = EnemyGeneralLevel(campaign.enemyLevel, Clamp(campaign.stage, kStageCount, 1));
     const RaceTemplate t = RaceCatalogue::raceTemplate(race, level, true, campaign.enemyLevel);
@@ -220,11 +222,11 @@ int GenerateEnemyPlatoon(World& world, RandomSource& random, int army, int race)
     general.ready = 0;
 
     const NewestStock newest = NewestStockOf(world);
-    const int t0 = campaign.currentTerritory;
+    const int territory = campaign.currentTerritory;
     const int accessoryEntry = RandomInRange(random, 1, 10);
-    const int accessory = world.territories.stockAt(t0, StockList::kAccessory, accessoryEntry);
+    const int accessory = world.territories.stockAt(territory, StockList::kAccessory, accessoryEntry);
     const int mountEntry = RandomInRange(random, 1, 15);
-    const int mount = mountEntry <= 12 ? world.territories.stockAt(t0, StockList::kMount, mountEntry - 1) : 0;
+    const int mount = mountEntry <= 12 ? world.territories.stockAt(territory, StockList::kMount, mountEntry - 1) : 0;
 
     const Combination& kit = kCombinations[RandomInRange(random, 0, kCombinationCount - 1)];
     const int hand1 = ItemOf(newest, kit.hand1);
@@ -254,7 +256,7 @@ int GenerateEnemyPlatoon(World& world, RandomSource& random, int army, int race)
     world.soldiers.setItem(g, kAccessory, accessory);
     world.soldiers.setItem(g, kMount, RandomInRange(random, 0, 2) == 0 ? mount : 0);
     const int capacity = world.capacity(g);
-    world.soldiers.refill(g, campaign.enemyLevel == 5 ? capacity : capacity / 2);
+    world.soldiers.refill(g, campaign.enemyLevel >= 5 ? capacity : capacity / 2);
 
     const int joined = Enlist(world, g, army);
     if (joined == 0) {

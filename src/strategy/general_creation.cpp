@@ -84,7 +84,8 @@ int CreateGeneral(World& world, RandomSource& random, const GeneralDraft& draft,
     SetText(general.flag, draft.flag);
     general.male = draft.male ? 1 : 0;
     general.race = static_cast<uint8_t>(Clamp(draft.race, kRaceCount - 1, 0));
-    general.equipment = {kStartingWeapon, 0, kStartingArmour, commander ? uint8_t{kCommandersAccessory} : uint8_t{0}, 0};
+    general.equipment = {kStartingWeapon, 0, kStartingArmour, 0, 0};
+    if (commander) general.equipment[kAccessory] = kCommandersAccessory;
     // The commander takes the field at once; a hire waits for the next turn.
     general.ready = commander ? 1 : 0;
     world.generals.initFromRace(g, level, random);

@@ -1,5 +1,6 @@
 #include "strategy/stage_setup.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 
@@ -77,7 +78,7 @@ void LoadTemplate(World& world, int stage) {
         to.owner = from.owner;
         to.mapX = from.mapX;
         to.mapY = from.mapY;
-        for (int j = 0; j < kTerritoriesPerStage; ++j) to.adjacent[static_cast<size_t>(j)] = from.adjacent[static_cast<size_t>(j)];
+        std::copy(from.adjacent.begin(), from.adjacent.end(), to.adjacent.begin());
         to.isTarget = from.isTarget;
     }
 }

@@ -115,7 +115,9 @@ TEST_F(EnemyGenerationTest, EachEnemyStrengthArmsAndTrainsItsGeneralsInTheDrawOr
                 EXPECT_EQ(r.equipment[kBody], kit.body);
                 EXPECT_EQ(r.equipment[kAccessory], accessory);
             } else {
-                for (auto [slot, item] : {std::pair{kRightHand, kit.hand1}, std::pair{kLeftHand, kit.hand2}, std::pair{kBody, kit.body}}) {
+                const std::pair<EquipSlot, int> chosen[] = {
+                    {kRightHand, kit.hand1}, {kLeftHand, kit.hand2}, {kBody, kit.body}};
+                for (auto [slot, item] : chosen) {
                     const auto [low, high] = StrongerRange(item);
                     EXPECT_EQ(r.equipment[slot], item == 0 ? 0 : RandomInRange(replay, low, high)) << "slot " << slot;
                 }
@@ -164,8 +166,8 @@ TEST_F(EnemyGenerationTest, EachEnemyStrengthArmsAndTrainsItsGeneralsInTheDrawOr
             EXPECT_EQ(r.mp, t.mp);
             for (int s = 0; s < kStatCount; ++s) {
                 const bool raised = s == kMight || s == kMagic || s == kIntellect || s == kAgility;
-                EXPECT_EQ(r.stats[static_cast<size_t>(s)], std::min(30, t.stats[static_cast<size_t>(s)] + (raised ? level / 10 : 0)))
-                    << "stat " << s;
+                const int expected = std::min(30, t.stats[static_cast<size_t>(s)] + (raised ? level / 10 : 0));
+                EXPECT_EQ(r.stats[static_cast<size_t>(s)], expected) << "stat " << s;
                 EXPECT_EQ(r.caps[FigureOfStat(static_cast<Stat>(s))], 30);
             }
             EXPECT_EQ(r.caps[kFigureMaxHp], 100);

@@ -31,6 +31,11 @@ protected:
         return d;
     }
 
+    // Hires `count` generals by the posting, into army 1 when joining.
+    void hire(Posting posting, int count) {
+        for (int i = 0; i < count; ++i) CreateGeneral(world, random, draft("ア"), posting, 1, 1);
+    }
+
     int armyLedBy(int g) const {
         for (int a = 1; a < kArmyCount; ++a) {
             if (world.armies.leaderAt(a, 0) == g) return a;
@@ -88,14 +93,17 @@ TEST_F(GeneralCreationTest, APostingThatIsNotPossibleCreatesNothing) {
         std::function<void()> prepare;
         Posting posting;
         int army;
+        bool offered;  // whether the screen offers the posting
+        bool room;
     };
     const Case cases[] = {
-        {"seven armies in the territory", [this] { for (int i = 0; i < 6; ++i) CreateGeneral(world, random, draft("ア"), Posting::kNewArmy, 0, 1); },
-         Posting::kNewArmy, 0},
-        {"an army of three platoons", [this] { for (int i = 0; i < 2; ++i) CreateGeneral(world, random, draft("ア"), Posting::kJoinArmy, 1, 1); },
-         Posting::kJoinArmy, 1},
-        {"all 100 general records in use", [this] { for (int g = 2; g <= 100; ++g) general(g).maxHp = 1; },
-         Posting::kJoinArmy, 1},
+        {"seven armies in the territory", [this] { hire(Posting::kNewArmy, 6); }, Posting::kNewArmy, 0, false, true},
+        {"an army of three platoons", [this] { hire(Posting::kJoinArmy, 2); }, Posting::kJoinArmy, 1, false, true},
+        {"all 100 general records in use",
+         [this] {
+             for (int g = 2; g <= kLastPlayerGeneral; ++g) general(g).maxHp = 1;
+         },
+         Posting::kJoinArmy, 1, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -103,8 +111,8 @@ TEST_F(GeneralCreationTest, APostingThatIsNotPossibleCreatesNothing) {
         world.campaign.currentTerritory = 1;
         createCommander();
         c.prepare();
-        EXPECT_EQ(c.posting == Posting::kNewArmy ? CanPostToTerritory(world) : CanJoinArmy(world, c.army),
-                  c.posting == Posting::kJoinArmy && c.army == 1 && world.armies.platoonCount(1) < 3);
+        EXPECT_EQ(c.posting == Posting::kNewArmy ? CanPostToTerritory(world) : CanJoinArmy(world, c.army), c.offered);
+        EXPECT_EQ(HasRoomForGeneral(world), c.room);
         const std::string generals = BlockOf(world.generals);
         const std::string armies = BlockOf(world.armies);
         const std::string territories = BlockOf(world.territories);
@@ -113,7 +121,6 @@ TEST_F(GeneralCreationTest, APostingThatIsNotPossibleCreatesNothing) {
         EXPECT_EQ(BlockOf(world.armies), armies);
         EXPECT_EQ(BlockOf(world.territories), territories);
     }
-    EXPECT_FALSE(HasRoomForGeneral(world));
 }
 
 // With every army record taken the hire cannot lead an army of his own; rather than stand in

@@ -22,6 +22,9 @@ std::vector<int> Filled(const std::array<uint8_t, kStockEntries>& list) {
     return ids;
 }
 
+constexpr TerritoryLevel kLevels[] = {TerritoryLevel::kDevelopment, TerritoryLevel::kDefence,
+                                      TerritoryLevel::kResearch};
+
 class StageSetupTest : public StrategyTest {
 protected:
     int ownLevelOf(int t) const {
@@ -45,7 +48,9 @@ protected:
             EXPECT_EQ(r.mapX, preset.mapX);
             EXPECT_EQ(r.mapY, preset.mapY);
             EXPECT_EQ(r.isTarget, preset.isTarget);
-            for (int j = 1; j <= kTerritoriesPerStage; ++j) EXPECT_EQ(world.territories.borders(t, j), preset.adjacent[j - 1] != 0);
+            for (int j = 1; j <= kTerritoriesPerStage; ++j) {
+                EXPECT_EQ(world.territories.borders(t, j), preset.adjacent[j - 1] != 0) << "border " << j;
+            }
             if (t == 1) {
                 EXPECT_EQ(r.owner, 0);
             } else if (preset.owner != 0) {
@@ -58,7 +63,7 @@ protected:
             EXPECT_GE(ownLevelOf(t), low + 10);
             EXPECT_LE(ownLevelOf(t), low + 15);
             int others = 0;
-            for (TerritoryLevel level : {TerritoryLevel::kDevelopment, TerritoryLevel::kDefence, TerritoryLevel::kResearch}) {
+            for (TerritoryLevel level : kLevels) {
                 const int value = world.territories.level(t, level);
                 if (value >= low && value <= low + 5) ++others;
             }
@@ -78,7 +83,9 @@ protected:
             const std::vector<int> armies = armiesIn(t);
             EXPECT_GE(armies.size(), 1u);
             EXPECT_LE(armies.size(), static_cast<size_t>(stage + 2));
-            for (int slot = static_cast<int>(armies.size()); slot < kArmySlots; ++slot) EXPECT_EQ(world.territories.armyAt(t, slot), 0);
+            for (int slot = static_cast<int>(armies.size()); slot < kArmySlots; ++slot) {
+                EXPECT_EQ(world.territories.armyAt(t, slot), 0) << "slot " << slot;
+            }
             for (int a : armies) {
                 placedArmies.insert(a);
                 EXPECT_EQ(world.armies.at(a).ready, 1);
