@@ -356,7 +356,6 @@ TEST_F(StageSetupTest, LaterStageCarriesThePlayersArmiesOver) {
     int players = 0;
     for (int g = 1; g <= kLastPlayerGeneral; ++g) players += world.generals.exists(g) ? 1 : 0;
 
-    world.campaign.stage = 2;
     SetupStage(world, random, 2);
 
     expectMapOfStage(2);
