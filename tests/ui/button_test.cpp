@@ -12,10 +12,10 @@ using testing::TestGame;
 
 // One button at (100, 100), 80 x 20, on layer 1; remembers what it returned last frame.
 struct OneButton {
-    explicit OneButton(TestGame& t, bool enabled = true) : t(t), enabled(enabled) {
+    explicit OneButton(TestGame& game, bool isEnabled = true) : t(game), enabled(isEnabled) {
         t.showScreen([this] {
-            this->t.game().backBuffer().fill(colours::kBlack);
-            result = static_cast<int>(this->t.game().toolkit().button(100, 100, 80, 20, " 出陣 ", Layer::Screen, this->enabled));
+            t.game().backBuffer().fill(colours::kBlack);
+            result = static_cast<int>(t.game().toolkit().button(100, 100, 80, 20, " 出陣 ", Layer::Screen, enabled));
         });
         t.runFrames();
     }
