@@ -67,6 +67,16 @@ TEST_F(BattleTest, PlatoonsFieldAtMostThirtyFootTwentyCavalryOrNineDragons) {
     }
 }
 
+TEST_F(BattleTest, TheTickGoesOnFromTheLastBattle) {
+    general(2);
+    general(101);
+    battle.setBattleTick(4);
+    sortie({2}, {101});
+    startFighting();
+    battle.runFrame();
+    EXPECT_EQ(battle.battleTick(), 5);
+}
+
 TEST_F(BattleTest, MountsGiveTheFigureItsSize) {
     general(2, 10, kHorse);
     general(3, 10, kDragon);
