@@ -181,6 +181,26 @@ TEST_F(SimulationTest, KillingTheEnemyCommanderWinsAndTeachesTheKiller) {
     }
 }
 
+TEST_F(SimulationTest, ThePlayersGeneralsLearnFromLossesAndTheSoulReaperFeedsOnTheDead) {
+    general(2);
+    world.generals.find(2)->skills = {97, 0, 0};  // 魂の簒奪者
+    for (int g : {2, 3, 101, 102}) soldiers(g, 3);
+    sortie({2, 3}, {101, 102});
+    startFighting();
+    const BattleUnit before = battle.unit(0, 0);
+    const int experience = world.generals.at(2).experience;
+    battle.killUnit(0, 3, 3, true);  // the dead of both sides count: 1
+    EXPECT_EQ(world.generals.at(2).experience, experience + 100);
+    EXPECT_EQ(battle.unit(0, 0).magAttack, before.magAttack + 1);
+    battle.killUnit(1, 3, 1, true);
+    battle.killUnit(1, 4, 1, true);
+    EXPECT_EQ(battle.unit(0, 0).physAttack, before.physAttack);
+    battle.killUnit(1, 5, 1, true);  // 4
+    EXPECT_EQ(battle.unit(0, 0).physAttack, before.physAttack + 1);
+    EXPECT_EQ(battle.unit(0, 0).magAttack, before.magAttack + 1);
+    EXPECT_EQ(battle.unit(0, 1).physAttack, before.physAttack);  // general 3 lacks the skill
+}
+
 TEST_F(SimulationTest, APlayerGeneralWhoFallsClearsHisMenuChoice) {
     battle.killUnit(0, 1, 3, true);
     EXPECT_EQ(battle.state().menuChoice[1], 0);
