@@ -33,8 +33,8 @@ std::vector<Canvas> loadFolder(const std::string& folder, int w, int h, PictureB
 }  // namespace
 
 void PictureBook::loadPictures(const std::string& scenarioDir) {
-    faces_ = loadFolder(scenarioDir + "/Face", kFaceSize, kFaceSize, generals_.faceFiles);
-    flags_ = loadFolder(scenarioDir + "/Flag", kFlagWidth, kFlagHeight, generals_.flagFiles);
+    faces_ = loadFolder(scenarioDir + "/Face", kFaceSize, kFaceSize, faceFiles_);
+    flags_ = loadFolder(scenarioDir + "/Flag", kFlagWidth, kFlagHeight, flagFiles_);
 }
 
 const Canvas* PictureBook::pictureAt(const std::vector<Canvas>& pictures, int p) {
@@ -52,11 +52,11 @@ const Canvas* PictureBook::match(const std::vector<Canvas>& pictures, const Name
 }
 
 const Canvas* PictureBook::faceOf(int g) const {
-    return match(faces_, generals_.faceFiles, generals_.at(g).face, g);
+    return match(faces_, faceFiles_, generals_.at(g).face, g);
 }
 
 const Canvas* PictureBook::flagOf(int g) const {
-    return match(flags_, generals_.flagFiles, generals_.at(g).flag, g);
+    return match(flags_, flagFiles_, generals_.at(g).flag, g);
 }
 
 }  // namespace zk

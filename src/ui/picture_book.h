@@ -12,6 +12,7 @@ namespace zk {
 
 class PictureBook {
 public:
+    static constexpr int kPictureFileEntries = 100;
     using Names = std::array<std::array<char, 15>, kPictureFileEntries>;
 
     static constexpr int kFaceSize = 48;
@@ -22,9 +23,14 @@ public:
     PictureBook(const PictureBook&) = delete;
     PictureBook& operator=(const PictureBook&) = delete;
 
-    // Finds the first 100 pictures of each folder, lists their names in the generals table's
-    // faceFiles and flagFiles and keeps the pictures scaled to face and flag size.
+    // Finds the first 100 pictures of each folder, lists their names in faceFiles and
+    // flagFiles and keeps the pictures scaled to face and flag size.
     void loadPictures(const std::string& scenarioDir);
+
+    // The names of the pictures found, in the order the choosers offer them; empty entries
+    // after the last.
+    const Names& faceFiles() const { return faceFiles_; }
+    const Names& flagFiles() const { return flagFiles_; }
 
     // The picture at position p of faceFiles or flagFiles; nullptr when there is none or the
     // file could not be read.
@@ -43,6 +49,8 @@ private:
                         int g) const;
 
     GeneralTable& generals_;
+    Names faceFiles_{};
+    Names flagFiles_{};
     std::vector<Canvas> faces_;  // by position in faceFiles; an unreadable file is 0 x 0
     std::vector<Canvas> flags_;
 };

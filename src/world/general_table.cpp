@@ -85,13 +85,8 @@ void GeneralTable::clear(int g) {
 
 void GeneralTable::reset() {
     generals_.fill(General{});
-    for (auto& file : faceFiles) file.fill('\0');
-    for (auto& file : flagFiles) file.fill('\0');
     levelUpGeneral_ = 0;
     levelUpPending_ = 0;
-    faceChooserOpen = 0;
-    faceListTop = 0;
-    flagChooserOpen = 0;
 }
 
 void GeneralTable::healHp(int g, int n) {

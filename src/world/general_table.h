@@ -13,8 +13,6 @@ namespace zk {
 class RandomSource;
 class World;
 
-inline constexpr int kPictureFileEntries = 100;
-
 // How drawFigure colours a value: red at the cap, yellow within 10 of it.
 enum class FigureTone { kStandard, kNearCap, kAtCap };
 
@@ -99,15 +97,6 @@ public:
     void declineAwakening();           // 習得しない
     int levelUpGeneral() const { return levelUpGeneral_; }
     bool levelUpPending() const { return levelUpPending_ != 0; }
-
-    // Picture file names found beside the game, filled by the picture loader.
-    std::array<std::array<char, 15>, kPictureFileEntries> faceFiles{};
-    std::array<std::array<char, 15>, kPictureFileEntries> flagFiles{};
-
-    // Chooser state of the general detail panel.
-    int32_t faceChooserOpen = 0;
-    int32_t faceListTop = 0;
-    int32_t flagChooserOpen = 0;
 
     // The 39848-byte block of all 293 records. After a read the picture loader must run.
     bool write(std::ostream& out) const;

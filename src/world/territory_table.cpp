@@ -159,45 +159,6 @@ void TerritoryTable::conquer(int slot) {
     compactArmies(campaign.currentTerritory);
 }
 
-TerritoryLabel TerritoryTable::label(int t, bool pickable) const {
-    const Territory& r = at(t);
-    const std::string_view text = name(t);
-    const int width = 8 * static_cast<int>(text.size());
-    return {t,
-            text,
-            {r.mapX, r.mapY + kTileSize},
-            {{{r.mapX, r.mapY + kTileSize}, {r.mapX - 20, r.mapY + 60}, {r.mapX + width, r.mapY + 60}}},
-            pickable,
-            {r.mapX, r.mapY}};
-}
-
-std::vector<TerritoryLabel> TerritoryTable::labels(int mode) const {
-    const CampaignState& campaign = world_.campaign;
-    std::vector<TerritoryLabel> result;
-    auto add = [&](int t, bool pickable) {
-        if (t >= 1 && t < kTerritoryCount) result.push_back(label(t, pickable));
-    };
-    switch (mode) {
-        case 1:
-            for (int t = 1; t < kTerritoryCount; ++t) {
-                if (borders(campaign.currentTerritory, t)) add(t, true);
-            }
-            break;
-        case 3:
-            add(campaign.currentTerritory, false);
-            add(campaign.battleTerritory, false);
-            break;
-        case 4: add(campaign.battleTerritory, false); break;
-        default: break;
-    }
-    return result;
-}
-
-int TerritoryTable::chooseTarget(int t) {
-    world_.campaign.battleTerritory = t;
-    return t;
-}
-
 void TerritoryTable::reset() {
     territories_.fill(Territory{});
     panelTerritory = 0;

@@ -19,7 +19,6 @@ class World;
 inline constexpr int kTerritoryCount = 11;  // index 0 (never used) to 10
 inline constexpr int kArmySlots = 7;
 inline constexpr int kStockEntries = 45;
-inline constexpr int kTileSize = 40;
 
 // The three levels; the one matching a territory's kind (city, castle, military facility)
 // may rise to 100, the other two to 50.
@@ -78,24 +77,6 @@ void Transfer(Io& io, T& t) {
     io(t.reserved246), io(t.armies), io(t.mapX), io(t.mapY), io(t.adjacent), io(t.isTarget);
 }
 
-struct MapPoint {
-    int x;
-    int y;
-    bool operator==(const MapPoint&) const = default;
-};
-
-// A name label on the world map: the name in shadowed text at `text`, underlined by the two
-// line segments through `underline`. A pickable label also has an invisible 40 x 40 button
-// over the tile (menu layer 2); its click goes to chooseTarget.
-struct TerritoryLabel {
-    int territory;
-    std::string_view name;
-    MapPoint text;
-    std::array<MapPoint, 3> underline;
-    bool pickable;
-    MapPoint tile;
-};
-
 class TerritoryTable {
 public:
     static constexpr size_t kBlockSize = kTerritoryCount * sizeof(Territory);  // 3608
@@ -135,12 +116,6 @@ public:
     // the current territory taking the battle territory.
     void conquer(int slot);
 
-    // The labels showLabels draws: mode 1 the current territory's neighbours (pickable),
-    // mode 3 the current and battle territories, mode 4 the battle territory.
-    std::vector<TerritoryLabel> labels(int mode) const;
-    // A neighbour picked on the map becomes the battle territory; returns it.
-    int chooseTarget(int t);
-
     void reset();
 
     int32_t panelTerritory = 0;  // whose army panel is open on the world map, 0 = none
@@ -149,8 +124,6 @@ public:
     bool read(std::istream& in);
 
 private:
-    TerritoryLabel label(int t, bool pickable) const;
-
     World& world_;
     std::array<Territory, kTerritoryCount> territories_{};
 };

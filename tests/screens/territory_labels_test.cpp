@@ -8,6 +8,8 @@
 #include "support/ui_driver.h"
 #include "screens/territory_labels.h"
 #include "world/record_text.h"
+#include "world/stage_template.h"
+#include "world/world.h"
 
 namespace zk {
 namespace {
@@ -47,7 +49,7 @@ protected:
         world.campaign.battleTerritory = 3;
         t.showScreen([this] {
             t.game().backBuffer().fill(kGround);
-            picked = ShowLabels(t.game().screens(), mode);
+            picked = ShowLabels(t.game().screens(), static_cast<LabelMode>(mode));
         });
     }
 
@@ -117,6 +119,44 @@ TEST_F(TerritoryLabelsTest, AClickOnAnOfferedTileMakesItTheBattleTerritory) {
     t.clickAt(520, 70);
     EXPECT_EQ(picked, 0);
     EXPECT_EQ(t.game().world().campaign.battleTerritory, 2);
+}
+
+TEST(TerritoryLabels, ForEachMode) {
+    World world;
+    const StageTemplate& stage = StageTemplateFor(1);
+    for (int t = 1; t <= 10; ++t) {
+        Territory& r = *world.territories.find(t);
+        const StageTerritory& s = stage[static_cast<size_t>(t - 1)];
+        SetText(r.name, s.name);
+        r.mapX = s.mapX;
+        r.mapY = s.mapY;
+        for (int j = 0; j < 10; ++j) r.adjacent[static_cast<size_t>(j)] = s.adjacent[static_cast<size_t>(j)];
+    }
+    world.campaign.currentTerritory = 4;  // borders 2, 3, 7 and 8
+    world.campaign.battleTerritory = 8;
+
+    const std::vector<TerritoryLabel> neighbours = TerritoryLabels(world, LabelMode::Neighbours);
+    std::vector<int> picked;
+    for (const TerritoryLabel& l : neighbours) {
+        picked.push_back(l.territory);
+        EXPECT_TRUE(l.pickable);
+    }
+    EXPECT_EQ(picked, (std::vector<int>{2, 3, 7, 8}));
+
+    const TerritoryLabel& harmonia = neighbours.back();
+    EXPECT_EQ(std::string(harmonia.name), "ハルモニア");
+    EXPECT_EQ(harmonia.tile, (MapPoint{430, 280}));
+    EXPECT_EQ(harmonia.text, (MapPoint{430, 320}));
+    EXPECT_EQ(harmonia.underline, (std::array<MapPoint, 3>{{{430, 320}, {410, 340}, {430 + 80, 340}}}));
+
+    const std::vector<TerritoryLabel> both = TerritoryLabels(world, LabelMode::Engagement);
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(both[0].territory, 4);
+    EXPECT_EQ(both[1].territory, 8);
+    EXPECT_FALSE(both[0].pickable);
+    ASSERT_EQ(TerritoryLabels(world, LabelMode::BattleTerritory).size(), 1u);
+    EXPECT_EQ(TerritoryLabels(world, LabelMode::BattleTerritory)[0].territory, 8);
+    EXPECT_TRUE(TerritoryLabels(world, LabelMode::None).empty());
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ protected:
     }
     std::vector<std::string> faceFiles() const {
         std::vector<std::string> names;
-        for (const auto& entry : world.generals.faceFiles)
+        for (const auto& entry : book.faceFiles())
             if (entry[0] != 0) names.push_back(textOf(entry));
         return names;
     }
@@ -118,8 +118,8 @@ TEST_F(PictureFiles, OnlyTheFirst100FlagsAreKept) {
     general(2, "", "F100.bmp");
     book.loadPictures(scenario);
 
-    EXPECT_EQ(textOf(world.generals.flagFiles[0]), "F000.bmp");
-    EXPECT_EQ(textOf(world.generals.flagFiles[99]), "F099.bmp");
+    EXPECT_EQ(textOf(book.flagFiles()[0]), "F000.bmp");
+    EXPECT_EQ(textOf(book.flagFiles()[99]), "F099.bmp");
     const Canvas* flag = book.flagOf(1);
     ASSERT_NE(flag, nullptr);
     EXPECT_EQ(flag->width(), 20);

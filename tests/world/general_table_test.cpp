@@ -381,14 +381,10 @@ TEST_F(GeneralTableTest, IndicesOutsideTheTableAreIgnored) {
 
 TEST_F(GeneralTableTest, ResetClearsEverything) {
     makeGeneral(2);
-    world.generals.faceFiles[0][0] = 'a';
-    world.generals.faceChooserOpen = 1;
     general(2).experience = 10000;
     world.generals.checkLevelUp(2);
     world.generals.reset();
     EXPECT_FALSE(world.generals.exists(2));
-    EXPECT_EQ(world.generals.faceFiles[0][0], '\0');
-    EXPECT_EQ(world.generals.faceChooserOpen, 0);
     EXPECT_FALSE(world.generals.levelUpPending());
 }
 

@@ -167,46 +167,6 @@ TEST_F(TerritoryTableTest, ConquerWithoutAnEngagementChangesNothing) {
     EXPECT_EQ(territory(2), target);
 }
 
-TEST_F(TerritoryTableTest, LabelsForEachMode) {
-    const StageTemplate& stage = StageTemplateFor(1);
-    for (int t = 1; t <= 10; ++t) {
-        Territory& r = territory(t);
-        const StageTerritory& s = stage[static_cast<size_t>(t - 1)];
-        SetText(r.name, s.name);
-        r.mapX = s.mapX;
-        r.mapY = s.mapY;
-        for (int j = 0; j < 10; ++j) r.adjacent[static_cast<size_t>(j)] = s.adjacent[static_cast<size_t>(j)];
-    }
-    world.campaign.currentTerritory = 4;  // borders 2, 3, 7 and 8
-    world.campaign.battleTerritory = 8;
-
-    const std::vector<TerritoryLabel> neighbours = world.territories.labels(1);
-    std::vector<int> picked;
-    for (const TerritoryLabel& l : neighbours) {
-        picked.push_back(l.territory);
-        EXPECT_TRUE(l.pickable);
-    }
-    EXPECT_EQ(picked, (std::vector<int>{2, 3, 7, 8}));
-
-    const TerritoryLabel& harmonia = neighbours.back();
-    EXPECT_EQ(std::string(harmonia.name), "ハルモニア");
-    EXPECT_EQ(harmonia.tile, (MapPoint{430, 280}));
-    EXPECT_EQ(harmonia.text, (MapPoint{430, 320}));
-    EXPECT_EQ(harmonia.underline, (std::array<MapPoint, 3>{{{430, 320}, {410, 340}, {430 + 80, 340}}}));
-
-    const std::vector<TerritoryLabel> both = world.territories.labels(3);
-    ASSERT_EQ(both.size(), 2u);
-    EXPECT_EQ(both[0].territory, 4);
-    EXPECT_EQ(both[1].territory, 8);
-    EXPECT_FALSE(both[0].pickable);
-    ASSERT_EQ(world.territories.labels(4).size(), 1u);
-    EXPECT_EQ(world.territories.labels(4)[0].territory, 8);
-    EXPECT_TRUE(world.territories.labels(2).empty());
-
-    EXPECT_EQ(world.territories.chooseTarget(7), 7);
-    EXPECT_EQ(world.campaign.battleTerritory, 7);
-}
-
 TEST_F(TerritoryTableTest, IndexZeroAndIndicesOutsideReadEmpty) {
     for (int t : {0, 11, -1}) {
         world.territories.setArmyAt(t, 0, 5);
