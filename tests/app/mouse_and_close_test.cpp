@@ -175,12 +175,66 @@ TEST(CloseRule, AutosaveDeletesTheRealSlotFileOnAnIrregularEnd) {
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 
-TEST(FrameLoop, SleepsOutTheRestOfFortyMillisecondsWithoutCatchingUp) {
+TEST(CloseRule, ASecondInterruptSoonAfterEndsAsAYesWouldWithoutAsking) {
+    const struct {
+        const char* name;
+        int scene, menuLayer, commandPhase, autosave;
+        const char* onEnd;  // what the save manager is asked, "" for nothing
+    } cases[] = {
+        {"orders at the map's top level", kSceneWorldMap, 1, 1, 1, "save 2"},
+        {"in a battle", kSceneBattle, 1, 1, 1, "delete 2"},
+        {"autosave off", kSceneWorldMap, 1, 1, 0, ""},
+        {"turn being processed, where close requests are ignored", kSceneWorldMap, 0, 0, 1, "delete 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> notes;
+        TestGame t(std::make_unique<NotingSaves>(notes));
+        Game& game = t.game();
+        game.scenes().requestScene(c.scene);
+        t.finishTransition();
+        game.campaign().autosave = c.autosave;
+        game.campaign().saveSlot = 2;
+        game.menuLayer().value = c.menuLayer;
+        game.campaign().commandPhase = c.commandPhase;
+
+        // No answer is queued: the question could not be shown, which counts as No.
+        t.platform().push({InputKind::Interrupt, 0, 0});
+        t.runFrames();
+        EXPECT_FALSE(t.loop().closed());
+        EXPECT_TRUE(notes.empty());
+        t.runFrames(70);  // 2.8 s
+        t.platform().push({InputKind::Interrupt, 0, 0});
+        t.runFrames();
+        EXPECT_TRUE(t.loop().closed());
+        EXPECT_EQ(notes, c.onEnd[0] ? std::vector<std::string>{c.onEnd} : std::vector<std::string>{});
+        EXPECT_LE(t.platform().questions().size(), 1u) << "the second one asks nothing";
+    }
+}
+
+TEST(CloseRule, AnInterruptLongAfterTheFirstIsAFirstAgain) {
     TestGame t;
-    t.platform().setTicks(1000);
-    t.runFrames(10);
-    EXPECT_EQ(t.platform().ticks(), 1400u);
-    EXPECT_EQ(t.platform().framesPresented(), 10);
+    t.platform().push({InputKind::Interrupt, 0, 0});
+    t.runFrames(80);  // 3.2 s
+    t.platform().push({InputKind::Interrupt, 0, 0});
+    t.runFrames();
+    EXPECT_FALSE(t.loop().closed());
+    EXPECT_EQ(t.platform().questions().size(), 2u);
+}
+
+TEST(FrameLoop, KeepsFortyMillisecondFramesWithThePresentInsideThemWithoutCatchingUp) {
+    const struct {
+        uint32_t presentCost;
+        uint32_t afterTenFrames;
+    } cases[] = {{0, 1400}, {3, 1400}, {40, 1400}, {55, 1550}};
+    for (const auto& c : cases) {
+        TestGame t;
+        t.platform().setTicks(1000);
+        t.platform().setPresentCost(c.presentCost);
+        t.runFrames(10);
+        EXPECT_EQ(t.platform().ticks(), c.afterTenFrames) << "present takes " << c.presentCost << " ms";
+        EXPECT_EQ(t.platform().framesPresented(), 10);
+    }
 }
 
 TEST(FrameLoop, F4TogglesTheDisplayModeAndMusicEndingReplaysThePiece) {
