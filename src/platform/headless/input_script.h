@@ -1,6 +1,7 @@
 #pragma once
 #include <istream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/platform.h"
@@ -9,19 +10,36 @@ namespace zk {
 
 // One line of a headless input script: "<frame> move <x> <y>", "<frame> left",
 // "<frame> right", "<frame> key F4", "<frame> close", "<frame> answer yes|no" (the answer to
-// the next question), "<frame> text <utf-8 text>" (what the next name entry types).
+// the next question), "<frame> text <utf-8 text>" (what the next name entry types),
+// "<frame> click <label>" (waits for the button, then clicks it) and "<frame> expect <text>"
+// (waits until the text is drawn). "+N" in place of the frame means N frames after the line
+// before took effect.
 struct ScriptedInput {
-    enum class Kind { Event, Answer, Text };
+    enum class Kind { Event, Answer, Text, Click, Expect };
+    int line = 0;  // in the file, for messages
     int frame = 0;
+    bool relative = false;  // frame counts from the frame the line before took effect
     Kind kind = Kind::Event;
     InputEvent event;
     bool answer = false;
-    std::string text;  // Shift-JIS
+    std::string text;  // Shift-JIS: the typed name, the button's label or the awaited text
 };
 
 struct InputScript {
     std::vector<ScriptedInput> inputs;  // in file order
     std::string error;                  // "line N: ..." for the first malformed line
+};
+
+// What a script sees of the game's last frame, for its click and expect lines. Labels and
+// texts are Shift-JIS and match with or without their padding blanks.
+class ScriptScreen {
+public:
+    virtual ~ScriptScreen() = default;
+    // The centre of a button with this label that would take a click now: drawn enabled on
+    // the current menu layer, with no scene transition running.
+    virtual bool findLiveButton(std::string_view label, int& x, int& y) = 0;
+    // Whether the text was drawn, as a text or as a button's label.
+    virtual bool shows(std::string_view text) = 0;
 };
 
 // Parses a whole script. Blank lines and lines starting with '#' are skipped.
