@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "core/sjis.h"
+#include "platform/sdl/legacy_title.h"
 #include "platform/sdl/name_entry.h"
 #include "core/canvas.h"
 #include "resources/resources.h"
@@ -109,6 +110,7 @@ SdlPlatform::SdlPlatform(int scale) : scale_(scale < 1 ? 1 : scale) {
     SDL_RenderSetLogicalSize(renderer_, kWidth, kHeight);
     SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
     setWindowIcon(window_);
+    SetLegacyWindowTitle(window_, title);
     // Only the mouse, F4 and the close box drive the game.
     SDL_StopTextInput();
     SDL_EventState(SDL_DROPFILE, SDL_DISABLE);
