@@ -83,6 +83,17 @@ private:
     std::vector<std::string>& notes_;
 };
 
+// Puts the game in a scene, menu layer and command phase, playing slot 2 with autosave on or off.
+void PlaceGame(TestGame& t, Scene scene, int menuLayer, int commandPhase, int autosave) {
+    Game& game = t.game();
+    game.scenes().requestScene(scene);
+    t.finishTransition();
+    game.campaign().autosave = autosave;
+    game.campaign().saveSlot = 2;
+    game.menuLayer().value = static_cast<Layer>(menuLayer);
+    game.campaign().commandPhase = commandPhase;
+}
+
 struct CloseCase {
     const char* name;
     Scene scene;
@@ -105,13 +116,7 @@ TEST(CloseRule, AsksTheRightQuestionAndSavesOrDeletesOnYes) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> notes;
         TestGame t(std::make_unique<NotingSaves>(notes));
-        Game& game = t.game();
-        game.scenes().requestScene(c.scene);
-        t.finishTransition();
-        game.campaign().autosave = c.autosave;
-        game.campaign().saveSlot = 2;
-        game.menuLayer().value = static_cast<Layer>(c.menuLayer);
-        game.campaign().commandPhase = c.commandPhase;
+        PlaceGame(t, c.scene, c.menuLayer, c.commandPhase, c.autosave);
 
         t.platform().queueAnswer(true);
         t.platform().push({InputKind::Close, 0, 0});
@@ -178,25 +183,20 @@ TEST(CloseRule, AutosaveDeletesTheRealSlotFileOnAnIrregularEnd) {
 TEST(CloseRule, ASecondInterruptSoonAfterEndsAsAYesWouldWithoutAsking) {
     const struct {
         const char* name;
-        int scene, menuLayer, commandPhase, autosave;
+        Scene scene;
+        int menuLayer, commandPhase, autosave;
         const char* onEnd;  // what the save manager is asked, "" for nothing
     } cases[] = {
-        {"orders at the map's top level", kSceneWorldMap, 1, 1, 1, "save 2"},
-        {"in a battle", kSceneBattle, 1, 1, 1, "delete 2"},
-        {"autosave off", kSceneWorldMap, 1, 1, 0, ""},
-        {"turn being processed, where close requests are ignored", kSceneWorldMap, 0, 0, 1, "delete 2"},
+        {"orders at the map's top level", Scene::WorldMap, 1, 1, 1, "save 2"},
+        {"in a battle", Scene::Battle, 1, 1, 1, "delete 2"},
+        {"autosave off", Scene::WorldMap, 1, 1, 0, ""},
+        {"turn being processed, where close requests are ignored", Scene::WorldMap, 0, 0, 1, "delete 2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> notes;
         TestGame t(std::make_unique<NotingSaves>(notes));
-        Game& game = t.game();
-        game.scenes().requestScene(c.scene);
-        t.finishTransition();
-        game.campaign().autosave = c.autosave;
-        game.campaign().saveSlot = 2;
-        game.menuLayer().value = c.menuLayer;
-        game.campaign().commandPhase = c.commandPhase;
+        PlaceGame(t, c.scene, c.menuLayer, c.commandPhase, c.autosave);
 
         // No answer is queued: the question could not be shown, which counts as No.
         t.platform().push({InputKind::Interrupt, 0, 0});
