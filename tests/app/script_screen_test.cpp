@@ -23,10 +23,10 @@ InputScript Parse(const std::string& sjis) {
 // A screen where " 出陣 " shows disabled from frame 5 and enabled from frame 8, with a live
 // look-alike on another menu layer all along, and "準備完了" appears in frame 10.
 struct WaitingScreen {
-    explicit WaitingScreen(TestGame& t) : t(t), screen(t.game()) {
-        t.game().menuLayer().value = 1;
-        t.platform().setScreen(&screen);
-        t.showScreen([this] {
+    explicit WaitingScreen(TestGame& game) : t(game), screen(game.game()) {
+        game.game().menuLayer().value = 1;
+        game.platform().setScreen(&screen);
+        game.showScreen([this] {
             Toolkit& ui = this->t.game().toolkit();
             MouseState& mouse = this->t.game().mouse();
             this->t.game().backBuffer().fill(colours::kBlack);
