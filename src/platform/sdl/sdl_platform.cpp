@@ -79,7 +79,6 @@ SdlPlatform::SdlPlatform(int scale) : scale_(scale < 1 ? 1 : scale) {
     // SDL would turn Ctrl+C and SIGTERM into a plain close request; the game tells them apart
     // so that a second one ends it even when no question can be shown.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    audio_ = std::make_unique<SdlAudio>();
     const std::string noDisplay =
         "no display was found (DISPLAY and WAYLAND_DISPLAY name none that answers). The game needs a desktop "
         "session; without one, zarukmoa --headless runs it for tests and tools.";
@@ -116,6 +115,7 @@ SdlPlatform::SdlPlatform(int scale) : scale_(scale < 1 ? 1 : scale) {
     SDL_EventState(SDL_DROPFILE, SDL_DISABLE);
     SDL_EventState(SDL_DROPTEXT, SDL_DISABLE);
     watchStopSignals();
+    audio_ = std::make_unique<SdlAudio>();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderPresent(renderer_);
@@ -144,7 +144,7 @@ bool SdlPlatform::pollEvent(InputEvent& event) {
         event = {InputKind::Interrupt, 0, 0};
         return true;
     }
-    if (audio_->takeMusicFinished()) {
+    if (audio_ && audio_->takeMusicFinished()) {
         event = {InputKind::MusicFinished, 0, 0};
         return true;
     }

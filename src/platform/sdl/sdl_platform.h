@@ -35,6 +35,7 @@ public:
     bool askYesNo(const std::string& question, const std::string& caption) override;
     std::string askName(const std::string& caption, const std::string& current) override;
     bool setFullScreen(bool on) override;
+    // Only once ready(): a platform without a window opens no sound device either.
     AudioDevice& audio() override { return *audio_; }
 
 private:
