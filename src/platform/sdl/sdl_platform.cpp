@@ -7,6 +7,8 @@
 #include <cstring>
 #include <ctime>
 
+#include <unistd.h>
+
 #include "core/sjis.h"
 #include "platform/sdl/legacy_title.h"
 #include "platform/sdl/name_entry.h"
@@ -37,9 +39,22 @@ void setWindowIcon(SDL_Window* window) {
 std::atomic<int> stopSignals{0};
 static_assert(std::atomic<int>::is_always_lock_free);
 
-void noteStopSignal(int) { stopSignals.fetch_add(1); }
+pid_t gameProcess = 0;
+
+void noteStopSignal(int signal) {
+    // SDL shows a question in a child process of the game's, which inherits this handler; a
+    // Ctrl+C from the terminal reaches it too. There it ends the question as an unanswered
+    // one, so that the game runs on to take the signal it also received.
+    if (getpid() != gameProcess) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+        return;
+    }
+    stopSignals.fetch_add(1);
+}
 
 void watchStopSignals() {
+    gameProcess = getpid();
     struct sigaction action {};
     action.sa_handler = noteStopSignal;
     sigemptyset(&action.sa_mask);
