@@ -10,7 +10,7 @@
 
 #include "app/frame_loop.h"
 #include "app/game.h"
-#include "app/script_screen.h"
+#include "app/game_script_screen.h"
 #include "core/file_bytes.h"
 #include "core/sjis.h"
 #include "platform/headless/headless_platform.h"

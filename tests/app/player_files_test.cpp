@@ -22,10 +22,10 @@ TEST(PlayerFiles, FoldersWherePicturesMusicEffectsAndSavesBelongCountAsMissing) 
     EXPECT_FALSE(t.audio().effectOpen(1));
 
     t.game().backBuffer().fill(Rgb(255, 255, 255));
-    t.game().scenes().requestScene(kSceneEnding);
+    t.game().scenes().requestScene(Scene::Ending);
     t.finishTransition();
     t.runFrames();
-    EXPECT_EQ(t.game().scenes().currentScene(), kSceneEnding);
+    EXPECT_EQ(t.game().scenes().currentScene(), Scene::Ending);
     EXPECT_EQ(t.game().backBuffer().pixel(320, 240), 0u) << "a black background";
     EXPECT_EQ(t.audio().openPiece(), "") << "silence";
 

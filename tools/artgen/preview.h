@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/canvas.h"
+#include "core/canvas.h"
 
 namespace artgen {
 

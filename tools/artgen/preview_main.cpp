@@ -9,7 +9,7 @@
 
 #include "art.h"
 #include "preview.h"
-#include "ui/image_file.h"
+#include "core/image_file.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -6,6 +6,7 @@
 #include "platform/headless/input_script.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/platform.h"
+#include "platform/script_screen.h"
 
 namespace zk {
 

@@ -1,4 +1,4 @@
-#include "app/script_screen.h"
+#include "app/game_script_screen.h"
 
 #include "app/game.h"
 

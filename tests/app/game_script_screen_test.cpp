@@ -3,8 +3,9 @@
 
 #include <sstream>
 
-#include "app/script_screen.h"
+#include "app/game_script_screen.h"
 #include "core/sjis.h"
+#include "platform/headless/input_script.h"
 #include "support/test_game.h"
 
 namespace zk {
@@ -24,7 +25,7 @@ InputScript Parse(const std::string& sjis) {
 // look-alike on another menu layer all along, and "準備完了" appears in frame 10.
 struct WaitingScreen {
     explicit WaitingScreen(TestGame& game) : t(game), screen(game.game()) {
-        game.game().menuLayer().value = 1;
+        game.game().menuLayer().value = Layer::Screen;
         game.platform().setScreen(&screen);
         game.showScreen([this] {
             Toolkit& ui = this->t.game().toolkit();

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "ui/image_file.h"
+#include "core/image_file.h"
 
 namespace zk {
 namespace {

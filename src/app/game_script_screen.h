@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/headless/input_script.h"
+#include "platform/script_screen.h"
 
 namespace zk {
 
