@@ -1,15 +1,17 @@
 // zarukmoa: the game. With --headless it runs without a window or sound device, for tests,
-// tools and benchmarks:
-//   zarukmoa --headless --frames N [--input FILE] [--screenshot FILE] [--clock MS]
-// Otherwise it opens its window:  zarukmoa [--scale N]
+// tools and benchmarks; otherwise it opens its window. `zarukmoa --help` lists the options.
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/frame_loop.h"
 #include "app/game.h"
+#include "app/game_script_screen.h"
+#include "core/file_bytes.h"
 #include "core/sjis.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/os/instance_lock.h"
@@ -19,21 +21,59 @@
 
 namespace {
 
+constexpr char kUsage[] =
+    "usage: zarukmoa [--scale N]\n"
+    "       zarukmoa --headless [--frames N] [--input FILE] [--screenshot FILE.png|FILE.bmp]\n"
+    "                [--clock MS] [--describe]\n"
+    "\n"
+    "The game opens its 640 x 480 window; it needs a desktop session (X11 or Wayland).\n"
+    "  --scale N          show the window N times as large (1 to 16; lowered to what the\n"
+    "                     desktop holds)\n"
+    "\n"
+    "With --headless it runs without a window or sound device, for tests, tools and\n"
+    "benchmarks: frames run as fast as the CPU allows while the game sees exact 40 ms frames.\n"
+    "  --frames N         run N frames; without it, run until the input has been played out\n"
+    "                     and no scene change is running, or until the game closes\n"
+    "  --input FILE       play this input script (below)\n"
+    "  --screenshot FILE  write the last frame as PNG (.png) or BMP (.bmp)\n"
+    "  --clock MS         the millisecond of the local time the random draws start from\n"
+    "  --describe         print the last frame's buttons and texts\n"
+    "  --help             print this text\n"
+    "\n"
+    "The input script has one line per event, played in file order; each line waits for its\n"
+    "frame (0 is the first) and for the line before it. '+N' in place of the frame means N\n"
+    "frames after the line before took effect. Lines starting with '#' are comments.\n"
+    "  <frame> move <x> <y>\n"
+    "  <frame> left | right          mouse buttons\n"
+    "  <frame> key F4\n"
+    "  <frame> close                 the window's close box\n"
+    "  <frame> answer yes|no         the answer to the next question\n"
+    "  <frame> text <utf-8 text>     what the next name entry types\n"
+    "  <frame> click <label>         waits until the button is drawn, enabled and live, and\n"
+    "                                clicks it\n"
+    "  <frame> expect <text>         waits until the text is drawn (or a button shows it)\n"
+    "click and expect wait at most 250 frames; labels match with or without padding blanks.\n"
+    "Questions the game asked are printed as 'question: ...'.\n"
+    "\n"
+    "Exit status: 0 done; 1 the window or the screenshot failed; 2 a bad command line or\n"
+    "input script; 3 a click or expect line waited in vain (the screen is printed).\n";
+
+constexpr size_t kMaxScriptSize = 16u * 1024 * 1024;
+
 struct Options {
     bool headless = false;
-    long frames = 0;
+    long frames = -1;  // -1: until the input is played out and the game is idle
     std::string input;
     std::string screenshot;
     long clock = 0;
+    bool describe = false;
     long scale = 1;
+    std::vector<std::string> headlessOnly;  // headless options given, to refuse without --headless
+    bool scaleGiven = false;
 };
 
-int usage(const char* why) {
-    std::fprintf(stderr,
-                 "zarukmoa: %s\n"
-                 "usage: zarukmoa [--scale N]\n"
-                 "       zarukmoa --headless --frames N [--input FILE] [--screenshot FILE.png|.bmp] [--clock MS]\n",
-                 why);
+int refuse(const std::string& why) {
+    std::fprintf(stderr, "zarukmoa: %s\n(zarukmoa --help lists the options)\n", why.c_str());
     return 2;
 }
 
@@ -45,32 +85,107 @@ bool parseNumber(const char* text, long low, long high, long& out) {
     return true;
 }
 
+bool hasPictureExtension(const std::string& path) {
+    if (path.size() < 4) return false;
+    std::string ext = path.substr(path.size() - 4);
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".png" || ext == ".bmp";
+}
+
+// Parses the command line; returns an exit status to stop with, or -1 to go on.
+int parseOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (arg == "--headless") {
+            options.headless = true;
+            continue;
+        }
+        if (arg == "--describe") {
+            options.describe = true;
+            options.headlessOnly.push_back(arg);
+            continue;
+        }
+        const bool takesValue =
+            arg == "--frames" || arg == "--input" || arg == "--screenshot" || arg == "--clock" || arg == "--scale";
+        if (!takesValue) return refuse("unknown option " + arg);
+        if (i + 1 >= argc) return refuse(arg + " needs a value");
+        const char* value = argv[++i];
+        if (arg == "--scale") {
+            options.scaleGiven = true;
+            if (!parseNumber(value, 1, 16, options.scale)) return refuse("--scale takes 1 to 16");
+            continue;
+        }
+        options.headlessOnly.push_back(arg);
+        if (arg == "--frames") {
+            if (!parseNumber(value, 0, 100000000, options.frames)) return refuse("--frames takes a count");
+        } else if (arg == "--input") {
+            options.input = value;
+        } else if (arg == "--screenshot") {
+            options.screenshot = value;
+            if (!hasPictureExtension(options.screenshot)) return refuse("--screenshot writes .png or .bmp files");
+        } else if (!parseNumber(value, 0, 4000000000L, options.clock)) {
+            return refuse("--clock takes milliseconds");
+        }
+    }
+    if (!options.headless && !options.headlessOnly.empty())
+        return refuse(options.headlessOnly.front() + " works only with --headless");
+    if (options.headless && options.scaleGiven) return refuse("--scale works only for the window, not with --headless");
+    return -1;
+}
+
+// Reads and checks the input script; an exit status on failure, else -1.
+int loadScript(const std::string& path, zk::HeadlessPlatform& platform) {
+    std::vector<unsigned char> bytes;
+    if (!zk::ReadFileBytes(path, kMaxScriptSize, bytes)) {
+        std::fprintf(stderr, "zarukmoa: cannot read the input script %s\n", path.c_str());
+        return 2;
+    }
+    std::istringstream in(std::string(bytes.begin(), bytes.end()));
+    const zk::InputScript script = zk::ParseInputScript(in);
+    if (!script.error.empty()) {
+        std::fprintf(stderr, "zarukmoa: %s: %s\n", path.c_str(), script.error.c_str());
+        return 2;
+    }
+    platform.setScript(script);
+    return -1;
+}
+
 int runHeadless(const Options& options, const std::string& programDir) {
     zk::HeadlessPlatform platform;
     platform.setClockBase(static_cast<uint32_t>(options.clock));
     if (!options.input.empty()) {
-        std::ifstream in(options.input);
-        if (!in) {
-            std::fprintf(stderr, "zarukmoa: cannot read %s\n", options.input.c_str());
-            return 2;
-        }
-        const zk::InputScript script = zk::ParseInputScript(in);
-        if (!script.error.empty()) {
-            std::fprintf(stderr, "zarukmoa: %s: %s\n", options.input.c_str(), script.error.c_str());
-            return 2;
-        }
-        platform.setScript(script);
+        const int status = loadScript(options.input, platform);
+        if (status >= 0) return status;
     }
     zk::Game game(platform, programDir);
+    zk::GameScriptScreen screen(game);
+    platform.setScreen(&screen);
     zk::FrameLoop loop(game);
-    for (long frame = 0; frame < options.frames && !loop.closed(); ++frame) loop.step();
+    const bool untilIdle = options.frames < 0;
+    for (long frame = 0; untilIdle || frame < options.frames; ++frame) {
+        if (loop.closed() || !platform.scriptFailure().empty()) break;
+        loop.step();
+        if (untilIdle && platform.scriptPlayedOut() && !game.scenes().transitionInProgress()) break;
+    }
     for (const std::string& question : platform.questions())
         std::printf("question: %s\n", zk::SjisToUtf8(question).c_str());
+    const std::string screenText = zk::DescribeRecord(game.uiRecord());
+    if (options.describe) std::fputs(screenText.c_str(), stdout);
+    int status = 0;
+    if (!platform.scriptFailure().empty()) {
+        std::fprintf(stderr, "zarukmoa: %s: %s; the screen shows:\n%s", options.input.c_str(),
+                     platform.scriptFailure().c_str(), screenText.c_str());
+        status = 3;
+    }
     if (!options.screenshot.empty() && !zk::SavePictureFile(game.backBuffer(), options.screenshot)) {
         std::fprintf(stderr, "zarukmoa: cannot write %s\n", options.screenshot.c_str());
-        return 1;
+        if (status == 0) status = 1;
     }
-    return 0;
+    return status;
 }
 
 int runWindow(const Options& options, const std::string& programDir) {
@@ -81,6 +196,9 @@ int runWindow(const Options& options, const std::string& programDir) {
         std::fprintf(stderr, "zarukmoa: cannot open the window: %s\n", platform.error());
         return 1;
     }
+    if (platform.scale() < options.scale)
+        std::fprintf(stderr, "zarukmoa: --scale %ld does not fit the desktop; using %d\n", options.scale,
+                     platform.scale());
     zk::Game game(platform, programDir);
     zk::FrameLoop loop(game);
     while (!loop.closed()) loop.step();
@@ -91,25 +209,8 @@ int runWindow(const Options& options, const std::string& programDir) {
 
 int main(int argc, char** argv) {
     Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (arg == "--headless") {
-            options.headless = true;
-        } else if (arg == "--frames" && hasValue) {
-            if (!parseNumber(argv[++i], 0, 100000000, options.frames)) return usage("--frames takes a count");
-        } else if (arg == "--input" && hasValue) {
-            options.input = argv[++i];
-        } else if (arg == "--screenshot" && hasValue) {
-            options.screenshot = argv[++i];
-        } else if (arg == "--clock" && hasValue) {
-            if (!parseNumber(argv[++i], 0, 4000000000L, options.clock)) return usage("--clock takes milliseconds");
-        } else if (arg == "--scale" && hasValue) {
-            if (!parseNumber(argv[++i], 1, 16, options.scale)) return usage("--scale takes 1 to 16");
-        } else {
-            return usage(("unknown option " + arg).c_str());
-        }
-    }
+    const int status = parseOptions(argc, argv, options);
+    if (status >= 0) return status;
     const std::string programDir = zk::FindProgramDir(argv[0]);
     return options.headless ? runHeadless(options, programDir) : runWindow(options, programDir);
 }

@@ -34,6 +34,9 @@ void FrameLoop::handleInput(const InputEvent& event) {
     case InputKind::Close:
         requestClose();
         break;
+    case InputKind::Interrupt:
+        interrupt();
+        break;
     case InputKind::MusicFinished:
         // Whatever ended, the open piece starts again: music loops, and a change of piece
         // starts the new one.
@@ -58,11 +61,13 @@ void FrameLoop::runFrame() {
     game_.mouse().setLeft(false);
     game_.mouse().setRight(false);
 
-    // Sleep out the rest of the frame; a slow frame is followed at once, with no catching up.
+    // Presenting counts in the frame's 40 ms (it can take milliseconds on a virtual display),
+    // so frames stay 25 a second. Sleep out the rest; a slow frame is followed at once, with
+    // no catching up.
+    platform.present(game_.backBuffer());
     const auto elapsed = static_cast<int32_t>(platform.ticks() - start);
     const int32_t wait = static_cast<int32_t>(kFrameMilliseconds) - elapsed;
     if (wait > 0) platform.sleep(static_cast<uint32_t>(wait));
-    platform.present(game_.backBuffer());
 
     if (game_.flags().quitRequested) requestClose();
     // A screen asked for a new name: the frames wait while the player types it.
@@ -88,6 +93,18 @@ void FrameLoop::requestClose() {
     } else {
         game_.flags().quitRequested = false;
     }
+}
+
+void FrameLoop::interrupt() {
+    if (closed_) return;
+    const uint32_t now = game_.platform().ticks();
+    if (interrupted_ && now - interruptedAt_ <= kSecondInterruptMilliseconds) {
+        endGame();
+        return;
+    }
+    interrupted_ = true;
+    interruptedAt_ = now;
+    requestClose();
 }
 
 void FrameLoop::endGame() {

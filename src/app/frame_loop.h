@@ -12,6 +12,8 @@ class Game;
 class FrameLoop {
 public:
     static constexpr uint32_t kFrameMilliseconds = 40;
+    // A second Ctrl+C or SIGTERM this soon after the first ends the game without asking.
+    static constexpr uint32_t kSecondInterruptMilliseconds = 3000;
 
     explicit FrameLoop(Game& game) : game_(game) {}
     virtual ~FrameLoop() = default;
@@ -23,6 +25,9 @@ public:
     void runFrame();
     // A close request from the close box, the window manager or a screen.
     void requestClose();
+    // Ctrl+C or SIGTERM: a close request, and a second one soon after ends the game as a Yes
+    // to the question would, since the question may be unable to show.
+    void interrupt();
     bool closed() const { return closed_; }
 
 protected:
@@ -35,6 +40,8 @@ private:
 
     Game& game_;
     bool closed_ = false;
+    bool interrupted_ = false;
+    uint32_t interruptedAt_ = 0;
 };
 
 }  // namespace zk

@@ -12,15 +12,28 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
-#include <fstream>
-#include <iterator>
+#include "core/file_bytes.h"
 
 namespace zk {
 
 namespace {
 
+constexpr size_t kMaxFileSize = 64u * 1024 * 1024;
+// Far beyond any screen the game draws; a larger picture would take seconds and gigabytes
+// to decode, for nothing.
+constexpr int kMaxSide = 4096;
+// Enough of a file for its header to tell the picture's size.
+constexpr size_t kHeaderBytes = 1024;
+
+// Whether the header tells a size the game is willing to decode.
+bool acceptableSize(const unsigned char* data, size_t size) {
+    int w = 0, h = 0, channels = 0;
+    if (stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &channels) == 0) return false;
+    return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide;
+}
+
 bool decode(const unsigned char* data, size_t size, Canvas& out) {
-    if (data == nullptr || size == 0 || size > 64u * 1024 * 1024) return false;
+    if (data == nullptr || size == 0 || size > kMaxFileSize || !acceptableSize(data, size)) return false;
     int w = 0, h = 0, channels = 0;
     unsigned char* rgb = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &channels, 3);
     if (rgb == nullptr) return false;
@@ -36,9 +49,10 @@ bool decode(const unsigned char* data, size_t size, Canvas& out) {
 bool LoadPictureMemory(const unsigned char* data, size_t size, Canvas& out) { return decode(data, size, out); }
 
 bool LoadPictureFile(const std::string& path, Canvas& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<unsigned char> bytes;
+    if (!ReadFileStart(path, kHeaderBytes, bytes) || bytes.empty() || !acceptableSize(bytes.data(), bytes.size()))
+        return false;
+    if (!ReadFileBytes(path, kMaxFileSize, bytes)) return false;
     return decode(bytes.data(), bytes.size(), out);
 }
 

@@ -7,7 +7,8 @@
 namespace zk {
 
 // Reads a picture file (BMP, including palette BMP, or PNG) into a canvas of its size.
-// False, with the canvas untouched, if the file is missing or not a readable picture.
+// False, with the canvas untouched, if the file is missing, not a readable picture, or larger
+// than 4096 x 4096 (refused from its header, before any decoding).
 bool LoadPictureFile(const std::string& path, Canvas& out);
 bool LoadPictureMemory(const unsigned char* data, size_t size, Canvas& out);
 

@@ -10,6 +10,8 @@ int SaveManager::deleteSlot(int slot) {
     const std::string file = slotFile(slot);
     if (file.empty()) return 0;
     std::error_code error;
+    // Only a save file goes; a folder of the same name is not the game's to remove.
+    if (!std::filesystem::is_regular_file(programDir_ + "/" + file, error)) return 0;
     return std::filesystem::remove(programDir_ + "/" + file, error) ? 1 : 0;
 }
 

@@ -9,7 +9,9 @@ namespace zk {
 
 class Canvas;
 
-enum class InputKind { MouseMove, LeftDown, RightDown, KeyF4, Close, MusicFinished };
+// Close is the window's close box (or the system's close request); Interrupt is Ctrl+C or
+// SIGTERM from outside.
+enum class InputKind { MouseMove, LeftDown, RightDown, KeyF4, Close, Interrupt, MusicFinished };
 
 struct InputEvent {
     InputKind kind = InputKind::MouseMove;

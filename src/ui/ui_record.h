@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/canvas.h"
@@ -35,5 +36,12 @@ struct UiRecord {
         buttons.clear();
     }
 };
+
+// The label without its padding blanks (half- or full-width), "　出陣 " -> "出陣" (Shift-JIS).
+std::string_view TrimBlanks(std::string_view sjis);
+// Whether a drawn label or text is the one asked for, padding blanks aside.
+bool SameLabel(std::string_view drawn, std::string_view wanted);
+// The record's buttons and texts in UTF-8, one per line, for failure messages and tools.
+std::string DescribeRecord(const UiRecord& record);
 
 }  // namespace zk

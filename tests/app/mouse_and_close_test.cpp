@@ -83,6 +83,17 @@ private:
     std::vector<std::string>& notes_;
 };
 
+// Puts the game in a scene, menu layer and command phase, playing slot 2 with autosave on or off.
+void PlaceGame(TestGame& t, Scene scene, int menuLayer, int commandPhase, int autosave) {
+    Game& game = t.game();
+    game.scenes().requestScene(scene);
+    t.finishTransition();
+    game.campaign().autosave = autosave;
+    game.campaign().saveSlot = 2;
+    game.menuLayer().value = static_cast<Layer>(menuLayer);
+    game.campaign().commandPhase = commandPhase;
+}
+
 struct CloseCase {
     const char* name;
     Scene scene;
@@ -105,13 +116,7 @@ TEST(CloseRule, AsksTheRightQuestionAndSavesOrDeletesOnYes) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> notes;
         TestGame t(std::make_unique<NotingSaves>(notes));
-        Game& game = t.game();
-        game.scenes().requestScene(c.scene);
-        t.finishTransition();
-        game.campaign().autosave = c.autosave;
-        game.campaign().saveSlot = 2;
-        game.menuLayer().value = static_cast<Layer>(c.menuLayer);
-        game.campaign().commandPhase = c.commandPhase;
+        PlaceGame(t, c.scene, c.menuLayer, c.commandPhase, c.autosave);
 
         t.platform().queueAnswer(true);
         t.platform().push({InputKind::Close, 0, 0});
@@ -175,12 +180,61 @@ TEST(CloseRule, AutosaveDeletesTheRealSlotFileOnAnIrregularEnd) {
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 
-TEST(FrameLoop, SleepsOutTheRestOfFortyMillisecondsWithoutCatchingUp) {
+TEST(CloseRule, ASecondInterruptSoonAfterEndsAsAYesWouldWithoutAsking) {
+    const struct {
+        const char* name;
+        Scene scene;
+        int menuLayer, commandPhase, autosave;
+        const char* onEnd;  // what the save manager is asked, "" for nothing
+    } cases[] = {
+        {"orders at the map's top level", Scene::WorldMap, 1, 1, 1, "save 2"},
+        {"in a battle", Scene::Battle, 1, 1, 1, "delete 2"},
+        {"autosave off", Scene::WorldMap, 1, 1, 0, ""},
+        {"turn being processed, where close requests are ignored", Scene::WorldMap, 0, 0, 1, "delete 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> notes;
+        TestGame t(std::make_unique<NotingSaves>(notes));
+        PlaceGame(t, c.scene, c.menuLayer, c.commandPhase, c.autosave);
+
+        // No answer is queued: the question could not be shown, which counts as No.
+        t.platform().push({InputKind::Interrupt, 0, 0});
+        t.runFrames();
+        EXPECT_FALSE(t.loop().closed());
+        EXPECT_TRUE(notes.empty());
+        t.runFrames(70);  // 2.8 s
+        t.platform().push({InputKind::Interrupt, 0, 0});
+        t.runFrames();
+        EXPECT_TRUE(t.loop().closed());
+        EXPECT_EQ(notes, c.onEnd[0] ? std::vector<std::string>{c.onEnd} : std::vector<std::string>{});
+        EXPECT_LE(t.platform().questions().size(), 1u) << "the second one asks nothing";
+    }
+}
+
+TEST(CloseRule, AnInterruptLongAfterTheFirstIsAFirstAgain) {
     TestGame t;
-    t.platform().setTicks(1000);
-    t.runFrames(10);
-    EXPECT_EQ(t.platform().ticks(), 1400u);
-    EXPECT_EQ(t.platform().framesPresented(), 10);
+    t.platform().push({InputKind::Interrupt, 0, 0});
+    t.runFrames(80);  // 3.2 s
+    t.platform().push({InputKind::Interrupt, 0, 0});
+    t.runFrames();
+    EXPECT_FALSE(t.loop().closed());
+    EXPECT_EQ(t.platform().questions().size(), 2u);
+}
+
+TEST(FrameLoop, KeepsFortyMillisecondFramesWithThePresentInsideThemWithoutCatchingUp) {
+    const struct {
+        uint32_t presentCost;
+        uint32_t afterTenFrames;
+    } cases[] = {{0, 1400}, {3, 1400}, {40, 1400}, {55, 1550}};
+    for (const auto& c : cases) {
+        TestGame t;
+        t.platform().setTicks(1000);
+        t.platform().setPresentCost(c.presentCost);
+        t.runFrames(10);
+        EXPECT_EQ(t.platform().ticks(), c.afterTenFrames) << "present takes " << c.presentCost << " ms";
+        EXPECT_EQ(t.platform().framesPresented(), 10);
+    }
 }
 
 TEST(FrameLoop, F4TogglesTheDisplayModeAndMusicEndingReplaysThePiece) {

@@ -44,15 +44,26 @@ TEST(InputScript, ParsesEveryEventKind) {
         "2 key F4\n"
         "3 close\n"
         "3 answer yes\n"
-        "4 text \xE5\x90\x8D\xE5\x89\x8D\n");  // UTF-8, as a script file holds it
+        "4 text \xE5\x90\x8D\xE5\x89\x8D\n"  // UTF-8, as a script file holds it
+        "+5 click \xE5\x87\xBA\xE9\x99\xA3 \n"
+        "+0 expect  ver 2\n");
     const InputScript script = ParseInputScript(in);
     ASSERT_EQ(script.error, "");
-    ASSERT_EQ(script.inputs.size(), 7u);
+    ASSERT_EQ(script.inputs.size(), 9u);
     EXPECT_EQ(script.inputs[0].event.kind, InputKind::MouseMove);
     EXPECT_EQ(script.inputs[0].event.y, 20);
     EXPECT_EQ(script.inputs[3].event.kind, InputKind::KeyF4);
     EXPECT_TRUE(script.inputs[5].answer);
     EXPECT_EQ(script.inputs[6].text, "名前");  // now Shift-JIS, like the game's own text
+    EXPECT_FALSE(script.inputs[6].relative);
+    EXPECT_EQ(script.inputs[7].kind, ScriptedInput::Kind::Click);
+    EXPECT_TRUE(script.inputs[7].relative);
+    EXPECT_EQ(script.inputs[7].frame, 5);
+    EXPECT_EQ(script.inputs[7].text, "出陣");
+    EXPECT_EQ(script.inputs[7].line, 10);  // blank lines count
+    EXPECT_EQ(script.inputs[8].kind, ScriptedInput::Kind::Expect);
+    EXPECT_EQ(script.inputs[8].frame, 0);
+    EXPECT_EQ(script.inputs[8].text, "ver 2");
 }
 
 TEST(InputScript, ReportsTheFirstMalformedLineByNumber) {
@@ -60,13 +71,17 @@ TEST(InputScript, ReportsTheFirstMalformedLineByNumber) {
         const char* text;
         const char* error;
     } cases[] = {
-        {"0 left\nx left\n", "line 2: expected a frame number"},
+        {"0 left\nx left\n", "line 2: expected a frame number or +frames"},
         {"0 move 5\n", "line 1: move needs two coordinates 0..65535"},
         {"0 key F5\n", "line 1: key takes F4"},
         {"0 answer maybe\n", "line 1: answer takes yes or no"},
         {"\n\n0 jump\n", "line 3: unknown event 'jump'"},
         {"0 left now\n", "line 1: left takes no arguments"},
-        {"-1 left\n", "line 1: expected a frame number"},
+        {"-1 left\n", "line 1: expected a frame number or +frames"},
+        {"+ left\n", "line 1: expected a frame number or +frames"},
+        {"++2 left\n", "line 1: expected a frame number or +frames"},
+        {"0 click \n", "line 1: click needs a button's label"},
+        {"0 expect\n", "line 1: expect needs a text"},
     };
     for (const auto& c : cases) {
         std::istringstream in(c.text);

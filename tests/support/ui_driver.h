@@ -41,7 +41,4 @@ std::string TextAt(TestGame& t, int x, int y);
 // The last frame's buttons and texts in UTF-8, one per line, for failure messages.
 std::string DescribeScreen(TestGame& t);
 
-// The label without its padding blanks, "　出陣 " -> "出陣".
-std::string_view TrimBlanks(std::string_view sjis);
-
 }  // namespace zk::testing

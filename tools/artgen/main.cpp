@@ -4,8 +4,8 @@
 //       Writes Scenario/Master/{Back,Face,Flag,Midi,Wave} beside the game in the build dir, the
 //       built-in bitmaps into <generated dir>/resources for inspection, and their table as
 //       <generated dir>/resources_data.cpp. Fails if any asset misses its size or layout.
-//   artgen --preview <file.bmp>
-//       Composes battle figures on a battlefield, to judge the figure sheets by eye.
+//
+// artpreview (preview_main.cpp) composes battle figures from the built-in sheets for a look.
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -22,7 +22,6 @@
 #include "glyphs.h"
 #include "music.h"
 #include "pictures.h"
-#include "preview.h"
 #include "sheets.h"
 #include "sounds.h"
 #include "verify.h"
@@ -63,7 +62,9 @@ void runAll(std::vector<Job>& jobs) {
 }
 
 bool writeFile(const fs::path& path, const std::string_view data) {
-    fs::create_directories(path.parent_path());
+    std::error_code error;
+    // A bare file name has no folder to make.
+    if (path.has_parent_path() && !fs::create_directories(path.parent_path(), error) && error) return false;
     std::ofstream out(path, std::ios::binary);
     out.write(data.data(), long(data.size()));
     return bool(out);
@@ -113,13 +114,9 @@ int generate(const fs::path& buildDir, const fs::path& generatedDir, const std::
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::string(argv[1]) == "--preview") {
-        const Sheets sheets{drawHandSheet(), drawBodySheet(), drawVehicleSheet()};
-        const Bytes out = bmp(drawFigurePreview(sheets, drawBattlefield(0)), true);
-        return writeFile(argv[2], {reinterpret_cast<const char*>(out.data()), out.size()}) ? 0 : 1;
-    }
     if (argc != 4) {
-        std::fprintf(stderr, "usage: artgen <build dir> <generated dir> <unifont .hex>\n       artgen --preview <file.bmp>\n");
+        std::fprintf(stderr, "usage: artgen <build dir> <generated dir> <unifont .hex>\n"
+                             "(artpreview <file.png|file.bmp> composes battle figures for a look)\n");
         return 2;
     }
     return generate(argv[1], argv[2], argv[3]);

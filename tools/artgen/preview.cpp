@@ -1,161 +1,110 @@
 #include "preview.h"
 
-#include <array>
 #include <vector>
+
+#include "ui/figure_painter.h"
+#include "world/item_catalogue.h"
 
 namespace artgen {
 
 namespace {
 
-enum Kind { kNone = 0, kSword = 2, kSpear = 3, kStaff = 4, kShield = 7 };
+using zk::ItemKind;
 
-struct Place {
-    int x, dy;
-    bool poseB;
-};
-
-// The layer placements of one kind of figure in one facing.
-struct Layout {
-    std::vector<Place> far, near, shield;
-    std::array<int, 4> riderDy;
-};
-
-const Layout& layoutFor(int kind, bool left) {
-    static const Layout kLayouts[2][3] = {
-        {// facing left
-         {{{0, 0, 0}, {20, -1, 0}, {40, -1, 0}, {60, 0, 0}, {80, -1, 1}, {100, -1, 1}},
-          {{0, 0, 0}, {60, 0, 0}, {80, -1, 0}, {100, -1, 0}, {20, -1, 1}, {40, -1, 1}},
-          {{0, 0, 0}, {20, -1, 0}, {40, -1, 0}, {60, 0, 0}, {80, -1, 0}, {100, -1, 0}},
-          {}},
-         {{{12, -1, 0}, {52, -1, 0}, {132, 0, 0}, {92, 0, 1}},
-          {{52, -1, 0}, {92, 0, 0}, {132, 0, 0}, {12, -1, 1}},
-          {{12, -1, 0}, {52, -1, 0}, {92, 0, 0}, {132, 0, 0}},
-          {0, 0, 1, 1}},
-         {{{12, 12, 0}, {72, 12, 0}, {192, 11, 0}, {132, 11, 1}},
-          {{72, 12, 0}, {132, 11, 0}, {192, 11, 0}, {12, 12, 1}},
-          {{12, 12, 0}, {72, 12, 0}, {132, 11, 0}, {192, 11, 0}},
-          {12, 12, 11, 11}}},
-        {// facing right
-         {{{110, 0, 0}, {90, -1, 0}, {70, -1, 0}, {50, 0, 0}, {30, -1, 1}, {10, -1, 1}},
-          {{110, 0, 0}, {90, -1, 0}, {30, -1, 0}, {10, -1, 0}, {70, -1, 1}, {50, 0, 1}},
-          {{110, 0, 0}, {90, -1, 0}, {70, -1, 0}, {50, 0, 0}, {30, -1, 0}, {10, -1, 0}},
-          {}},
-         {{{18, 0, 0}, {98, -1, 0}, {138, -1, 0}, {58, 0, 1}},
-          {{18, 0, 0}, {58, 0, 0}, {98, -1, 0}, {138, -1, 1}},
-          {{18, 0, 0}, {58, 0, 0}, {98, -1, 0}, {138, -1, 0}},
-          {1, 1, 0, 0}},
-         {{{38, 11, 0}, {158, 12, 0}, {218, 12, 0}, {98, 11, 1}},
-          {{38, 11, 0}, {98, 11, 0}, {158, 12, 0}, {218, 12, 1}},
-          {{38, 11, 0}, {98, 11, 0}, {158, 12, 0}, {218, 12, 0}},
-          {12, 12, 13, 13}}},
-    };
-    return kLayouts[left ? 0 : 1][kind];
-}
-
-int handRow(int kind) { return kind == kSword ? 30 : kind == kSpear ? 60 : kind == kStaff ? 90 : 120; }
-
-// Columns of the hand sheet: facing left far A, far B, near A, near B; facing right mirrored.
-int handColumn(bool left, bool far, bool poseB) {
-    const int c = (far ? 0 : 2) + (poseB ? 1 : 0);
-    return left ? 10 * c : 70 - 10 * c;
-}
-
-void placeHand(Image& pic, const Image& hand, int item, bool left, bool far, const Place& p) {
-    pic.stampRegion(hand, handColumn(left, far, p.poseB), handRow(item), 10, 30, p.x, p.dy);
-}
-
-struct Figure {
-    Image picture;  // 240 x 120
-    int kind, width, height, yOffset;
-};
-
-Figure compose(const Sheets& s, const Loadout& l, bool left) {
-    Figure f{Image(240, 120), 0, 20, 30, 0};
-    const bool dragon = l.mount > 6;
-    if (l.mount) f.kind = dragon ? 2 : 1, f.width = f.height = dragon ? 60 : 40, f.yOffset = dragon ? -30 : -10;
-    const Layout& lay = layoutFor(f.kind, left);
-    const int farItem = left ? l.right : l.left, nearItem = left ? l.left : l.right;
-    const int facingX = left ? 0 : 1;
-    auto body = [&](int row, int halfY) {
-        if (f.kind == 0) {
-            f.picture.stampRegion(s.body, 120 * facingX, row, 120, 30, 0, halfY);
-            return;
-        }
-        for (int k = 0; k < 4; ++k) {
-            const int x = left ? f.width * k + 12 : f.width * k + (f.kind == 1 ? 8 : 28);
-            f.picture.stampRegion(s.body, 240 + 80 * facingX + 20 * k, row, 20, 30, x, halfY + lay.riderDy[size_t(k)]);
-        }
-    };
-    auto mount = [&](int part, int halfY) {
-        const int m = l.mount - 1;
-        if (!dragon) {
-            if (part == 0) f.picture.stampRegion(s.vehicle, 160 * facingX, 40 * m, 160, 40, 0, halfY);
-            return;
-        }
-        const int d = m - 6, x = (d < 3 ? 320 : 800) + 240 * facingX, y = 120 * (d % 3) + 60 * part;
-        f.picture.stampRegion(s.vehicle, x, y, 240, 60, 0, halfY);
-    };
-    for (const int half : {0, 60}) {
-        const bool top = half == 0;
-        if (top && farItem)
-            for (const Place& p : lay.far) placeHand(f.picture, s.hand, farItem, left, true, p);
-        if (f.kind) mount(0, half);
-        if (top && nearItem && nearItem != kShield)
-            for (const Place& p : lay.near) placeHand(f.picture, s.hand, nearItem, left, false, p);
-        body(l.bodyRow, half);
-        if (top && nearItem == kShield)
-            for (const Place& p : lay.shield) placeHand(f.picture, s.hand, kShield, left, false, p);
-        if (top && l.head) body(l.head == 1 ? 300 : 330, 0);
-        if (f.kind == 2) mount(1, half);
+// The n-th item (from 0) of the kind, 0 if there are fewer; for mounts, the n-th of those
+// whose picture is mountWidth wide (40 a horse, 60 a dragon).
+int nthItem(ItemKind kind, int n, int mountWidth = 0) {
+    for (int id = 1; id < 256; ++id) {
+        const zk::ItemRecord& item = zk::ItemCatalogue::lookup(id);
+        if (item.kind != kind || (mountWidth != 0 && item.picture.width != mountWidth)) continue;
+        if (n-- == 0) return id;
     }
-    return f;
+    return 0;
 }
 
-void drawFigure(Image& scene, const Figure& f, bool left, int frame, int x, int y) {
-    const int frames = f.kind == 0 ? 6 : 4;
-    const int k = left ? frame % frames : frames - 1 - frame % frames;
-    scene.stampRegion(f.picture, k * f.width, 0, f.width, f.height, x, y + f.yOffset);
+enum Head { kSoldier, kWoman, kMan };
+
+struct Outfit {
+    int right, left, body, mount;
+    Head head;
+};
+
+int sword(int n) { return nthItem(ItemKind::kSword, n); }
+int spear(int n) { return nthItem(ItemKind::kSpear, n); }
+int staff(int n) { return nthItem(ItemKind::kStaff, n); }
+int shield(int n) { return nthItem(ItemKind::kShield, n); }
+int armour(int n) { return nthItem(ItemKind::kArmour, n); }
+int clothes(int n) { return nthItem(ItemKind::kClothes, n); }
+int horse(int n) { return nthItem(ItemKind::kMount, n, 40); }
+int dragon(int n) { return nthItem(ItemKind::kMount, n, 60); }
+
+zk::FigureSlot paint(const zk::FigureSheets& sheets, const Outfit& o, zk::Facing facing) {
+    zk::FigureOutfit outfit;
+    outfit.items[zk::kRightHand] = static_cast<uint8_t>(o.right);
+    outfit.items[zk::kLeftHand] = static_cast<uint8_t>(o.left);
+    outfit.items[zk::kBody] = static_cast<uint8_t>(o.body);
+    outfit.items[zk::kMount] = static_cast<uint8_t>(o.mount);
+    outfit.hasHead = o.head != kSoldier;
+    outfit.male = o.head == kMan;
+    zk::FigureSlot slot;
+    zk::PaintFigure(sheets, outfit, facing, slot);
+    return slot;
+}
+
+// One frame of the walk, chosen from the place so that neighbours do not march in step.
+void drawFrame(zk::Canvas& scene, const zk::FigureSlot& slot, zk::Facing facing, int x, int y) {
+    const int frames = slot.kind == zk::kFootFigure ? 6 : 4;
+    const int step = (x + y) / 10 % frames;
+    const int frameX = facing == zk::Facing::kLeft ? slot.frameX + step * slot.width
+                                                   : slot.frameX - step * slot.width;
+    scene.copyTransparent(slot.picture, frameX, 0, slot.width, slot.height, x, y + slot.yOffset);
 }
 
 }  // namespace
 
-Image composeFigure(const Sheets& sheets, const Loadout& loadout, bool facingLeft) {
-    return compose(sheets, loadout, facingLeft).picture;
-}
-
-Image drawFigurePreview(const Sheets& s, const Image& battlefield) {
-    Image scene = battlefield;
+zk::Canvas DrawFigurePreview(const zk::Canvas& battlefield) {
+    const zk::FigureSheets sheets = zk::FigureSheets::FromEmbedded();
+    zk::Canvas scene = battlefield;
     struct Unit {
-        Loadout l;
+        Outfit outfit;
         int x, y;
     };
-    // Player (right, facing left) and enemy (left, facing right) in mixed troops.
+    // The player's side on the right, facing left; the enemy's on the left, facing right.
     const std::vector<Unit> player{
-        {{kSword, kShield, 60, 0, 0}, 380, 120},  {{kSword, kShield, 60, 0, 0}, 400, 150},
-        {{kSpear, kNone, 30, 0, 0}, 380, 180},    {{kSpear, kNone, 30, 0, 0}, 400, 210},
-        {{kStaff, kNone, 180, 0, 0}, 520, 150},   {{kStaff, kNone, 240, 0, 0}, 540, 180},
-        {{kSword, kShield, 90, 0, 2}, 450, 150},  {{kStaff, kNone, 210, 0, 1}, 560, 230},
-        {{kSpear, kShield, 60, 4, 0}, 440, 270},  {{kSword, kNone, 0, 1, 2}, 490, 300},
-        {{kSpear, kNone, 120, 10, 0}, 450, 380},  {{kStaff, kNone, 270, 8, 1}, 540, 400},
+        {{sword(0), shield(0), armour(1), 0, kSoldier}, 380, 120}, {{sword(0), shield(0), armour(1), 0, kSoldier}, 400, 150},
+        {{spear(0), 0, armour(0), 0, kSoldier}, 380, 180},         {{spear(0), 0, armour(0), 0, kSoldier}, 400, 210},
+        {{staff(0), 0, clothes(1), 0, kSoldier}, 520, 150},        {{staff(1), 0, clothes(3), 0, kSoldier}, 540, 180},
+        {{sword(1), shield(1), armour(2), 0, kMan}, 450, 150},     {{staff(2), 0, clothes(2), 0, kWoman}, 560, 230},
+        {{spear(1), shield(0), armour(1), horse(3), kSoldier}, 440, 270},
+        {{sword(2), 0, armour(0), horse(0), kMan}, 490, 300},
+        {{spear(2), 0, armour(3), dragon(3), kSoldier}, 450, 380},
+        {{staff(3), 0, clothes(4), dragon(1), kWoman}, 540, 400},
     };
     const std::vector<Unit> enemy{
-        {{kSword, kShield, 30, 0, 0}, 220, 120},   {{kSword, kShield, 30, 0, 0}, 200, 150},
-        {{kSpear, kNone, 0, 0, 0}, 220, 180},      {{kSpear, kNone, 0, 0, 0}, 200, 210},
-        {{kStaff, kNone, 150, 0, 0}, 90, 150},     {{kStaff, kNone, 270, 0, 0}, 70, 180},
-        {{kSword, kShield, 120, 0, 1}, 150, 150},  {{kStaff, kNone, 180, 0, 2}, 60, 230},
-        {{kSpear, kShield, 60, 6, 0}, 140, 270},   {{kSword, kNone, 90, 2, 1}, 100, 300},
-        {{kSword, kShield, 60, 12, 2}, 130, 380},  {{kStaff, kNone, 240, 9, 0}, 40, 400},
+        {{sword(0), shield(0), armour(0), 0, kSoldier}, 220, 120}, {{sword(0), shield(0), armour(0), 0, kSoldier}, 200, 150},
+        {{spear(0), 0, clothes(0), 0, kSoldier}, 220, 180},        {{spear(0), 0, clothes(0), 0, kSoldier}, 200, 210},
+        {{staff(0), 0, clothes(0), 0, kSoldier}, 90, 150},         {{staff(1), 0, clothes(4), 0, kSoldier}, 70, 180},
+        {{sword(1), shield(1), armour(3), 0, kWoman}, 150, 150},   {{staff(2), 0, clothes(1), 0, kMan}, 60, 230},
+        {{spear(1), shield(0), armour(1), horse(5), kSoldier}, 140, 270},
+        {{sword(2), 0, armour(2), horse(1), kWoman}, 100, 300},
+        {{sword(3), shield(2), armour(1), dragon(5), kMan}, 130, 380},
+        {{staff(3), 0, clothes(3), dragon(2), kSoldier}, 40, 400},
     };
-    for (const Unit& u : player) drawFigure(scene, compose(s, u.l, true), true, (u.x + u.y) / 10, u.x, u.y);
-    for (const Unit& u : enemy) drawFigure(scene, compose(s, u.l, false), false, (u.x + u.y) / 10, u.x, u.y);
-    // Along the bottom, whole composed pictures: every frame of a few figures, top and flag halves.
-    const Figure strip[] = {compose(s, {kSword, kShield, 60, 0, 2}, true), compose(s, {kSword, kShield, 60, 5, 1}, true),
-                            compose(s, {kSpear, kNone, 90, 11, 2}, false)};
+    for (const Unit& u : player) drawFrame(scene, paint(sheets, u.outfit, zk::Facing::kLeft), zk::Facing::kLeft, u.x, u.y);
+    for (const Unit& u : enemy) drawFrame(scene, paint(sheets, u.outfit, zk::Facing::kRight), zk::Facing::kRight, u.x, u.y);
+
+    // Along the top, whole walking pictures of a few figures: the plain half on the left, the
+    // flag half on the right.
+    const zk::FigureSlot strips[] = {
+        paint(sheets, {sword(1), shield(0), armour(1), 0, kMan}, zk::Facing::kLeft),
+        paint(sheets, {sword(1), shield(0), armour(1), horse(4), kWoman}, zk::Facing::kLeft),
+        paint(sheets, {spear(2), 0, armour(2), dragon(4), kMan}, zk::Facing::kRight),
+    };
     int y = 0;
-    for (const Figure& f : strip) {
-        scene.paste(f.picture.crop(0, 0, 240, f.height), 0, y);
-        scene.paste(f.picture.crop(0, 60, 240, f.height), 260, y);
-        y += f.height + 2;
+    for (const zk::FigureSlot& s : strips) {
+        scene.copyFrom(s.picture, 0, 0, zk::FigureSlot::kPictureWidth, s.height, 0, y);
+        scene.copyFrom(s.picture, 0, zk::FigureSlot::kFlagRow, zk::FigureSlot::kPictureWidth, s.height, 260, y);
+        y += s.height + 2;
     }
     return scene;
 }

@@ -1,27 +1,69 @@
 #include "platform/headless/headless_platform.h"
 
-#include <algorithm>
+#include "core/sjis.h"
 
 namespace zk {
 
 void HeadlessPlatform::setScript(const InputScript& script) {
-    events_.clear();
-    replies_.clear();
-    for (const ScriptedInput& input : script.inputs)
-        (input.kind == ScriptedInput::Kind::Event ? events_ : replies_).push_back(input);
-    // A script may list frames out of order; within a frame, file order holds.
-    const auto byFrame = [](const ScriptedInput& a, const ScriptedInput& b) { return a.frame < b.frame; };
-    std::stable_sort(events_.begin(), events_.end(), byFrame);
-    std::stable_sort(replies_.begin(), replies_.end(), byFrame);
-    eventPos_ = replyPos_ = 0;
+    script_ = script.inputs;
+    next_ = 0;
+    scriptFrame_ = -1;
+    lastEffect_ = 0;
+    waitingSince_ = -1;
+    scriptFailure_.clear();
+}
+
+void HeadlessPlatform::playScript() {
+    const int frame = framesPresented_;
+    while (next_ < script_.size() && scriptFailure_.empty()) {
+        const ScriptedInput& line = script_[next_];
+        const int due = line.relative ? lastEffect_ + line.frame : line.frame;
+        if (due > frame) return;
+        if (waitingSince_ < 0) waitingSince_ = frame;
+        if (!takeEffect(line)) {
+            if (frame - waitingSince_ >= kScriptWaitFrames) {
+                const char* what = line.kind == ScriptedInput::Kind::Click ? "no live button" : "no text";
+                scriptFailure_ = "line " + std::to_string(line.line) + ": " + what + " \"" + SjisToUtf8(line.text) +
+                                 "\" within " + std::to_string(kScriptWaitFrames) + " frames";
+            }
+            return;
+        }
+        lastEffect_ = frame;
+        waitingSince_ = -1;
+        ++next_;
+    }
+}
+
+bool HeadlessPlatform::takeEffect(const ScriptedInput& line) {
+    switch (line.kind) {
+    case ScriptedInput::Kind::Event:
+        immediate_.push_back(line.event);
+        return true;
+    case ScriptedInput::Kind::Answer:
+        answers_.push_back(line.answer);
+        return true;
+    case ScriptedInput::Kind::Text:
+        texts_.push_back(line.text);
+        return true;
+    case ScriptedInput::Kind::Click: {
+        int x = 0, y = 0;
+        if (screen_ == nullptr || !screen_->findLiveButton(line.text, x, y)) return false;
+        immediate_.push_back({InputKind::MouseMove, x, y});
+        immediate_.push_back({InputKind::LeftDown, x, y});
+        return true;
+    }
+    case ScriptedInput::Kind::Expect:
+        return screen_ != nullptr && screen_->shows(line.text);
+    }
+    return false;
 }
 
 bool HeadlessPlatform::pollEvent(InputEvent& event) {
-    // Answers and typed names of this frame are ready before its events are handled.
-    for (; replyPos_ < replies_.size() && replies_[replyPos_].frame <= framesPresented_; ++replyPos_) {
-        const ScriptedInput& reply = replies_[replyPos_];
-        if (reply.kind == ScriptedInput::Kind::Answer) answers_.push_back(reply.answer);
-        else texts_.push_back(reply.text);
+    // The lines of this frame take effect together, so its answers and typed names are ready
+    // before its events are handled.
+    if (scriptFrame_ != framesPresented_) {
+        scriptFrame_ = framesPresented_;
+        playScript();
     }
     if (audio().takeMusicFinished()) {
         event = {InputKind::MusicFinished, 0, 0};
@@ -32,14 +74,13 @@ bool HeadlessPlatform::pollEvent(InputEvent& event) {
         immediate_.pop_front();
         return true;
     }
-    if (eventPos_ < events_.size() && events_[eventPos_].frame <= framesPresented_) {
-        event = events_[eventPos_++].event;
-        return true;
-    }
     return false;
 }
 
-void HeadlessPlatform::present(const Canvas&) { ++framesPresented_; }
+void HeadlessPlatform::present(const Canvas&) {
+    ticks_ += presentCost_;
+    ++framesPresented_;
+}
 
 bool HeadlessPlatform::askYesNo(const std::string& question, const std::string&) {
     questions_.push_back(question);

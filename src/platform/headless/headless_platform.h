@@ -6,6 +6,7 @@
 #include "platform/headless/input_script.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/platform.h"
+#include "platform/script_screen.h"
 
 namespace zk {
 
@@ -21,6 +22,8 @@ public:
     uint32_t ticks() override { return ticks_; }
     int localMillisecond() override { return static_cast<int>((clockBase_ + ticks_) % 1000); }
     void sleep(uint32_t milliseconds) override { ticks_ += milliseconds; }
+    // Presenting takes presentCost milliseconds of the clock, as a slow display's does.
+    void setPresentCost(uint32_t milliseconds) { presentCost_ = milliseconds; }
     bool pollEvent(InputEvent& event) override;
     void present(const Canvas& frame) override;
     bool askYesNo(const std::string& question, const std::string& caption) override;
@@ -32,8 +35,15 @@ public:
     void setTicks(uint32_t ticks) { ticks_ = ticks; }
     void setClockBase(uint32_t milliseconds) { clockBase_ = milliseconds; }
 
-    // Scripted input, delivered at the frames it names (frame 0 is the first frame run).
+    // Scripted input, played in file order: each line waits for its frame (frame 0 is the
+    // first frame run) and for the line before it. Click and expect lines look at the screen.
+    static constexpr int kScriptWaitFrames = 250;
     void setScript(const InputScript& script);
+    void setScreen(ScriptScreen* screen) { screen_ = screen; }
+    // Every line has taken effect and its input has been handed to the game.
+    bool scriptPlayedOut() const { return next_ >= script_.size() && immediate_.empty(); }
+    // Why the script stopped: a click or expect line that waited in vain. Empty while all is well.
+    const std::string& scriptFailure() const { return scriptFailure_; }
     // Input for the next frame, as if it had just arrived.
     void push(const InputEvent& event) { immediate_.push_back(event); }
     void queueAnswer(bool yes) { answers_.push_back(yes); }
@@ -48,13 +58,22 @@ public:
     RecordingAudio& recordingAudio() { return audio_; }
 
 private:
+    // Applies the script's lines that are due in the current frame.
+    void playScript();
+    // False while a click or expect line still waits for the screen.
+    bool takeEffect(const ScriptedInput& line);
+
     uint32_t ticks_ = 0;
     uint32_t clockBase_ = 0;
+    uint32_t presentCost_ = 0;
     int framesPresented_ = 0;
-    std::vector<ScriptedInput> events_;   // scripted input events
-    std::vector<ScriptedInput> replies_;  // scripted answers and typed names
-    size_t eventPos_ = 0;
-    size_t replyPos_ = 0;
+    std::vector<ScriptedInput> script_;
+    size_t next_ = 0;              // the first line that has not taken effect
+    int scriptFrame_ = -1;         // the frame the script was last played for
+    int lastEffect_ = 0;           // the frame in which the line before next_ took effect
+    int waitingSince_ = -1;        // the frame from which next_ has been waiting, -1 if not
+    std::string scriptFailure_;
+    ScriptScreen* screen_ = nullptr;
     std::deque<InputEvent> immediate_;
     std::deque<bool> answers_;
     std::deque<std::string> texts_;

@@ -10,13 +10,15 @@ namespace {
 
 bool parseLine(const std::string& line, ScriptedInput& out, std::string& why) {
     std::istringstream in(line);
-    std::string verb;
-    long frame = -1;
-    if (!(in >> frame) || frame < 0 || frame > 100000000) {
-        why = "expected a frame number";
+    std::string verb, when;
+    in >> when;
+    out.relative = !when.empty() && when[0] == '+';
+    const std::string digits = out.relative ? when.substr(1) : when;
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) {
+        why = "expected a frame number or +frames";
         return false;
     }
-    out.frame = static_cast<int>(frame);
+    out.frame = std::stoi(digits);
     if (!(in >> verb)) {
         why = "expected an event after the frame number";
         return false;
@@ -56,6 +58,16 @@ bool parseLine(const std::string& line, ScriptedInput& out, std::string& why) {
         std::getline(in >> std::ws, text);
         out.kind = ScriptedInput::Kind::Text;
         out.text = Utf8ToSjis(text);
+    } else if (verb == "click" || verb == "expect") {
+        std::string text;
+        std::getline(in >> std::ws, text);
+        while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.pop_back();
+        if (text.empty()) {
+            why = verb + (verb == "click" ? " needs a button's label" : " needs a text");
+            return false;
+        }
+        out.kind = verb == "click" ? ScriptedInput::Kind::Click : ScriptedInput::Kind::Expect;
+        out.text = Utf8ToSjis(text);
     } else {
         why = "unknown event '" + verb + "'";
         return false;
@@ -73,6 +85,7 @@ InputScript ParseInputScript(std::istream& in) {
         const auto first = line.find_first_not_of(" \t");
         if (first == std::string::npos || line[first] == '#') continue;
         ScriptedInput input;
+        input.line = number;
         std::string why;
         if (!parseLine(line, input, why)) {
             script.error = "line " + std::to_string(number) + ": " + why;

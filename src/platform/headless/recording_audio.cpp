@@ -1,15 +1,10 @@
 #include "platform/headless/recording_audio.h"
 
-#include <fstream>
+#include "core/file_bytes.h"
 
 namespace zk {
 
 namespace {
-
-bool readable(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return in.good() && in.peek() != std::ifstream::traits_type::eof();
-}
 
 bool validSlot(int slot) { return slot >= 1 && slot <= 40; }
 
@@ -17,7 +12,7 @@ bool validSlot(int slot) { return slot >= 1 && slot <= 40; }
 
 bool RecordingAudio::openMusic(const std::string& path) {
     log_.push_back("open " + path);
-    if (!readable(path)) return false;
+    if (!IsReadableFile(path)) return false;
     openPiece_ = path;
     playing_ = false;
     return true;
@@ -52,7 +47,7 @@ bool RecordingAudio::takeMusicFinished() {
 
 bool RecordingAudio::openEffect(int slot, const std::string& path) {
     if (!validSlot(slot)) return false;
-    effectOpen_[slot] = readable(path);
+    effectOpen_[slot] = IsReadableFile(path);
     return effectOpen_[slot];
 }
 

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/file_bytes.h"
+
 namespace zk {
 
 namespace {
@@ -61,6 +63,7 @@ SdlAudio::~SdlAudio() {
 bool SdlAudio::openMusic(const std::string& path) {
     if (!open_) return false;
     closeMusic();
+    if (!IsReadableFile(path)) return false;
     music_ = Mix_LoadMUS(path.c_str());
     return music_ != nullptr;
 }
@@ -87,6 +90,7 @@ bool SdlAudio::takeMusicFinished() {
 bool SdlAudio::openEffect(int slot, const std::string& path) {
     if (!open_ || slot < 1 || slot > kEffectSlots) return false;
     closeEffect(slot);
+    if (!IsReadableFile(path)) return false;
     effects_[slot] = Mix_LoadWAV(path.c_str());
     return effects_[slot] != nullptr;
 }

@@ -1,8 +1,16 @@
 #include "platform/sdl/sdl_platform.h"
 
+#include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 
+#include <unistd.h>
+
 #include "core/sjis.h"
+#include "platform/sdl/legacy_title.h"
 #include "platform/sdl/name_entry.h"
 #include "core/canvas.h"
 #include "resources/resources.h"
@@ -26,15 +34,78 @@ void setWindowIcon(SDL_Window* window) {
     SDL_FreeSurface(surface);
 }
 
+// Ctrl+C and SIGTERM not yet handed to the game. A signal handler may only touch a lock-free
+// atomic, and there is one window per program.
+std::atomic<int> stopSignals{0};
+static_assert(std::atomic<int>::is_always_lock_free);
+
+pid_t gameProcess = 0;
+
+void noteStopSignal(int signal) {
+    // SDL shows a question in a child process of the game's, which inherits this handler; a
+    // Ctrl+C from the terminal reaches it too. There it ends the question as an unanswered
+    // one, so that the game runs on to take the signal it also received.
+    if (getpid() != gameProcess) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+        return;
+    }
+    stopSignals.fetch_add(1);
+}
+
+void watchStopSignals() {
+    gameProcess = getpid();
+    struct sigaction action {};
+    action.sa_handler = noteStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+bool takeStopSignal() {
+    int pending = stopSignals.load();
+    while (pending > 0)
+        if (stopSignals.compare_exchange_weak(pending, pending - 1)) return true;
+    return false;
+}
+
+// Without a display SDL settles for drawing off screen, where nobody sees the game. Those
+// drivers serve only when the player asked for them by name.
+bool drawsOffScreenUnasked() {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (asked != nullptr && *asked != '\0') return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver == nullptr || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
+// The largest factor up to wanted whose window fits the usable area of the first display,
+// where the window opens.
+int fittingScale(int wanted) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return wanted;
+    return std::clamp(std::min(usable.w / kWidth, usable.h / kHeight), 1, wanted);
+}
+
 }  // namespace
 
 SdlPlatform::SdlPlatform(int scale) : scale_(scale < 1 ? 1 : scale) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // SDL would turn Ctrl+C and SIGTERM into a plain close request; the game tells them apart
+    // so that a second one ends it even when no question can be shown.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    const std::string noDisplay =
+        "no display was found (DISPLAY and WAYLAND_DISPLAY name none that answers). The game needs a desktop "
+        "session; without one, zarukmoa --headless runs it for tests and tools.";
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error_ = SDL_GetError();
-        audio_ = std::make_unique<SdlAudio>();
+        error_ = noDisplay + " (" + SDL_GetError() + ")";
         return;
     }
+    if (drawsOffScreenUnasked()) {
+        error_ = noDisplay;
+        return;
+    }
+    scale_ = fittingScale(scale_);
     const std::string title = SjisToUtf8("ザルクモア戦記");
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale_,
                                kHeight * scale_, SDL_WINDOW_HIDDEN);
@@ -47,17 +118,18 @@ SdlPlatform::SdlPlatform(int scale) : scale_(scale < 1 ? 1 : scale) {
         error_ = SDL_GetError();
         if (renderer_) SDL_DestroyRenderer(renderer_);
         renderer_ = nullptr;
-        audio_ = std::make_unique<SdlAudio>();
         return;
     }
     // Sharp whole-number scaling; the mouse arrives already mapped to 640 x 480.
     SDL_RenderSetLogicalSize(renderer_, kWidth, kHeight);
     SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
     setWindowIcon(window_);
+    SetLegacyWindowTitle(window_, title);
     // Only the mouse, F4 and the close box drive the game.
     SDL_StopTextInput();
     SDL_EventState(SDL_DROPFILE, SDL_DISABLE);
     SDL_EventState(SDL_DROPTEXT, SDL_DISABLE);
+    watchStopSignals();
     audio_ = std::make_unique<SdlAudio>();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -66,6 +138,8 @@ SdlPlatform::SdlPlatform(int scale) : scale_(scale < 1 ? 1 : scale) {
 }
 
 SdlPlatform::~SdlPlatform() {
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
     audio_.reset();
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -81,7 +155,11 @@ int SdlPlatform::localMillisecond() {
 }
 
 bool SdlPlatform::pollEvent(InputEvent& event) {
-    if (audio_->takeMusicFinished()) {
+    if (takeStopSignal()) {
+        event = {InputKind::Interrupt, 0, 0};
+        return true;
+    }
+    if (audio_ && audio_->takeMusicFinished()) {
         event = {InputKind::MusicFinished, 0, 0};
         return true;
     }

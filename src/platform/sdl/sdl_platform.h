@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <string>
 
 #include "platform/platform.h"
 #include "platform/sdl/sdl_audio.h"
@@ -18,18 +19,23 @@ public:
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
 
-    // False if the window could not be created (the reason is in error()).
+    // False if the window could not be created (the reason is in error()), also when no
+    // display is reachable and SDL could only draw off screen.
     bool ready() const { return renderer_ != nullptr; }
-    const char* error() const { return error_; }
+    const char* error() const { return error_.c_str(); }
+    // The window's size factor: the one asked for, lowered to what the desktop holds.
+    int scale() const { return scale_; }
 
     uint32_t ticks() override { return SDL_GetTicks(); }
     int localMillisecond() override;
     void sleep(uint32_t milliseconds) override { SDL_Delay(milliseconds); }
+    // Ctrl+C and SIGTERM arrive as InputKind::Interrupt.
     bool pollEvent(InputEvent& event) override;
     void present(const Canvas& frame) override;
     bool askYesNo(const std::string& question, const std::string& caption) override;
     std::string askName(const std::string& caption, const std::string& current) override;
     bool setFullScreen(bool on) override;
+    // Only once ready(): a platform without a window opens no sound device either.
     AudioDevice& audio() override { return *audio_; }
 
 private:
@@ -37,7 +43,7 @@ private:
     void showFrame();
 
     int scale_;
-    const char* error_ = "";
+    std::string error_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <vector>
 
@@ -11,7 +12,8 @@ namespace {
 // The player's platform on SDL's dummy video and audio drivers: a window that exists only in
 // memory, and no message box to show (so every question is answered No).
 struct DummyWindow {
-    DummyWindow() {
+    explicit DummyWindow(int scale = 1) : platform((useDummyDrivers(), scale)) {}
+    static void useDummyDrivers() {
         unsetenv("DISPLAY");
         unsetenv("WAYLAND_DISPLAY");
         setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -56,6 +58,24 @@ TEST(SdlPlatform, ClicksAndKeysOnTheWindowWhileTheCloseQuestionWaitsAreDropped) 
     EXPECT_EQ(after[0].kind, InputKind::MouseMove);
     EXPECT_EQ(after[0].x, 120);
     EXPECT_EQ(after[0].y, 210);
+}
+
+TEST(SdlPlatform, CtrlCAndSigtermArriveAsInterruptsOneEach) {
+    DummyWindow w;
+    ASSERT_TRUE(w.platform.ready()) << w.platform.error();
+    w.drain();
+    std::raise(SIGINT);
+    std::raise(SIGTERM);
+    const std::vector<InputEvent> events = w.drain();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].kind, InputKind::Interrupt);
+    EXPECT_EQ(events[1].kind, InputKind::Interrupt);
+}
+
+TEST(SdlPlatform, AScaleLargerThanTheDesktopIsLoweredToFit) {
+    DummyWindow w(4);  // the dummy desktop is 1024 x 768
+    ASSERT_TRUE(w.platform.ready()) << w.platform.error();
+    EXPECT_EQ(w.platform.scale(), 1);
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace zk {
+
+// Players may put anything under the game's folders, a folder where a picture belongs say,
+// so every file the game reads goes through these: anything but a readable regular file
+// counts as missing, and nothing throws.
+
+// The whole file, if it holds at most limit bytes.
+bool ReadFileBytes(const std::string& path, size_t limit, std::vector<unsigned char>& out);
+// Its first count bytes, or all of it when shorter.
+bool ReadFileStart(const std::string& path, size_t count, std::vector<unsigned char>& out);
+// A regular file that can be opened and holds at least one byte.
+bool IsReadableFile(const std::string& path);
+
+}  // namespace zk

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/file_bytes.h"
+
+namespace zk {
+namespace {
+
+TEST(FileBytes, OnlyReadableRegularFilesWithinTheLimitAreRead) {
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "zk-file-bytes";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "Opening.img");
+    std::ofstream(dir / "four.bin", std::ios::binary) << "abcd";
+    std::ofstream(dir / "empty.bin", std::ios::binary);
+
+    std::vector<unsigned char> bytes{1, 2, 3};
+    EXPECT_FALSE(ReadFileBytes((dir / "Opening.img").string(), 100, bytes)) << "a folder is no file";
+    EXPECT_FALSE(ReadFileStart((dir / "Opening.img").string(), 100, bytes));
+    EXPECT_FALSE(ReadFileBytes((dir / "missing.bin").string(), 100, bytes));
+    EXPECT_EQ(bytes.size(), 3u) << "a failed read leaves the buffer alone";
+
+    EXPECT_FALSE(ReadFileBytes((dir / "four.bin").string(), 3, bytes)) << "over the limit";
+    ASSERT_TRUE(ReadFileBytes((dir / "four.bin").string(), 4, bytes));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "abcd");
+    ASSERT_TRUE(ReadFileStart((dir / "four.bin").string(), 2, bytes));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "ab");
+
+    EXPECT_TRUE(IsReadableFile((dir / "four.bin").string()));
+    EXPECT_FALSE(IsReadableFile((dir / "empty.bin").string()));
+    EXPECT_FALSE(IsReadableFile((dir / "Opening.img").string()));
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace zk
