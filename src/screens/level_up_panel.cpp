@@ -3,7 +3,7 @@
 #include "screens/screen_context.h"
 #include "ui/mouse_state.h"
 #include "ui/toolkit.h"
-#include "ui/info_line_drawing.h"
+#include "ui/info_line.h"
 #include "world/skill_catalogue.h"
 #include "world/world.h"
 
@@ -61,7 +61,7 @@ void ShowLevelUpPanel(ScreenContext& context) {
 ButtonResult SkillOption(Toolkit& toolkit, int y, int skill) {
     const std::string_view name = SkillCatalogue::lookup(skill).name;
     const ButtonResult result = toolkit.button(kOptionX, y, kOptionWidth, kOptionHeight, name, kOfferLayer, true);
-    if (result == ButtonResult::Hovered) DrawInfoLine(toolkit, SkillCatalogue::infoLine(skill));
+    if (result == ButtonResult::Hovered) DrawInfoLine(toolkit, SkillInfoLine(skill));
     return result;
 }
 

@@ -271,10 +271,6 @@ bool IsAllowed(const Permission& permission, const General& g) {
     return sexAllowed && g.race < permission.races.size() && permission.races[g.race];
 }
 
-void AppendFigure(InfoLine& line, int x, int y, const char* label, int value) {
-    line.texts.push_back({x, y, label});
-    line.numbers.push_back({x + 52, y + 1, value});
-}
 
 }  // namespace
 
@@ -294,37 +290,6 @@ bool ItemCatalogue::isWeaponOf(int item, int t) {
         case 2: return kind == ItemKind::kStaff;
         default: return false;
     }
-}
-
-InfoLine ItemCatalogue::infoLine(int item) {
-    static constexpr const char* kKindLabels[] = {"剣：", "槍：", "杖：", "弓：", "矢：", "盾：",
-                                                  "鎧：", "服：", "飾：", "騎："};
-    static constexpr const char* kStatLabels[] = {"武力", "魔力", "知力", "魅力", "統率", "敏捷"};
-    const ItemRecord& r = lookup(item);
-    const int kind = static_cast<int>(r.kind);
-    InfoLine line;
-    if (kind < 2 || kind > 11) {
-        line.texts.push_back({20, 60, std::string(r.description)});
-        return line;
-    }
-    line.texts.push_back({20, 60, kKindLabels[kind - 2]});
-    line.texts.push_back({50, 60, std::string(r.description)});
-    AppendPermissionMarks(line, "装備可否", r.permission);
-    const int weight = std::abs(r.statBonus[kAgility]);
-    if (kind <= 6) {
-        AppendFigure(line, 70, 22, "物攻", std::abs(r.physAttackBonus));
-        AppendFigure(line, 140, 22, "魔攻", std::abs(r.magAttackBonus));
-        AppendFigure(line, 210, 22, "重量", weight);
-    } else if (kind <= 9) {
-        AppendFigure(line, 70, 22, "物防", std::abs(r.physDefenceBonus));
-        AppendFigure(line, 140, 22, "魔防", std::abs(r.magDefenceBonus));
-        AppendFigure(line, 210, 22, "重量", weight);
-    } else {
-        for (int s = 0; s < kStatCount; ++s) {
-            AppendFigure(line, 70 + 70 * (s % 3), s < 3 ? 12 : 32, kStatLabels[s], r.statBonus[s]);
-        }
-    }
-    return line;
 }
 
 bool ItemCatalogue::useOn(World& world, int item, int g, RandomSource& random) {

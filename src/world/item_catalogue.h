@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "world/general.h"
-#include "world/info_line.h"
+#include "world/permission.h"
 
 namespace zk {
 
@@ -63,8 +63,6 @@ public:
     // Whether the item is a weapon of type t (0 剣, 1 槍, 2 杖).
     static bool isWeaponOf(int item, int t);
 
-    // The information line of shops and panels.
-    static InfoLine infoLine(int item);
 
     // Uses a good on general g (healing, potions, the beginner's manual). Returns whether the
     // item had an effect; gems and anything that is not a good do nothing.

@@ -214,14 +214,6 @@ int AbilitySum(const General& g, Beneficiary who, Pick pick) {
     return sum;
 }
 
-void AppendFigureOrDash(InfoLine& line, int right, int dashX, int value) {
-    if (value == 0) {
-        line.texts.push_back({dashX, 23, "--"});
-    } else {
-        line.numbers.push_back({right, 23, value});
-    }
-}
-
 }  // namespace
 
 SkillRecord SkillCatalogue::lookup(int id) {
@@ -234,35 +226,6 @@ bool SkillCatalogue::canLearn(int skill, const General& g) {
     const Permission& p = RowOf(skill).permission;
     const bool sexAllowed = g.male ? p.male : p.female;
     return sexAllowed && g.race < p.races.size() && p.races[g.race];
-}
-
-InfoLine SkillCatalogue::infoLine(int skill) {
-    const SkillRecord& s = RowOf(skill);
-    InfoLine line;
-    if (s.type == SkillType::kNone) return line;
-    static constexpr const char* kTypeLabels[] = {"戦：", "魔：", "能："};
-    line.texts.push_back({20, 60, kTypeLabels[static_cast<int>(s.type) - 1]});
-    line.texts.push_back({50, 60, std::string(s.description)});
-    AppendPermissionMarks(line, "覚醒可否", s.permission);
-    if (s.type == SkillType::kAbility) {
-        line.texts.push_back({70, 22, "効果対象"});
-        line.texts.push_back({160, 12, "武将"});
-        line.texts.push_back({210, 12, "兵士"});
-        line.texts.push_back({160, 32, s.affectsGeneral ? " ○ " : " × "});
-        line.texts.push_back({210, 32, s.affectsSoldiers ? " ○ " : " × "});
-        return line;
-    }
-    line.texts.push_back({70, 22, "ＭＰ"});
-    line.texts.push_back({140, 22, "威力"});
-    line.texts.push_back({210, 22, "命中"});
-    line.numbers.push_back({122, 23, s.mpCost});
-    AppendFigureOrDash(line, 192, 180, s.type == SkillType::kTactic ? s.tacticPower : s.magicPower);
-    if (s.accuracy == kPositionalAccuracy) {
-        line.texts.push_back({250, 22, "位置判定"});
-    } else {
-        AppendFigureOrDash(line, 262, 250, s.accuracy);
-    }
-    return line;
 }
 
 int SkillCatalogue::weaponAttackBonusOf(const General& g, WeaponType w, Beneficiary who) {

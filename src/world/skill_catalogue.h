@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "world/general.h"
-#include "world/info_line.h"
+#include "world/permission.h"
 
 namespace zk {
 
@@ -55,7 +55,6 @@ public:
     // Whether general g may learn the skill (by sex and race).
     static bool canLearn(int skill, const General& g);
 
-    static InfoLine infoLine(int skill);
 
     // Sums over the abilities among the general's three skills.
     static int weaponAttackBonusOf(const General& g, WeaponType w, Beneficiary who = Beneficiary::kGeneral);

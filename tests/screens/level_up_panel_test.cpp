@@ -7,6 +7,7 @@
 
 #include "support/test_game.h"
 #include "support/ui_driver.h"
+#include "ui/info_line.h"
 #include "world/skill_catalogue.h"
 
 namespace zk {
@@ -153,7 +154,7 @@ TEST_F(LevelUpPanelTest, TheAwakeningOfferListsTheSkillsShowsWhatTheyDoAndLearns
     t.game().menuLayer().value = Layer::Message;
     // The offer's information line: every text and number of the skill's line, in place.
     ASSERT_TRUE(HoverButton(t, offered));
-    const InfoLine line = SkillCatalogue::infoLine(kOffered);
+    const InfoLine line = SkillInfoLine(kOffered);
     for (const InfoText& text : line.texts) EXPECT_EQ(TextAt(t, text.x, text.y), text.text);
     for (const InfoNumber& number : line.numbers) {
         const RecordedText* shown = numberEndingAt(number.right, number.y);

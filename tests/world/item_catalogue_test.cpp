@@ -282,49 +282,6 @@ TEST(ItemCatalogue, WeaponTypesMatchTheirKinds) {
     EXPECT_FALSE(ItemCatalogue::isWeaponOf(0, 0));
 }
 
-bool HasText(const InfoLine& line, int x, int y, const std::string& text) {
-    return std::find(line.texts.begin(), line.texts.end(), InfoText{x, y, text}) != line.texts.end();
-}
-
-TEST(ItemCatalogue, InfoLineOfAWeaponShowsAttackAndWeight) {
-    const InfoLine line = ItemCatalogue::infoLine(21);
-    EXPECT_TRUE(HasText(line, 20, 60, "剣："));
-    EXPECT_TRUE(HasText(line, 50, 60, S(ItemCatalogue::lookup(21).description)));
-    EXPECT_TRUE(HasText(line, 340, 22, "装備可否"));
-    EXPECT_TRUE(HasText(line, 415, 12, "男女人エド三龍魔神"));
-    EXPECT_TRUE(HasText(line, 415, 32, "○○○○○○○○○"));
-    EXPECT_TRUE(HasText(line, 70, 22, "物攻"));
-    EXPECT_TRUE(HasText(line, 210, 22, "重量"));
-    EXPECT_EQ(line.numbers, (std::vector<InfoNumber>{{122, 23, 3}, {192, 23, 0}, {262, 23, 2}}));
-}
-
-TEST(ItemCatalogue, InfoLineOfArmourShowsDefences) {
-    const InfoLine line = ItemCatalogue::infoLine(127);
-    EXPECT_TRUE(HasText(line, 20, 60, "盾："));
-    EXPECT_TRUE(HasText(line, 70, 22, "物防"));
-    EXPECT_TRUE(HasText(line, 140, 22, "魔防"));
-    EXPECT_EQ(line.numbers, (std::vector<InfoNumber>{{122, 23, 3}, {192, 23, 4}, {262, 23, 2}}));
-}
-
-TEST(ItemCatalogue, InfoLineOfAnAccessoryShowsSignedAttributes) {
-    const InfoLine line = ItemCatalogue::infoLine(191);
-    EXPECT_TRUE(HasText(line, 20, 60, "飾："));
-    EXPECT_TRUE(HasText(line, 70, 12, "武力"));
-    EXPECT_TRUE(HasText(line, 210, 32, "敏捷"));
-    EXPECT_EQ(line.numbers, (std::vector<InfoNumber>{{122, 13, -2}, {192, 13, -2}, {262, 13, -2},
-                                                     {122, 33, -2}, {192, 33, 0}, {262, 33, -2}}));
-    EXPECT_TRUE(HasText(ItemCatalogue::infoLine(192), 415, 32, "○○××××○××"));
-}
-
-TEST(ItemCatalogue, InfoLineOfGoodsIsTheDescriptionAlone) {
-    for (int id : {1, 8, 0}) {
-        const InfoLine line = ItemCatalogue::infoLine(id);
-        ASSERT_EQ(line.texts.size(), 1u) << id;
-        EXPECT_EQ(line.texts[0], (InfoText{20, 60, S(ItemCatalogue::lookup(id).description)}));
-        EXPECT_TRUE(line.numbers.empty());
-    }
-}
-
 TEST_F(ItemUseTest, HealingGoodsHealTheGeneralAndOnlyHisStandingSoldiers) {
     const int g = makeGeneral(2);
     general(g).hp = 10;

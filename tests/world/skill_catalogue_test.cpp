@@ -282,38 +282,5 @@ TEST(SkillCatalogue, TerrainBonusByRealm) {
     }
 }
 
-bool HasText(const InfoLine& line, int x, int y, const std::string& text) {
-    return std::find(line.texts.begin(), line.texts.end(), InfoText{x, y, text}) != line.texts.end();
-}
-
-TEST(SkillCatalogue, InfoLines) {
-    const InfoLine archery = SkillCatalogue::infoLine(7);
-    EXPECT_TRUE(HasText(archery, 20, 60, "戦："));
-    EXPECT_TRUE(HasText(archery, 340, 22, "覚醒可否"));
-    EXPECT_TRUE(HasText(archery, 415, 32, "○○○○○○○○○"));
-    EXPECT_TRUE(HasText(archery, 250, 22, "位置判定"));
-    EXPECT_EQ(archery.numbers, (std::vector<InfoNumber>{{122, 23, 5}, {192, 23, 10}}));
-
-    const InfoLine powerUp = SkillCatalogue::infoLine(65);
-    EXPECT_TRUE(HasText(powerUp, 20, 60, "魔："));
-    EXPECT_TRUE(HasText(powerUp, 180, 23, "--"));
-    EXPECT_TRUE(HasText(powerUp, 250, 23, "--"));
-    EXPECT_EQ(powerUp.numbers, (std::vector<InfoNumber>{{122, 23, 1}}));
-
-    const InfoLine fireSpell = SkillCatalogue::infoLine(44);
-    EXPECT_TRUE(HasText(fireSpell, 415, 32, "○○○××××××"));
-    EXPECT_EQ(fireSpell.numbers, (std::vector<InfoNumber>{{122, 23, 20}, {192, 23, 4}, {262, 23, 2}}));
-
-    const InfoLine tutor = SkillCatalogue::infoLine(101);
-    EXPECT_TRUE(HasText(tutor, 20, 60, "能："));
-    EXPECT_TRUE(HasText(tutor, 70, 22, "効果対象"));
-    EXPECT_TRUE(HasText(tutor, 160, 32, " × "));
-    EXPECT_TRUE(HasText(tutor, 210, 32, " ○ "));
-    EXPECT_TRUE(tutor.numbers.empty());
-
-    EXPECT_TRUE(SkillCatalogue::infoLine(0).texts.empty());
-    EXPECT_TRUE(SkillCatalogue::infoLine(-1).texts.empty());
-}
-
 }  // namespace
 }  // namespace zk::test
