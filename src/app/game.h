@@ -37,6 +37,17 @@ private:
     Game& game_;
 };
 
+// The sound player's settings as the save files carry them.
+class SoundSettingsOfPlayer : public SoundSettingsBlock {
+public:
+    explicit SoundSettingsOfPlayer(Game& game) : game_(game) {}
+    void write(std::ostream& out) const override;
+    bool read(std::istream& in) override;
+
+private:
+    Game& game_;
+};
+
 // The one context of a running game: the BackBuffer, the long-lived objects, the world and
 // the application flags, and the screen of every scene. Tests build a fresh one per case;
 // nothing here is global.
@@ -102,6 +113,7 @@ private:
     // The scene registry: each scene's screen, owned here, looked up by scene.
     std::array<std::unique_ptr<Screen>, kSceneCount> screens_;
     std::array<Screen*, kSceneCount> screenOf_{};
+    SoundSettingsOfPlayer soundSettings_{*this};
 };
 
 }  // namespace zk
