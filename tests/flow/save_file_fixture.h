@@ -17,6 +17,7 @@ namespace zk::test {
 // Where the blocks of a version-256 file begin.
 namespace at {
 inline constexpr size_t kSaveCount = 88;
+inline constexpr size_t kSaveSlot = 112;
 inline constexpr size_t kTerritories = 431;
 inline constexpr size_t kArmies = 4039;
 inline constexpr size_t kGenerals = 7783;

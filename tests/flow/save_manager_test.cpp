@@ -156,6 +156,22 @@ TEST_F(SaveManagerTest, SummariesShowWhatTheSlotListsNeed) {
     EXPECT_TRUE(saves().summary(3).isEmpty());
 }
 
+TEST_F(SaveManagerTest, AnOrderlyEndOfAnAutosaveGameWritesItsSlot) {
+    put(slotPath(2), file());
+    ASSERT_TRUE(saves().load(2));
+    t.game().scenes().requestScene(kSceneWorldMap);
+    t.finishTransition();
+    t.game().menuLayer().value = 1;
+    t.platform().queueAnswer(true);
+    t.platform().push({InputKind::Close, 0, 0});
+    t.runFrames();
+    ASSERT_TRUE(t.loop().closed());
+    std::vector<uint8_t> expected = file();
+    PutInt(expected, at::kSaveCount, IntAt(expected, at::kSaveCount) + 1);
+    PutInt(expected, at::kSaveSlot, 2);  // the game now belongs to the slot it came from
+    EXPECT_EQ(contents(slotPath(2)), expected);
+}
+
 TEST(ExportName, DatIsAppendedUnlessTheExtensionBeginsWithIt) {
     const struct {
         const char* chosen;
