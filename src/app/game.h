@@ -25,8 +25,7 @@ namespace zk {
 
 class Game;
 
-// Passes what the world model reports on to the sound player and the figure pictures (and,
-// as it arrives, to the discovery record).
+// Passes what the world model reports on to the sound player and the figure pictures.
 class WorldNotices : public WorldEvents {
 public:
     explicit WorldNotices(Game& game) : game_(game) {}
