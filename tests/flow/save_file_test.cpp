@@ -198,6 +198,26 @@ TEST_F(SaveFileTest, FilesOfTheWrongLengthAreRefused) {
     EXPECT_FALSE(ReadSavedGame(old));
 }
 
+// Whatever a file holds, a game taken from it can be saved and loaded again.
+TEST_F(SaveFileTest, EveryAcceptedFileGivesAGameThatSavesAndLoadsAgain) {
+    const std::vector<uint8_t> whole = file();
+    int accepted = 0;
+    for (size_t offset = 0; offset < whole.size(); offset += 173) {
+        for (uint8_t value : {uint8_t{0x02}, uint8_t{0xFF}}) {
+            std::vector<uint8_t> bytes = whole;
+            bytes[offset] = value;
+            const auto loaded = ReadSavedGame(bytes);
+            if (!loaded) continue;
+            ++accepted;
+            World fresh;
+            StoredSettings freshSettings;
+            TakeOverLoadedGame(fresh, freshSettings, *loaded, 0);
+            ASSERT_TRUE(ReadSavedGame(WriteSavedGame(fresh, freshSettings))) << "byte " << offset << " = " << int{value};
+        }
+    }
+    EXPECT_GT(accepted, 0);
+}
+
 TEST(SlotLineWords, EnemyLevelsAndAutosave) {
     EXPECT_EQ(EnemyLevelWord(1), "初敵");
     EXPECT_EQ(EnemyLevelWord(3), "中敵");
