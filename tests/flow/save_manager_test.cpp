@@ -159,9 +159,9 @@ TEST_F(SaveManagerTest, SummariesShowWhatTheSlotListsNeed) {
 TEST_F(SaveManagerTest, AnOrderlyEndOfAnAutosaveGameWritesItsSlot) {
     put(slotPath(2), file());
     ASSERT_TRUE(saves().load(2));
-    t.game().scenes().requestScene(kSceneWorldMap);
+    t.game().scenes().requestScene(Scene::WorldMap);
     t.finishTransition();
-    t.game().menuLayer().value = 1;
+    t.game().menuLayer().value = Layer::Screen;
     t.platform().queueAnswer(true);
     t.platform().push({InputKind::Close, 0, 0});
     t.runFrames();

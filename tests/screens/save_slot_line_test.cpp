@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "flow/save_slot_line.h"
+#include "screens/save_slot_line.h"
 #include "support/test_game.h"
 #include "support/ui_driver.h"
-#include "ui/image_file.h"
+#include "core/image_file.h"
 #include "ui/toolkit.h"
 #include "world/record_text.h"
 
@@ -33,7 +33,7 @@ TEST(SaveSlotLine, ShowsTheSummaryOrGreyDashes) {
     t.showScreen([&] {
         Toolkit& toolkit = t.game().toolkit();
         toolkit.canvas().fill(colours::kBlack);
-        toolkit.DrawPanel(20, 180, 600, 120);
+        toolkit.drawPanel(20, 180, 600, 120);
         for (int slot = 0; slot < 5; ++slot) hasData[slot] = DrawSlotLine(toolkit, slot, summaries[slot]);
     });
     t.runFrames();
