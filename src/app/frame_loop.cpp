@@ -110,7 +110,7 @@ void FrameLoop::interrupt() {
 void FrameLoop::endGame() {
     CampaignState& campaign = game_.campaign();
     if (atOrdersTopLevel(game_)) {
-        if (campaign.autosave) game_.saves().save(game_, campaign.saveSlot);
+        if (campaign.autosave) game_.saves().save(campaign.saveSlot);
     } else if (campaign.autosave) {
         game_.saves().deleteSlot(campaign.saveSlot);
     }

@@ -23,6 +23,7 @@ Game::Game(Platform& platform, std::string programDir, std::unique_ptr<SaveManag
     renameDialog_ = std::make_unique<RenameDialog>(platform_, flags_);
     renameDialog_->setOwners(NamesOf(world_.generals), NamesOf(world_.armies));
     world_.setEvents(worldNotices_);
+    saves_->attach(world_, soundSettings_);
 
     context_.reset(new ScreenContext{backBuffer_, *toolkit_, *mouse_, menuLayer_, *scenes_, *sound_, *display_,
                                      *saves_, *sprites_, world_, random_, flags_});
@@ -59,5 +60,9 @@ Game::~Game() {
 void WorldNotices::equipmentChanged(int general) { game_.sprites().onEquipmentChanged(general); }
 
 void WorldNotices::soundEffect(SoundEffect effect) { game_.sound().playSound(effect); }
+
+void SoundSettingsOfPlayer::write(std::ostream& out) const { game_.sound().writeSettings(out); }
+
+bool SoundSettingsOfPlayer::read(std::istream& in) { return game_.sound().readSettings(in) != 0; }
 
 }  // namespace zk

@@ -25,13 +25,23 @@ namespace zk {
 
 class Game;
 
-// Passes what the world model reports on to the sound player and the figure pictures (and,
-// as it arrives, to the discovery record).
+// Passes what the world model reports on to the sound player and the figure pictures.
 class WorldNotices : public WorldEvents {
 public:
     explicit WorldNotices(Game& game) : game_(game) {}
     void equipmentChanged(int general) override;
     void soundEffect(SoundEffect effect) override;
+
+private:
+    Game& game_;
+};
+
+// The sound player's settings as the save files carry them.
+class SoundSettingsOfPlayer : public SoundSettingsBlock {
+public:
+    explicit SoundSettingsOfPlayer(Game& game) : game_(game) {}
+    void write(std::ostream& out) const override;
+    bool read(std::istream& in) override;
 
 private:
     Game& game_;
@@ -102,6 +112,7 @@ private:
     // The scene registry: each scene's screen, owned here, looked up by scene.
     std::array<std::unique_ptr<Screen>, kSceneCount> screens_;
     std::array<Screen*, kSceneCount> screenOf_{};
+    SoundSettingsOfPlayer soundSettings_{*this};
 };
 
 }  // namespace zk

@@ -2,22 +2,93 @@
 
 #include <filesystem>
 
+#include "core/random.h"
+#include "core/file_bytes.h"
+#include "flow/durable_file.h"
+
 namespace zk {
+namespace {
 
-int SaveManager::save(Game&, int) { return 0; }
+constexpr int kSaveCountLimit = 10000;
 
-int SaveManager::deleteSlot(int slot) {
+std::filesystem::path PathOfUtf8(const std::string& utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+}  // namespace
+
+bool SaveManager::save(int slot) {
     const std::string file = slotFile(slot);
-    if (file.empty()) return 0;
+    if (file.empty()) return false;
+    std::error_code error;
+    std::filesystem::create_directories(programDir_ + "/Save", error);
+    return writeGame(slotPath(slot));
+}
+
+bool SaveManager::deleteSlot(int slot) {
+    const std::string file = slotFile(slot);
+    if (file.empty()) return false;
     std::error_code error;
     // Only a save file goes; a folder of the same name is not the game's to remove.
-    if (!std::filesystem::is_regular_file(programDir_ + "/" + file, error)) return 0;
-    return std::filesystem::remove(programDir_ + "/" + file, error) ? 1 : 0;
+    if (!std::filesystem::is_regular_file(PathOfUtf8(slotPath(slot)), error)) return false;
+    return std::filesystem::remove(PathOfUtf8(slotPath(slot)), error);
+}
+
+bool SaveManager::load(int slot) {
+    if (slotFile(slot).empty()) return false;
+    return loadFile(slotPath(slot), slot);
+}
+
+bool SaveManager::exportTo(const std::string& path) { return writeGame(exportFileName(path)); }
+
+bool SaveManager::import(const std::string& path) { return loadFile(path, -1); }
+
+void SaveManager::refreshSummaries() {
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        std::vector<unsigned char> bytes;
+        const auto loaded = ReadFileBytes(slotPath(slot), kSaveFileSize, bytes) ? ReadSavedGame(bytes) : nullptr;
+        summaries_[static_cast<size_t>(slot)] = loaded ? loaded->summary : SaveSummary{};
+    }
+}
+
+const SaveSummary& SaveManager::summary(int slot) const {
+    static const SaveSummary kEmpty;
+    return (slot >= 0 && slot < kSlotCount) ? summaries_[static_cast<size_t>(slot)] : kEmpty;
 }
 
 std::string SaveManager::slotFile(int slot) {
-    if (slot < 0 || slot > 4) return {};
+    if (slot < 0 || slot >= kSlotCount) return {};
     return "Save/Save" + std::to_string(slot + 1) + ".dat";
+}
+
+std::string SaveManager::exportFileName(const std::string& path) {
+    const size_t nameStart = path.find_last_of('/') + 1;  // 0 when there is no folder part
+    const size_t dot = path.rfind('.');
+    const bool hasDatExtension = dot != std::string::npos && dot >= nameStart && path.compare(dot, 4, ".dat") == 0;
+    return hasDatExtension ? path : path + ".dat";
+}
+
+bool SaveManager::writeGame(const std::string& path) {
+    if (world_ == nullptr || sound_ == nullptr) return false;
+    int32_t& count = world_->campaign.saveCount;
+    const int32_t before = count;
+    count = Clamp(count + 1, kSaveCountLimit, 0);
+    const std::vector<uint8_t> bytes = WriteSavedGame(*world_, *sound_);
+    if (ReplaceFile(PathOfUtf8(path), bytes, failAfter_)) return true;
+    count = before;
+    return false;
+}
+
+bool SaveManager::loadFile(const std::string& path, int origin) {
+    if (world_ == nullptr || sound_ == nullptr) return false;
+    std::vector<unsigned char> bytes;
+    if (!ReadFileBytes(path, kSaveFileSize, bytes)) return false;
+    const auto loaded = ReadSavedGame(bytes);
+    // A chosen file may not bring in a game with autosave on: its own slot is unknown, so the
+    // rule that its file dies with an unorderly end could not hold.
+    if (!loaded || (origin < 0 && loaded->summary.autosave != 0)) return false;
+    TakeOverLoadedGame(*world_, *sound_, *loaded, origin);
+    return true;
 }
 
 }  // namespace zk

@@ -1,30 +1,74 @@
 #pragma once
+// The five save slots "Save/Save1.dat" to "Save/Save5.dat" under the program folder, files
+// of the player's choosing, and the summaries the slot lists show.
+#include <array>
+#include <cstddef>
+#include <limits>
 #include <string>
+
+#include "flow/save_file.h"
 
 namespace zk {
 
-class Game;
-
-// The five save slots "Save/Save1.dat" to "Save/Save5.dat" under the program folder.
 class SaveManager {
 public:
+    static constexpr int kSlotCount = 5;
+
     explicit SaveManager(std::string programDir) : programDir_(std::move(programDir)) {}
     virtual ~SaveManager() = default;
+    SaveManager(const SaveManager&) = delete;
+    SaveManager& operator=(const SaveManager&) = delete;
 
-    // Writes the running game into a slot; 1 on success. Until the game's records have a
-    // file format this writes nothing and reports failure.
-    virtual int save(Game& game, int slot);
-    // Removes a slot's file; 1 if a file was removed.
-    virtual int deleteSlot(int slot);
+    // The game whose files these are: what a save writes and a load replaces. Until then
+    // every save and load fails.
+    void attach(World& world, SoundSettingsBlock& sound) {
+        world_ = &world;
+        sound_ = &sound;
+    }
+
+    // Writes the running game into slot 0..4, creating the "Save" folder when it is missing.
+    // Counts the save (up to 10000) only when it succeeds; on failure the slot's previous
+    // file is left whole.
+    virtual bool save(int slot);
+    // Removes a slot's file; true if a file was removed.
+    virtual bool deleteSlot(int slot);
+    // Replaces the running game with the slot's game. A missing or damaged file changes
+    // nothing and gives false.
+    bool load(int slot);
+
+    // Writes the game to a file of the player's choosing (a UTF-8 path); ".dat" is appended
+    // unless the name's extension begins with it.
+    bool exportTo(const std::string& path);
+    // Loads a file of the player's choosing; refused, with nothing changed, when the file is
+    // damaged or holds a game with autosave on.
+    bool import(const std::string& path);
+
+    // Reads every slot's summary afresh, for a slot list about to be shown. A missing or
+    // damaged file gives an empty summary, so that its slot cannot be chosen for loading.
+    void refreshSummaries();
+    const SaveSummary& summary(int slot) const;
 
     // "Save/Save1.dat" for slot 0 up to "Save/Save5.dat" for slot 4; empty for other slots.
     static std::string slotFile(int slot);
+    // The name an export writes to for the chosen path.
+    static std::string exportFileName(const std::string& path);
+
+    // Lets tests cut every following write off after this many bytes.
+    void failWritesAfter(size_t bytes) { failAfter_ = bytes; }
 
 protected:
     const std::string& programDir() const { return programDir_; }
 
 private:
+    bool writeGame(const std::string& path);
+    bool loadFile(const std::string& path, int origin);
+    std::string slotPath(int slot) const { return programDir_ + "/" + slotFile(slot); }
+
     std::string programDir_;
+    World* world_ = nullptr;
+    SoundSettingsBlock* sound_ = nullptr;
+    std::array<SaveSummary, kSlotCount> summaries_{};
+    size_t failAfter_ = std::numeric_limits<size_t>::max();
 };
 
 }  // namespace zk

@@ -111,6 +111,8 @@ public:
 
     // Always writes the current 3744-byte form. Reads that form for files newer than the
     // old format, else the 3168-byte old form, converted.
+    // The records of a loaded game replace these; the screen state here stays.
+    void takeRecordsOf(const ArmyTable& loaded) { armies_ = loaded.armies_; }
     bool write(std::ostream& out) const;
     bool read(std::istream& in, int saveVersion);
 

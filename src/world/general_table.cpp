@@ -68,7 +68,7 @@ void GeneralTable::setSkill(int g, int slot, int skill) {
     if (r == nullptr || slot < 0 || slot >= kSkillSlots) return;
     r->skills[static_cast<size_t>(slot)] = static_cast<uint8_t>(skill);
     world_.soldiers.refill(g, 0);
-    if (skill != 0) world_.events().skillMet(skill);
+    if (skill != 0) world_.discoveries.markSkill(skill);
 }
 
 void GeneralTable::setReady(int g, int value) {

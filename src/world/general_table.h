@@ -99,6 +99,8 @@ public:
     bool levelUpPending() const { return levelUpPending_ != 0; }
 
     // The 39848-byte block of all 293 records. After a read the picture loader must run.
+    // The records of a loaded game replace these; the screen state here stays.
+    void takeRecordsOf(const GeneralTable& loaded) { generals_ = loaded.generals_; }
     bool write(std::ostream& out) const;
     bool read(std::istream& in);
 

@@ -80,6 +80,8 @@ public:
 
     // The block of rows 0 to 289. Rows 290 to 292 have no place in the block: a read clears
     // them rather than leave the previous game's soldiers under a loaded general.
+    // The records of a loaded game replace these; the screen state here stays.
+    void takeRecordsOf(const SoldierTable& loaded) { rows_ = loaded.rows_; }
     bool write(std::ostream& out) const;
     bool read(std::istream& in);
 

@@ -120,6 +120,8 @@ public:
 
     int32_t panelTerritory = 0;  // whose army panel is open on the world map, 0 = none
 
+    // The records of a loaded game replace these; the screen state here stays.
+    void takeRecordsOf(const TerritoryTable& loaded) { territories_ = loaded.territories_; }
     bool write(std::ostream& out) const;
     bool read(std::istream& in);
 

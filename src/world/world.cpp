@@ -9,6 +9,20 @@ void World::startNewGame(int slot) {
     soldiers.reset();
     armies.reset();
     territories.reset();
+    items.reset();
+    discoveries.reset();
+    for (int item : {21, 141, 183}) discoveries.markItem(item);
+}
+
+void World::takeSavedGameOf(const World& loaded) {
+    campaign = loaded.campaign;
+    funds = loaded.funds;
+    generals.takeRecordsOf(loaded.generals);
+    soldiers.takeRecordsOf(loaded.soldiers);
+    armies.takeRecordsOf(loaded.armies);
+    territories.takeRecordsOf(loaded.territories);
+    items.takeListsOf(loaded.items);
+    discoveries = loaded.discoveries;
 }
 
 int World::battleTerrain() const {

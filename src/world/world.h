@@ -1,12 +1,14 @@
 #pragma once
-// The world model of a running game: the campaign values, the money and the four tables,
-// which reach one another through this object. The game owns one for the whole run; tests
+// The world model of a running game: the campaign values, the money, the four tables, the
+// item store and the discovery record, which reach one another through this object. The game owns one for the whole run; tests
 // build a fresh one per case.
 #include "world/army_table.h"
 #include "world/campaign_state.h"
 #include "world/combat_figures.h"
+#include "world/discovery_record.h"
 #include "world/funds.h"
 #include "world/general_table.h"
+#include "world/item_storage.h"
 #include "world/soldier_table.h"
 #include "world/territory_table.h"
 #include "world/world_events.h"
@@ -25,12 +27,18 @@ public:
     SoldierTable soldiers{*this};
     ArmyTable armies{*this};
     TerritoryTable territories{*this};
+    DiscoveryRecord discoveries;
+    ItemStorage items{*this};
 
     WorldEvents& events() { return *events_; }
     void setEvents(WorldEvents& events) { events_ = &events; }
 
-    // A game started from the title screen: new-game campaign values and funds, empty tables.
+    // A game started from the title screen: new-game campaign values and funds, empty tables
+    // and store, and the hanger, the cloth armour and the laurel wreath already met.
     void startNewGame(int slot);
+    // Everything a save file holds, taken from a loaded game at once. The screen state kept
+    // in the tables stays.
+    void takeSavedGameOf(const World& loaded);
 
     // The terrain (0..4) of the territory where the battle is fought, -1 if none is named.
     int battleTerrain() const;

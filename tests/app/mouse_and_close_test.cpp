@@ -70,13 +70,13 @@ TEST(MouseClicks, AreIgnoredDuringATransitionButAnEarlierClickSurvivesIt) {
 class NotingSaves : public SaveManager {
 public:
     NotingSaves(std::vector<std::string>& notes) : SaveManager(""), notes_(notes) {}
-    int save(Game&, int slot) override {
+    bool save(int slot) override {
         notes_.push_back("save " + std::to_string(slot));
-        return 1;
+        return true;
     }
-    int deleteSlot(int slot) override {
+    bool deleteSlot(int slot) override {
         notes_.push_back("delete " + std::to_string(slot));
-        return 1;
+        return true;
     }
 
 private:

@@ -180,7 +180,7 @@ TEST_F(GeneralTableTest, LevelUpAcrossTwoLevelsLeadsToTheAwakeningOfTheLevelReac
     EXPECT_EQ(world.generals.awakeningOffer(), offered);
     world.generals.acceptAwakening(2);
     EXPECT_EQ(r.skills[2], offered);
-    EXPECT_EQ(events.met.back(), offered);
+    EXPECT_TRUE(world.discoveries.isSkillKnown(offered));
     EXPECT_FALSE(world.generals.levelUpPending());
     EXPECT_EQ(world.generals.updateLevelUp(), LevelUpStep::kNone);
 }
@@ -285,7 +285,13 @@ TEST_F(GeneralTableTest, InitFromRaceMakesAFreshGeneralOfHisRace) {
     EXPECT_EQ(r.experience, 0);
     EXPECT_EQ(r.progress, (std::array<int32_t, 8>{}));
     EXPECT_EQ(r.skills, (std::array<uint8_t, 3>{53, 0, 0}));
-    EXPECT_EQ(events.met, std::vector<int>{53});
+    // Met is the skill he holds, not those he may awaken to later.
+    EXPECT_TRUE(world.discoveries.isSkillKnown(53));
+    for (uint8_t later : r.awakeningSkills) {
+        if (later != 53) {
+            EXPECT_FALSE(world.discoveries.isSkillKnown(later)) << int{later};
+        }
+    }
 
     std::set<int> awakening;
     for (uint8_t s : r.awakeningSkills) {
@@ -335,7 +341,7 @@ TEST_F(GeneralTableTest, ASkillThatLowersCommandSendsSoldiersAway) {
     world.generals.setSkill(g, 1, 96);  // 一騎当千: 統率 -5
     EXPECT_EQ(world.soldiers.count(g), 10);
     EXPECT_EQ(world.soldiers.hpAt(g, 9), world.soldierFigures(g).maxHp);
-    EXPECT_EQ(events.met.back(), 96);
+    EXPECT_TRUE(world.discoveries.isSkillKnown(96));
     world.generals.setSkill(g, 3, 91);  // no such slot
     EXPECT_EQ(general(g).skills, (std::array<uint8_t, 3>{44, 96, 0}));
 }

@@ -24,10 +24,8 @@ public:
 class RecordingEvents : public WorldEvents {
 public:
     void equipmentChanged(int general) override { repainted.push_back(general); }
-    void skillMet(int skill) override { met.push_back(skill); }
     void soundEffect(SoundEffect effect) override { sounds.push_back(NumberOf(effect)); }
     std::vector<int> repainted;
-    std::vector<int> met;
     std::vector<int> sounds;
 };
 

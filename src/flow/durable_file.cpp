@@ -1,0 +1,62 @@
+#include "flow/durable_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace zk {
+namespace {
+
+bool WriteAll(int fd, std::span<const uint8_t> bytes, size_t failAfter) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        if (done >= failAfter) return false;
+        const size_t chunk = std::min(bytes.size() - done, failAfter - done);
+        const ssize_t written = ::write(fd, bytes.data() + done, chunk);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        done += static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// The new name of a file lasts a power cut only once its folder has been flushed as well.
+void SyncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// A new file gets the permissions any program's new file would, not mkstemp's private ones.
+mode_t NewFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+}  // namespace
+
+bool ReplaceFile(const std::filesystem::path& path, std::span<const uint8_t> bytes, size_t failAfter) {
+    std::string temporary = path.string() + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) return false;
+    bool ok = ::fchmod(fd, NewFileMode()) == 0;
+    ok = ok && WriteAll(fd, bytes, failAfter) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    SyncFolder(path.parent_path());
+    return true;
+}
+
+}  // namespace zk
