@@ -40,7 +40,7 @@ constexpr int KeyX(int place) { return place < 5 ? 40 + 20 * place : 160 + 20 * 
 // Four lines on each race, shown while its button is under the cursor.
 constexpr std::array<std::array<const char*, 4>, kRaceCount> kRaceDescriptions = {{
     {"この大陸で最も繁栄し", "標準的な能力を持つ。", "長所も短所も無く", "バランスの良い種族。"},
-    {"森に住む長命の種族。", "知力と敏捷に優れ", "魔法の扱いに長ける", "が、体力に乏しい。"},
+    {"森に住む長命の種族。", "知力と敏捷に優れ", "魔法の扱いに長けるが", "体力に乏しい。"},
     {"地の底に住む種族。", "体力と統率に優れ", "兵をよく導くが、", "魔力と知力は低い。"},
     {"第三の眼を持つ種族。", "知力が極めて高く", "武力と魔力も人間を", "上回るが、足は遅い。"},
     {"龍の血を引く種族。", "体力と武力に優れ", "戦場で力を振るうが", "動きはやや鈍い。"},
