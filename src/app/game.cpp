@@ -1,6 +1,8 @@
 #include "app/game.h"
 
 #include "screens/backdrop_screen.h"
+#include "screens/intermission_screen.h"
+#include "screens/prologue_screen.h"
 #include "screens/title_screen.h"
 
 namespace zk {
@@ -33,7 +35,7 @@ Game::Game(Platform& platform, std::string programDir, std::unique_ptr<SaveManag
         screens_[static_cast<size_t>(scene)] = std::move(screen);
     };
     registerScreen(Scene::Title, std::make_unique<TitleScreen>(context));
-    registerScreen(Scene::Prologue, std::make_unique<BackdropScreen>(context, false));
+    registerScreen(Scene::Prologue, std::make_unique<PrologueScreen>(context));
     registerScreen(Scene::WorldMap, std::make_unique<BackdropScreen>(context, true));
     registerScreen(Scene::Battle, std::make_unique<BackdropScreen>(context, true));
     registerScreen(Scene::Intermission, std::make_unique<IntermissionScreen>(context));

@@ -12,18 +12,9 @@ public:
     BackdropScreen(ScreenContext& context, bool showsLevelUps) : context_(context), showsLevelUps_(showsLevelUps) {}
     void frame() override;
 
-protected:
-    ScreenContext& context_;
-
 private:
+    ScreenContext& context_;
     bool showsLevelUps_;
-};
-
-// The story scene between two stages: entering it moves the campaign to the next stage.
-class IntermissionScreen : public BackdropScreen {
-public:
-    explicit IntermissionScreen(ScreenContext& context) : BackdropScreen(context, false) {}
-    void enter() override;
 };
 
 }  // namespace zk

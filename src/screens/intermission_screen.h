@@ -1,0 +1,31 @@
+#pragma once
+#include "screens/screen.h"
+#include "screens/story_scroll.h"
+
+namespace zk {
+
+struct ScreenContext;
+
+// Scene 4, between two stages: the next stage is set up on entry, and its formation screen
+// lets the player read the briefing, arrange the starting armies in territory 1 and go on to
+// the world map.
+class IntermissionScreen : public Screen {
+public:
+    explicit IntermissionScreen(ScreenContext& context) : context_(context) {}
+    // Sets up the stage after the one just cleared (stage 1 of the next cycle after stage 5).
+    void enter() override;
+    void frame() override;
+
+private:
+    void drawHeader();
+    void runButtons();
+    void runFormationPanel();
+    void finishFormation();
+
+    ScreenContext& context_;
+    StoryScroll briefing_;
+    bool briefingShown_ = false;
+    bool formationOpen_ = false;
+};
+
+}  // namespace zk

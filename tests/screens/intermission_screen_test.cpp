@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "strategy/general_creation.h"
+#include "strategy/stage_setup.h"
+#include "strategy/standby_list.h"
+#include "support/test_game.h"
+#include "support/ui_driver.h"
+
+namespace zk {
+namespace {
+
+using testing::ClickButton;
+using testing::FindButton;
+using testing::HoverButton;
+using testing::Shows;
+using testing::TestGame;
+using testing::TextAt;
+
+// A game that has just cleared a stage: the commander "ザルク" and general 2 lead armies,
+// general 3 waits on standby.
+class IntermissionTest : public ::testing::Test {
+protected:
+    IntermissionTest() {
+        World& w = world();
+        w.startNewGame(0);
+        const Posting postings[] = {Posting::kCommander, Posting::kNewArmy, Posting::kJoinArmy};
+        const char* names[] = {"ザルク", "リナ", "トール"};
+        for (int g = 0; g < 3; ++g) {
+            GeneralDraft draft;
+            draft.name = names[g];
+            CreateGeneral(w, t.game().random(), draft, postings[g], 2, 1);
+        }
+        w.armies.removePlatoon(2, 1);
+        SendToStandby(w, 3);
+        SetupStage(w, t.game().random(), 1);
+    }
+
+    void enterAfterStage(int stage) {
+        world().campaign.stage = stage;
+        t.game().scenes().requestScene(Scene::Intermission);
+        t.finishTransition();
+        t.runFrames();
+    }
+    World& world() { return t.game().world(); }
+
+    TestGame t;
+};
+
+TEST_F(IntermissionTest, EnteringSetsUpTheNextStageWithThePlayersArmiesInTerritoryOne) {
+    struct Case {
+        int cleared;
+        int next;
+        const char* firstTerritory;
+    };
+    for (const Case c : {Case{1, 2, "ファルス"}, Case{4, 5, "メンフィス"}, Case{5, 1, "アトラス"}}) {
+        enterAfterStage(c.cleared);
+        const World& w = world();
+        EXPECT_EQ(w.campaign.stage, c.next) << c.cleared;
+        EXPECT_EQ(w.campaign.turn, 1);
+        EXPECT_EQ(w.campaign.currentTerritory, 1);
+        EXPECT_EQ(w.territories.name(1), c.firstTerritory);
+        EXPECT_EQ(w.armies.leaderAt(w.territories.armyAt(1, 0), 0), 1) << "the commander's army comes along";
+        EXPECT_NE(w.territories.armyAt(1, 1), 0) << "so does general 2's";
+        EXPECT_EQ(t.game().menuLayer().value, Layer::Screen);
+        EXPECT_TRUE(Shows(t, "編制画面"));
+        EXPECT_EQ(TextAt(t, 480 - 8, 60), std::to_string(c.next)) << "the stage number ends at x 480";
+        t.game().scenes().requestScene(Scene::Title);
+        t.finishTransition();
+    }
+}
+
+TEST_F(IntermissionTest, TheHeaderShowsFundsAndEachButtonsHelpLine) {
+    world().funds.set(1234);
+    enterAfterStage(1);
+    EXPECT_EQ(TextAt(t, 615 - 32, 60), "1234");
+    const std::pair<const char*, const char*> helps[] = {
+        {"現在状況", "現在の状況を確認します。"},
+        {"部隊編制", "このステージの初期部隊を編制します。"},
+        {"編制終了", "編制を終了して政略マップへ移ります。"},
+    };
+    for (const auto& [label, help] : helps) {
+        ASSERT_TRUE(HoverButton(t, label));
+        EXPECT_EQ(TextAt(t, 145, 10), help);
+    }
+}
+
+TEST_F(IntermissionTest, TheBriefingScrollsWithTheCommandersNameAndAClickEndsIt) {
+    enterAfterStage(3);
+    world().generals.setName(1, "ゼルギウス");  // a rename shows at once
+    ASSERT_TRUE(ClickButton(t, "現在状況"));
+    EXPECT_EQ(t.game().menuLayer().value, Layer::Message);
+    t.runFrames();
+    EXPECT_TRUE(Shows(t, "ゼルギウス軍は、ついに大陸の南方へと足を踏み入れた。")) << testing::DescribeScreen(t);
+    EXPECT_TRUE(Shows(t, "だが今、彼らはゼルギウスの前に立ちはだかろうとしている。"));
+    EXPECT_TRUE(Shows(t, "編制画面")) << "the header stays over the text";
+    EXPECT_FALSE(HoverButton(t, "編制終了")) << "the buttons are still while it scrolls";
+
+    t.clickAt(320, 240);
+    EXPECT_EQ(t.game().menuLayer().value, Layer::Screen);
+    t.runFrames();
+    EXPECT_FALSE(Shows(t, "南の地を、我らの手に。"));
+    EXPECT_EQ(world().campaign.stage, 4);
+    EXPECT_EQ(t.game().scenes().currentScene(), Scene::Intermission);
+}
+
+TEST_F(IntermissionTest, TheFormationPanelOpensAndARightClickClosesIt) {
+    enterAfterStage(1);
+    ASSERT_TRUE(ClickButton(t, "部隊編制"));
+    EXPECT_EQ(t.game().menuLayer().value, Layer::Panel);
+    t.runFrames();
+    EXPECT_FALSE(HoverButton(t, "編制終了"));
+    t.rightClick();
+    EXPECT_EQ(t.game().menuLayer().value, Layer::Screen);
+    t.runFrames();
+    EXPECT_TRUE(HoverButton(t, "編制終了"));
+}
+
+TEST_F(IntermissionTest, FinishingGoesToTheWorldMapAndCountsTheFieldedGeneralsOnce) {
+    enterAfterStage(1);
+    world().campaign.fieldedGeneralTally = 5;
+    ASSERT_TRUE(ClickButton(t, "編制終了"));
+    EXPECT_FALSE(ClickButton(t, "編制終了")) << "the fade holds the button still";
+    t.finishTransition();
+    EXPECT_EQ(t.game().scenes().currentScene(), Scene::WorldMap);
+    EXPECT_EQ(world().campaign.fieldedGeneralTally, 6) << "general 2 leads an army; 3 stands by, 1 is not counted";
+    EXPECT_EQ(world().campaign.stage, 2);
+}
+
+}  // namespace
+}  // namespace zk
