@@ -27,7 +27,7 @@ int StageClearBonus(const CampaignState& c) {
 WarStep War::sendArmy(int target) {
     CampaignState& c = world_.campaign;
     const int army = world_.territories.armyAt(c.currentTerritory, c.sortieArmySlot);
-    if (!world_.armies.exists(army) || world_.territories.find(target) == nullptr) return {};
+    if (!world_.armies.exists(army) || !world_.territories.borders(c.currentTerritory, target)) return {};
     c.battleTerritory = target;
     if (world_.territories.at(target).owner != 0) {
         LeadersDone(world_, army);

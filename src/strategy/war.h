@@ -80,7 +80,8 @@ public:
     // --- The sortie command ---
     // The army in slot sortieArmySlot of the current territory is sent to the neighbour
     // `target`: into an own territory it moves (a message first), into an enemy territory
-    // the assault begins with a battle against the strongest ready army there.
+    // the assault begins with a battle against the strongest ready army there. Where no army
+    // stands ready to defend there is no battle: the occupation follows on the map.
     WarStep sendArmy(int target);
 
     // --- The enemy turn ---

@@ -68,6 +68,14 @@ TEST_F(SortieTest, AnOwnTerritoryWithSevenArmiesTakesNoMore) {
     EXPECT_EQ(armiesIn(kPlayerOther).size(), 7u);
 }
 
+TEST_F(SortieTest, OnlyANeighbourCanBeReached) {
+    const int a = sortieArmy();
+    EXPECT_EQ(war.sendArmy(kRivalHome).ask, WarAsk::kNothing);
+    EXPECT_TRUE(leadersReady(a));
+    EXPECT_EQ(world.campaign.engagementPhase, 0);
+    EXPECT_EQ(world.campaign.battleTerritory, 0);
+}
+
 TEST_F(SortieTest, TheDefenderIsTheReadyArmyWithTheMostSoldiers) {
     struct Case {
         std::vector<int> soldiers;
