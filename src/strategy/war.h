@@ -60,7 +60,7 @@ inline WarStep MessageOf(std::string_view text, int layerAfter) {
 // What an enemy army did with its action.
 enum class EnemyAction {
     kReinforced,  // moved to a neighbour of its own faction
-    kAttacks,     // an engagement has started against battleTerritory
+    kAttacks,     // an engagement has started against battleTerritory (the player's: menu layer 2)
     kWorked,      // worked at home, platoon by platoon
 };
 
