@@ -18,7 +18,7 @@ inline constexpr int kPlunderRebellion = 500;
 enum class WarAsk {
     kNothing,         // nothing waits for the player; call step() again next frame
     kMessage,         // a message panel with `text`, waiting for a click: acknowledge()
-    kQuestion,        // a panel with `heading`, a line `text` with `value` and two answers: answer()
+    kQuestion,        // `heading`, a line of `text`, `value` and `label`, and two answers: answer()
     kFundsChange,     // the change panel `text` with `label`, `before` and `value`: acknowledge()
     kPickArmy,        // help line `text` over the army picker of `territory`: pickArmy()
     kClash,           // two enemy factions clash: the labels of both territories, nothing to click
@@ -40,7 +40,7 @@ struct WarStep {
     std::string_view noHelp;
     int value = 0;
     int before = 0;
-    int territory = 0;
+    int territory = 0;    // the picker's territory, or the one being fought over, marked on the map
     int layerAfter = -1;  // the menu layer to leave behind once the step is taken; -1 keeps it
 };
 
