@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/battle.h"
+#include "battle/battle_fixture.h"
 #include "core/image_file.h"
 #include "screens/battle_screen.h"
 #include "support/test_game.h"
@@ -48,8 +49,8 @@ protected:
             general(101 + p, "ゴズ", 5, 10, 0);
             soldiers(101 + p, 30, 0);
         }
-        army(1, kHome, {2, 3, 4});
-        army(71, kTarget, {101, 102, 103});
+        test::PlaceArmy(world(), 1, kHome, {2, 3, 4});
+        test::PlaceArmy(world(), 71, kTarget, {101, 102, 103});
     }
 
     World& world() { return t.game().world(); }
@@ -81,17 +82,6 @@ protected:
         world().soldiers.setItem(g, kBody, 145);
         world().soldiers.setItem(g, kMount, mount);
         world().soldiers.refill(g, n);
-    }
-
-    void army(int index, int territory, std::initializer_list<int> leaders) {
-        Army& a = *world().armies.find(index);
-        a = Army{};
-        int p = 0;
-        for (int g : leaders) a.leaders[static_cast<size_t>(p++)] = g;
-        a.armyPosition = 1;
-        a.generalPosition = 1;
-        a.ready = 1;
-        world().territories.setArmyAt(territory, 0, index);
     }
 
     // Into the battle as the strategy side goes there.
