@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 
@@ -86,6 +87,9 @@ protected:
 
     // Into the battle as the strategy side goes there.
     void start() {
+        // Screenshots are taken over the game's own battlefield when the build's artwork is at hand.
+        if (std::getenv("ZK_SCREENSHOTS") != nullptr && std::filesystem::exists("Scenario/Master"))
+            std::filesystem::create_directory_symlink(std::filesystem::absolute("Scenario"), t.programDir() + "/Scenario");
         t.game().scenes().requestScene(Scene::WorldMap);
         t.finishTransition();
         StartBattle(t.game().screens());
