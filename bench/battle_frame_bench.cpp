@@ -1,10 +1,17 @@
 // One frame of battle in the heaviest case: both sides full, 200 figures, every row locked in
-// close combat, cavalry and dragons among them. Simulation only; drawing comes with the screen.
+// close combat, foot, cavalry and dragons among them. Once the rules alone, once the whole
+// battle screen of a headless game, drawing included.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+
+#include "app/frame_loop.h"
+#include "app/game.h"
 #include "battle/battle.h"
 #include "core/clock.h"
 #include "core/random.h"
+#include "platform/headless/headless_platform.h"
+#include "screens/battle_screen.h"
 #include "world/world.h"
 
 namespace zk {
@@ -43,7 +50,8 @@ void LockInCombat(Battle& battle) {
             BattleUnit& u = side.units[i];
             const BattleUnit model = u;
             u = side.units[3];
-            u.leader = side.leaders[i < kGeneralSlots ? i : i % kGeneralSlots];
+            // Foot in the first platoon, cavalry in the second, dragons in the third.
+            u.leader = side.leaders[i < kGeneralSlots ? i : sizes[i] - 1];
             if (i < kGeneralSlots) u.maxMp = u.mp = model.mp;
             u.hp = u.maxHp = 127;
             u.size = sizes[i];
@@ -67,10 +75,8 @@ void LockInCombat(Battle& battle) {
     }
 }
 
-void BM_BattleFrame(benchmark::State& state) {
-    StillClock clock;
-    RandomSource random(clock);
-    World world;
+// Three platoons a side, the second on horses, the third on dragons, in territories 1 and 2.
+void ArmBothSides(World& world) {
     world.startNewGame(0);
     for (int t : {1, 2}) {
         Territory& r = *world.territories.find(t);
@@ -79,20 +85,34 @@ void BM_BattleFrame(benchmark::State& state) {
     world.campaign.currentTerritory = 1;
     world.campaign.battleTerritory = 2;
     const int leaders[2][3] = {{2, 3, 4}, {101, 102, 103}};
+    const int mounts[3] = {0, 202, 211};
     for (int s = 0; s < 2; ++s) {
         Army& army = *world.armies.find(s == 0 ? 1 : 71);
         for (int p = 0; p < 3; ++p) {
             army.leaders[p] = MakeGeneral(world, leaders[s][p]);
+            world.soldiers.setItem(leaders[s][p], kMount, mounts[p]);
             world.soldiers.refill(leaders[s][p], 1);
         }
         world.territories.setArmyAt(s == 0 ? 1 : 2, 0, s == 0 ? 1 : 71);
     }
-    Battle battle(world, random);
-    battle.setupBattle();
+}
+
+// Past the formation screen and the first orders, then locked in combat.
+BattleState LockedBattle(Battle& battle) {
     battle.confirmFormation();
     battle.confirmOrders();
     LockInCombat(battle);
-    const BattleState start = battle.state();
+    return battle.state();
+}
+
+void BM_BattleFrame(benchmark::State& state) {
+    StillClock clock;
+    RandomSource random(clock);
+    World world;
+    ArmBothSides(world);
+    Battle battle(world, random);
+    battle.setupBattle();
+    const BattleState start = LockedBattle(battle);
 
     // How many rows strike in the first frame: every figure of a row moves with its front.
     battle.runFrame();
@@ -113,6 +133,34 @@ void BM_BattleFrame(benchmark::State& state) {
     state.counters["on field"] = battle.countAlive(0, -1, true) + battle.countAlive(1, -1, true);
 }
 BENCHMARK(BM_BattleFrame);
+
+// The battle scene's frame as the game runs it: background, figures, gauges, the rules and the
+// sounds, in a headless game brought into the battle the way the world map does.
+void BM_BattleFrameDrawn(benchmark::State& state) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zk-bench-battle";
+    std::filesystem::create_directories(dir);
+    HeadlessPlatform platform;
+    Game game(platform, dir.string());
+    FrameLoop loop(game);
+    ArmBothSides(game.world());
+    StartBattle(game.screens());
+    for (int f = 0; f < 100 && (f == 0 || game.scenes().transitionInProgress()); ++f) loop.step();
+    Battle& battle = game.battle();
+    const BattleState start = LockedBattle(battle);
+    Screen& screen = game.screenOf(Scene::Battle);
+
+    int frames = 0;
+    for (auto _ : state) {
+        if (frames++ % 25 == 0) battle.state() = start;
+        game.uiRecord().clear();
+        screen.frame();
+        benchmark::DoNotOptimize(game.backBuffer().pixels());
+    }
+    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["on field"] = battle.countAlive(0, -1, true) + battle.countAlive(1, -1, true);
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_BattleFrameDrawn);
 
 }  // namespace
 }  // namespace zk

@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "screens/backdrop_screen.h"
+#include "screens/battle_screen.h"
 #include "screens/intermission_screen.h"
 #include "screens/prologue_screen.h"
 #include "screens/title_screen.h"
@@ -21,6 +22,7 @@ Game::Game(Platform& platform, std::string programDir, std::unique_ptr<SaveManag
     mouse_ = std::make_unique<MouseState>(*sound_, *scenes_);
     toolkit_ = std::make_unique<Toolkit>(backBuffer_, uiRecord_, ToolkitInput{*mouse_, menuLayer_, *scenes_, *sound_});
     saves_ = saves ? std::move(saves) : std::make_unique<SaveManager>(programDir_);
+    battle_ = std::make_unique<Battle>(world_, random_);
     sprites_ = std::make_unique<SpriteSet>(world_, backBuffer_);
     renameDialog_ = std::make_unique<RenameDialog>(platform_, flags_);
     renameDialog_->setOwners(NamesOf(world_.generals), NamesOf(world_.armies));
@@ -28,7 +30,7 @@ Game::Game(Platform& platform, std::string programDir, std::unique_ptr<SaveManag
     saves_->attach(world_, soundSettings_);
 
     context_.reset(new ScreenContext{backBuffer_, *toolkit_, *mouse_, menuLayer_, *scenes_, *sound_, *display_,
-                                     *saves_, *sprites_, world_, random_, flags_});
+                                     *saves_, *sprites_, world_, random_, flags_, *battle_});
     ScreenContext& context = *context_;
     auto registerScreen = [this](Scene scene, std::unique_ptr<Screen> screen) {
         screenOf_[static_cast<size_t>(scene)] = screen.get();
@@ -37,7 +39,7 @@ Game::Game(Platform& platform, std::string programDir, std::unique_ptr<SaveManag
     registerScreen(Scene::Title, std::make_unique<TitleScreen>(context));
     registerScreen(Scene::Prologue, std::make_unique<PrologueScreen>(context));
     registerScreen(Scene::WorldMap, std::make_unique<BackdropScreen>(context, true));
-    registerScreen(Scene::Battle, std::make_unique<BackdropScreen>(context, true));
+    registerScreen(Scene::Battle, std::make_unique<BattleScreen>(context, *battle_));
     registerScreen(Scene::Intermission, std::make_unique<IntermissionScreen>(context));
     registerScreen(Scene::Ending, std::make_unique<BackdropScreen>(context, false));
 
@@ -54,6 +56,7 @@ Game::~Game() {
     mouse_.reset();
     toolkit_.reset();
     saves_.reset();
+    battle_.reset();
     sprites_.reset();
     renameDialog_.reset();
     for (auto& screen : screens_) screen.reset();

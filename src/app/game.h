@@ -5,6 +5,7 @@
 
 #include "app/rename_dialog.h"
 #include "app/scene_manager.h"
+#include "battle/battle.h"
 #include "core/canvas.h"
 #include "core/random.h"
 #include "flow/save_manager.h"
@@ -78,6 +79,7 @@ public:
     MenuLayer& menuLayer() { return menuLayer_; }
     Toolkit& toolkit() { return *toolkit_; }
     SaveManager& saves() { return *saves_; }
+    Battle& battle() { return *battle_; }
     SpriteSet& sprites() { return *sprites_; }
     RenameDialog& renameDialog() { return *renameDialog_; }
     // What every screen works with.
@@ -106,6 +108,7 @@ private:
     std::unique_ptr<MouseState> mouse_;
     std::unique_ptr<Toolkit> toolkit_;
     std::unique_ptr<SaveManager> saves_;
+    std::unique_ptr<Battle> battle_;
     std::unique_ptr<SpriteSet> sprites_;
     std::unique_ptr<RenameDialog> renameDialog_;
     std::unique_ptr<ScreenContext> context_;

@@ -9,10 +9,6 @@ namespace zk {
 
 void Battle::runFrame() {
     if (fighting()) {
-        for (int p = 0; p < kGeneralSlots; ++p) {
-            const BattleUnit& g = unit(0, p);
-            if (side(0).leaders[p] != 0 && g.alive()) state_.menuChoice[p] = g.pendingOrder;
-        }
         // The generals' weapons and spells and the archers' volleys have their place here,
         // before the figures move; the orders that need them are not given yet (orders.h).
         ++state_.walkFrame;

@@ -77,7 +77,14 @@ void Battle::applyPendingOrder(int s, int p) {
 }
 
 void Battle::openOrderMenu() {
-    if (fighting()) state_.menuOpen = true;
+    if (!fighting()) return;
+    // The menu starts from the orders as they stand now: one that ran out since the last
+    // frame (a tactic without MP, a fallen general) is not given again on confirmation.
+    for (int p = 0; p < kGeneralSlots; ++p) {
+        const BattleUnit& g = unit(0, p);
+        if (side(0).leaders[p] != 0 && g.alive()) state_.menuChoice[p] = g.pendingOrder;
+    }
+    state_.menuOpen = true;
 }
 
 bool Battle::canChooseOrder(int p, int code) const {

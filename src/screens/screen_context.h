@@ -4,6 +4,7 @@
 
 namespace zk {
 
+class Battle;
 class Canvas;
 class DisplayMode;
 class MouseState;
@@ -30,6 +31,7 @@ struct ScreenContext {
     World& world;
     RandomSource& random;
     AppFlags& flags;
+    Battle& battle;  // the one battle, set up anew for each engagement
 };
 
 }  // namespace zk

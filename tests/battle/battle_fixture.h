@@ -15,6 +15,19 @@ inline constexpr int kTarget = 2;  // an enemy territory
 inline constexpr int kHorse = 201;
 inline constexpr int kDragon = 210;
 
+// Army `index` in slot 0 of the territory, ready, with the formation settings of a new army.
+inline int PlaceArmy(World& world, int index, int territory, std::initializer_list<int> leaders) {
+    Army& a = *world.armies.find(index);
+    a = Army{};
+    int p = 0;
+    for (int g : leaders) a.leaders[static_cast<size_t>(p++)] = g;
+    a.armyPosition = 1;
+    a.generalPosition = 1;
+    a.ready = 1;
+    world.territories.setArmyAt(territory, 0, index);
+    return index;
+}
+
 // A small world with one player and one enemy territory, and generals built to order.
 class BattleTest : public ::testing::Test {
 protected:
@@ -55,17 +68,8 @@ protected:
         world.soldiers.refill(g, n);
     }
 
-    // Army `index` in slot 0 of the territory, with the formation settings of a new army.
     int army(int index, int territory, std::initializer_list<int> leaders) {
-        Army& a = *world.armies.find(index);
-        a = Army{};
-        int p = 0;
-        for (int g : leaders) a.leaders[static_cast<size_t>(p++)] = g;
-        a.armyPosition = 1;
-        a.generalPosition = 1;
-        a.ready = 1;
-        world.territories.setArmyAt(territory, 0, index);
-        return index;
+        return PlaceArmy(world, index, territory, leaders);
     }
 
     // The usual sortie: army 1 of the player's territory against army 71 of the enemy's.

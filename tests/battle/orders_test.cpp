@@ -95,6 +95,25 @@ TEST_F(OrdersTest, ATacticCostsMpWhenGivenAndEverySixthFrame) {
     EXPECT_EQ(battle.unit(0, 3).action, kAdvance);
 }
 
+// The menu opens on the orders as they stand: confirming it unchanged after a tactic ran out of
+// MP leaves the platoon under its standing order, with no MP taken.
+TEST_F(OrdersTest, ATacticThatRanOutIsNotGivenAgainByTheNextMenu) {
+    setUpBattle(30, {12, 0, 0});  // 絶対防御
+    startFighting();
+    battle.setBattleTick(1);
+    order(kAbsoluteDefence);
+    battle.runFrame();
+    battle.unit(0, 0).mp = 2;
+    for (int f = 0; f < 6; ++f) battle.runFrame();
+    ASSERT_EQ(action(), kAdvance);
+    battle.openOrderMenu();
+    EXPECT_EQ(battle.state().menuChoice[0], kAdvance);
+    battle.confirmOrders();
+    battle.runFrame();
+    EXPECT_EQ(action(), kAdvance);
+    EXPECT_EQ(battle.unit(0, 0).mp, 0);
+}
+
 TEST_F(OrdersTest, TheMenuOffersOnlyWhatTheGeneralCanDoNow) {
     setUpBattle(10, {1, 7, 44});  // 全速前進, 弓攻撃, ヘルファイア
     startFighting();

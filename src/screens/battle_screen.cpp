@@ -1,0 +1,130 @@
+#include "screens/battle_screen.h"
+
+#include <string_view>
+
+#include "battle/battle.h"
+#include "screens/battle_status.h"
+#include "screens/formation_panel.h"
+#include "screens/level_up_panel.h"
+#include "screens/order_menu.h"
+#include "screens/screen_context.h"
+#include "sound/sound_player.h"
+#include "ui/mouse_state.h"
+#include "ui/scene_control.h"
+#include "ui/sprite_set.h"
+#include "ui/toolkit.h"
+#include "world/skill_catalogue.h"
+#include "world/world.h"
+
+namespace zk {
+
+namespace {
+
+constexpr int kRowLines = (kBottomRowY - kTopRowY) / kRowHeight + 1;
+constexpr int kSoldierSlotOffset = 3;  // a side's soldiers' pictures follow its generals'
+
+SoundEffect EffectOf(BattleSound sound) {
+    switch (sound) {
+    case BattleSound::kAttack: return SoundEffect::Attack;
+    case BattleSound::kCritical: return SoundEffect::Critical;
+    case BattleSound::kDeath: return SoundEffect::Death;
+    case BattleSound::kBreak: return SoundEffect::Break;
+    }
+    return SoundEffect::Attack;
+}
+
+// The picture slot a figure is drawn from: its general's, or his soldiers'; -1 for a soldier
+// who belongs to no platoon of the side.
+int FigureSlotOf(const Battle& battle, int s, int i) {
+    const int first = s * SpriteSet::kSlotsPerSide;
+    if (i < kGeneralSlots) return first + i;
+    const int leader = battle.unit(s, i).leader;
+    for (int p = 0; p < kGeneralSlots; ++p) {
+        if (battle.side(s).leaders[p] == leader) return first + kSoldierSlotOffset + p;
+    }
+    return -1;
+}
+
+}  // namespace
+
+void StartBattle(ScreenContext& context) {
+    context.battle.setupBattle();
+    context.menuLayer.value = Layer::Screen;
+    context.scenes.requestScene(Scene::Battle);
+}
+
+void BattleScreen::enter() {
+    for (int s = 0; s < kBattleSides; ++s) {
+        for (int p = 0; p < kGeneralSlots; ++p) {
+            const int g = battle_.side(s).leaders[p];
+            if (g == 0 || context_.world.generals.find(g) == nullptr) continue;
+            const int first = s * SpriteSet::kSlotsPerSide;
+            context_.sprites.prepareFigure(first + p, g);
+            context_.sprites.prepareFigure(first + kSoldierSlotOffset + p, g);
+        }
+    }
+}
+
+void BattleScreen::frame() {
+    context_.scenes.drawBackground(context_.screen);
+    // A click on the field pauses the fighting for the order menu. Both buttons' clicks are
+    // used up, so that a right click of the same frame does not confirm the menu at once.
+    if (battle_.fighting()) {
+        const bool left = context_.mouse.takeLeftClick();
+        const bool right = context_.mouse.takeRightClick();
+        if (left || right) battle_.openOrderMenu();
+    }
+    drawFigures();
+    if (battle_.fighting()) context_.sprites.animate();
+    drawSkillNames();
+    DrawBattleStatus(context_.toolkit, battle_, context_.world);
+    if (battle_.state().formationPhase) UpdateFormationPanel(context_, battle_);
+    UpdateOrderMenu(context_, battle_);
+
+    battle_.runFrame();
+    // The outcome shows in the very frame the commander fell.
+    const std::string_view message = battle_.endMessage();
+    if (!message.empty() && context_.toolkit.messagePanel(message, Layer::Message)) battle_.acknowledgeEndMessage();
+    playSounds();
+    if (const auto layer = battle_.takeReturnToMap()) {
+        context_.menuLayer.value = static_cast<Layer>(*layer);
+        context_.scenes.requestScene(Scene::WorldMap);
+    }
+    UpdateLevelUpPanel(context_);
+}
+
+// Row line by row line from the top, so that figures further down stand in front; within a
+// line the two sides alternate slot by slot.
+void BattleScreen::drawFigures() {
+    for (int row = 0; row < kRowLines; ++row) {
+        const int y = kTopRowY + kRowHeight * row;
+        for (int i = 0; i < kBattleSlots; ++i) {
+            for (int s = 0; s < kBattleSides; ++s) {
+                const BattleUnit& u = battle_.unit(s, i);
+                if (u.y != y || !u.alive()) continue;
+                const int slot = FigureSlotOf(battle_, s, i);
+                if (slot >= 0) context_.sprites.drawFigure(slot, u.x, u.y, u.flagBearer ? u.leader : 0);
+            }
+        }
+    }
+}
+
+// Over every general busy with a tactic, a weapon or a spell, its name; hidden under the menu.
+void BattleScreen::drawSkillNames() {
+    if (battle_.state().menuOpen) return;
+    for (int s = 0; s < kBattleSides; ++s) {
+        for (int p = 0; p < kGeneralSlots; ++p) {
+            const BattleUnit& g = battle_.unit(s, p);
+            if (!g.alive() || g.action <= 0) continue;
+            const std::string_view name = SkillCatalogue::lookup(g.action).name;
+            const int n = static_cast<int>(name.size());
+            context_.toolkit.drawShadowText(g.x + 10 * g.size - 4 * n, g.y + 5, name);
+        }
+    }
+}
+
+void BattleScreen::playSounds() {
+    for (const BattleSound sound : battle_.takeSounds()) context_.sound.playSound(EffectOf(sound));
+}
+
+}  // namespace zk
