@@ -13,11 +13,11 @@ void Battle::runFrame() {
             const BattleUnit& g = unit(0, p);
             if (side(0).leaders[p] != 0 && g.alive()) state_.menuChoice[p] = g.pendingOrder;
         }
-        // The generals' weapons and spells and the archers' volleys have their place here,
-        // before the figures move; the orders that need them are not given yet (orders.h).
+        state_.struckThisFrame = false;
+        // The generals' weapons and spells and the archers' volleys, before the figures move.
+        runEffects();
         ++state_.walkFrame;
 
-        state_.struckThisFrame = false;
         enemyCommand();
         for (int s = 0; s < kBattleSides; ++s) {
             for (int p = 0; p < kGeneralSlots; ++p) {
@@ -106,6 +106,7 @@ void Battle::runEnd() {
             if (state_.victory || state_.defeat) {
                 for (int s = 0; s < kBattleSides; ++s) {
                     for (int p = 0; p < kGeneralSlots; ++p) resetEffect(s, p, true, true);
+                    side(s).pictures.fill(EffectPicture{});
                 }
                 state_.menuOpen = false;
             }

@@ -160,6 +160,8 @@ void Battle::enemyCommand() {
         if (g.mp < skill.mpCost || skill.type == SkillType::kAbility || PlayerOnlyAct(code) || !OrderCarriedOut(code)) {
             continue;
         }
+        // Its name shows over the enemy general: the player has come across it.
+        world_.events().skillMet(code);
         if (QuickOrder(code)) {
             issueOrder(1, p, StandingOrderOf(code), false);
             g.mp -= kQuickOrderMp;
