@@ -320,5 +320,60 @@ TEST_F(EffectsTest, SummoningIsRefusedBehindTheEnemyAndWithoutSoldiers) {
     EXPECT_EQ(count(sounds(), MagicBattleSound(27)), 0);
 }
 
+TEST_F(EffectsTest, TheChantShowsANewCellEverySixFramesAndTheEnemysEveryNine) {
+    struct Case {
+        int side;
+        int every;
+    };
+    for (const Case c : {Case{0, 6}, Case{1, 9}}) {
+        SCOPED_TRACE(c.side);
+        SetUp();
+        BattleUnit& g = put(c.side, 0, c.side == 0 ? 500 : 100, 240);
+        g.mp = 200;
+        g.size = 1;
+        battle.side(c.side).traits[0].intellect = 0;  // 90 frames of chant
+        battle.issueOrder(c.side, 0, 44, true);
+        std::vector<int> cells;
+        for (int f = 0; f < 90; ++f) {
+            battle.runFrame();
+            const EffectPicture& pic = battle.side(c.side).pictures[0];
+            ASSERT_EQ(pic.picture, "Recite") << f;
+            EXPECT_EQ(pic.x, g.x - 38);
+            EXPECT_EQ(pic.y, g.y - 33);
+            if (f % c.every == 0) cells.push_back(pic.sourceX / 96);
+        }
+        EXPECT_EQ(cells.front(), 0);
+        EXPECT_EQ(cells[1], 1);
+        EXPECT_EQ(cells.back(), std::min(89 / c.every, 11));  // the twelfth cell stays
+        EXPECT_TRUE(battle.side(c.side).acts[0].reciting);
+        battle.runFrame();  // the lag runs out: the chant ends
+        EXPECT_FALSE(battle.side(c.side).acts[0].reciting);
+    }
+}
+
+TEST_F(EffectsTest, ASpellWhosePowerFallsBelowItsBurstsEndsAtTheNextBurst) {
+    caster().magAttack = 35;
+    enemy(3, 100, 240);
+    cast(44);
+    for (int f = 0; f < 9; ++f) battle.runFrame();  // two bursts
+    caster().magAttack = 9;  // as when a マジックアップ runs out
+    for (int f = 0; f < 4; ++f) battle.runFrame();
+    EXPECT_EQ(caster().action, kDefend);
+}
+
+TEST_F(EffectsTest, TheEndOfTheBattleClearsThePicturesAndTheArrows) {
+    cast(44);
+    battle.runFrame();
+    battle.side(0).arrows[5] = Arrow{10, 300, 250, 4};
+    battle.unit(0, 5).leader = 2;
+    battle.unit(1, 0).hp = 1;
+    battle.killUnit(1, 0, 0, true);
+    battle.runFrame();
+    EXPECT_TRUE(battle.state().victory);
+    EXPECT_TRUE(picture().picture.empty());
+    EXPECT_FALSE(battle.side(0).acts[0].reciting);
+    EXPECT_EQ(battle.side(0).arrows[5].power, 0);
+}
+
 }  // namespace
 }  // namespace zk::test
