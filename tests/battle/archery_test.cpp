@@ -62,7 +62,10 @@ TEST_F(ArcheryTest, AnArrowComesDownTwoHundredTenPixelsAheadOnWhatStandsThere) {
     const Case cases[] = {
         {"struck off its weak spot", 175, kAdvance, false, 92},
         {"a guarding figure takes less", 175, kDefend, false, 94},
-        {"struck in the weak spot", 181, kAdvance, false, -1},
+        {"struck in the weak spot, at its right edge", 180, kAdvance, false, -1},
+        {"struck in the weak spot, at its left edge", 182, kAdvance, false, -1},
+        {"just past the weak spot", 179, kAdvance, false, 92},
+        {"just short of the weak spot", 183, kAdvance, false, 92},
         {"弓戦士団 knows no weak spot", 181, kAdvance, true, 92},
         {"the arrow falls short of it", 192, kAdvance, false, 100},
     };
