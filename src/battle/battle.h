@@ -10,15 +10,17 @@
 #include <vector>
 
 #include "battle/battle_unit.h"
+#include "core/sound_effect.h"
 
 namespace zk {
 
 class RandomSource;
 class World;
 
-// The sound effects the fighting asks for, by their effect numbers; each plays at most once
-// per frame.
-enum class BattleSound : int { kAttack = 6, kCritical = 7, kDeath = 8, kBreak = 9 };
+// The sound effects the fighting asks for, by their effect numbers (those of SoundEffect).
+// The blows, deaths and breakthroughs play at most once per frame; the weapons' and spells'
+// sounds as often as they are asked for, in order: Magic01 .. Magic27 are 10 .. 36,
+// Weapon01 .. Weapon04 are 37 .. 40, each named like the picture it goes with.
 
 enum class Engagement { kNone, kSortie, kInterception, kSuppression };
 
@@ -106,7 +108,7 @@ public:
     std::string_view endMessage() const;
     void acknowledgeEndMessage();
     // The sounds asked for since the last call.
-    std::vector<BattleSound> takeSounds();
+    std::vector<SoundEffect> takeSounds();
     // Set once the outcome has been handed back: the scene is to return to the world map with
     // this menu layer.
     std::optional<int> takeReturnToMap();
@@ -136,6 +138,14 @@ public:
     void applyPendingOrder(int s, int p);
     void enemyCommand();
     void resetEffect(int s, int p, bool counters, bool arrows);
+    // --- Weapons, spells and archery (effects.cpp, archery.cpp) ---
+    // One frame of general p's act, for a general whose action lies in 31..80.
+    void runEffect(int s, int p);
+    // The act is over: the general returns to his platoon's standing order.
+    void endEffect(int s, int p);
+    // The shooting and the arrows in flight of one side.
+    void runArchery(int s);
+    int volleyPhase(int s) const { return volleyPhase_[s]; }
     // The lag of an order given by the platoon's general, in frames.
     int orderLag(int s, int p) const;
 
@@ -144,6 +154,26 @@ private:
     int platoonOf(int s, int g) const;
     const PlatoonTraits* traitsOf(int s, const BattleUnit& u) const;
     void readPlatoonTraits(int s, int p);
+    void runEffects();
+    void runBeam(int p);
+    void runRam(int p);
+    void runSiegeShot(int p);
+    void runAreaSpell(int s, int p);
+    void runBuff(int s, int p);
+    void runHealing(int s, int p);
+    void summonSoldier(int s, int p);
+    bool summoningPlaceFree(int s, int u) const;
+    // Shows the cell of a 192-pixel spell picture at the burst position; returns the new
+    // animation counter.
+    int spellAnimation(int s, int p, int picture, int cells);
+    // After a burst: the next one, or the end once the general's power is spent.
+    void nextBurst(int s, int p, int bursts);
+    // A blow of the act on an enemy figure that left it with hp: death or a push.
+    void afterStrike(int s, int p, int e, bool physical);
+    void lowerEnemyDefence(int amount);
+    void playSound(SoundEffect sound) { sounds_.push_back(sound); }
+    void looseArrows(int s, int group);
+    void landArrow(int s, int i);
     void changeMoraleWith(int s, int i, double d, int aliveSoldiers);
     void moraleToAll(int s, double d);
     void breakThrough(int s, int i);
@@ -161,7 +191,9 @@ private:
     RandomSource& random_;
     BattleState state_;
     int battleTick_ = 0;  // 1..6, carried on from battle to battle
-    std::vector<BattleSound> sounds_;
+    // 2..7 per side, the archers' volley groups taking turns; carried on from battle to battle.
+    std::array<int, kBattleSides> volleyPhase_{2, 2};
+    std::vector<SoundEffect> sounds_;
     std::optional<int> returnToMap_;
 };
 

@@ -9,11 +9,11 @@ namespace zk {
 
 void Battle::runFrame() {
     if (fighting()) {
-        // The generals' weapons and spells and the archers' volleys have their place here,
-        // before the figures move; the orders that need them are not given yet (orders.h).
+        state_.struckThisFrame = false;
+        // The generals' weapons and spells and the archers' volleys, before the figures move.
+        runEffects();
         ++state_.walkFrame;
 
-        state_.struckThisFrame = false;
         enemyCommand();
         for (int s = 0; s < kBattleSides; ++s) {
             for (int p = 0; p < kGeneralSlots; ++p) {
@@ -26,14 +26,14 @@ void Battle::runFrame() {
     runEnd();
 
     if (state_.criticalSound) {
-        sounds_.push_back(BattleSound::kCritical);  // a critical blow drowns the plain one
+        sounds_.push_back(SoundEffect::Critical);  // a critical blow drowns the plain one
         state_.criticalSound = state_.attackSound = false;
     } else if (state_.attackSound) {
-        sounds_.push_back(BattleSound::kAttack);
+        sounds_.push_back(SoundEffect::Attack);
         state_.attackSound = false;
     }
-    if (state_.deathSound) sounds_.push_back(BattleSound::kDeath);
-    if (state_.breakSound) sounds_.push_back(BattleSound::kBreak);
+    if (state_.deathSound) sounds_.push_back(SoundEffect::Death);
+    if (state_.breakSound) sounds_.push_back(SoundEffect::Break);
     state_.deathSound = state_.breakSound = false;
 }
 
@@ -84,8 +84,8 @@ void Battle::acknowledgeEndMessage() {
     if (state_.endPhase == 0 && (state_.victory || state_.defeat)) state_.endPhase = 1;
 }
 
-std::vector<BattleSound> Battle::takeSounds() {
-    std::vector<BattleSound> taken;
+std::vector<SoundEffect> Battle::takeSounds() {
+    std::vector<SoundEffect> taken;
     taken.swap(sounds_);
     return taken;
 }
@@ -102,6 +102,7 @@ void Battle::runEnd() {
             if (state_.victory || state_.defeat) {
                 for (int s = 0; s < kBattleSides; ++s) {
                     for (int p = 0; p < kGeneralSlots; ++p) resetEffect(s, p, true, true);
+                    side(s).pictures.fill(EffectPicture{});
                 }
                 state_.menuOpen = false;
             }

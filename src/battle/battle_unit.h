@@ -3,6 +3,7 @@
 // screen can draw it and a test or tool can set it up by hand.
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace zk {
 
@@ -35,8 +36,17 @@ inline constexpr int kTortoise = 11;      // 亀甲前進
 inline constexpr int kAbsoluteDefence = 12;
 inline constexpr int kFirstWeapon = 31;   // 破城槌, 投石器, 床子弩
 inline constexpr int kLastWeapon = 33;
+inline constexpr int kBatteringRam = 31;  // 破城槌
+inline constexpr int kCatapult = 32;      // 投石器
+inline constexpr int kBallista = 33;      // 床子弩
 inline constexpr int kVarius = 41;        // ヴァリウス
 inline constexpr int kFirstSpell = 41;
+inline constexpr int kFirstAreaSpell = 44;  // ヘルファイア .. デスヴィッシュ: 44 to 64
+inline constexpr int kLastAreaSpell = 64;
+inline constexpr int kFirstBuff = 65;       // パワーアップ .. フリーアップ: 65 to 70
+inline constexpr int kLastBuff = 70;
+inline constexpr int kHealing = 71;         // ヒーリング
+inline constexpr int kSummon = 72;          // サモンライズ
 inline constexpr int kLastSkillOrder = 80;
 
 // Off-field x of each side: a figure that broke through or stays out of the fight.
@@ -71,13 +81,36 @@ struct BattleUnit {
 };
 
 // A general's weapon or spell in progress: animation counter, burst or distance, chant.
+// While he chants, effectFrame holds the chant picture's cell times 96 and effectStep counts
+// the frames to the next cell.
 struct GeneralAct {
     int effectFrame = 0;
     int effectStep = 0;
     bool reciting = false;
 };
 
-// The arrow in flight from one figure.
+// What a screen draws of one general's act in the frame just run: the cell of `picture`
+// ("Recite", "Magic01" .. "Magic27", "Weapon01" .. "Weapon03") whose left edge is sourceX,
+// width x height, with its top-left at (x, y) on the field. No picture: nothing to draw. The
+// frame that ends an act still shows it; the end of the battle clears them all.
+struct EffectPicture {
+    std::string_view picture;
+    int sourceX = 0;
+    int width = 0;
+    int height = 0;
+    int x = 0;
+    int y = 0;
+};
+
+// The place and class of the soldier a サモンライズ is calling up; all 0 between summonings.
+struct Summoning {
+    int x = 0;
+    int y = 0;
+    int size = 0;
+};
+
+// The arrow in flight from one figure. It lives 20 frames: rising over frames 1 to 8, level
+// over 9 to 13, falling over 14 to 20, when it comes down on its own row line.
 struct Arrow {
     int power = 0;
     int x = 0;
@@ -107,6 +140,8 @@ struct BattleSide {
     std::array<int, kGeneralSlots> lag{};
     std::array<bool, kGeneralSlots> orderPending{};
     std::array<GeneralAct, kGeneralSlots> acts{};
+    std::array<EffectPicture, kGeneralSlots> pictures{};
+    Summoning summoning{};
     std::array<Arrow, kBattleSlots> arrows{};
     std::array<PlatoonTraits, kGeneralSlots> traits{};
     int army = 0;

@@ -1,13 +1,14 @@
 #pragma once
-// Which orders the battle carries out so far. The general's own acts (the siege weapons and
-// the spells) and archery have their effects in a step of their own in the frame; until that
-// step carries an order out, neither the order menu nor the enemy gives it.
+// Which orders the battle carries out: the standing orders, the tactics, the siege weapons and
+// the spells. Codes without a rule (34 to 40, 42, 43) are never offered nor chosen.
 #include "battle/battle_unit.h"
 
 namespace zk {
 
 constexpr bool OrderCarriedOut(int code) {
-    return (code >= kRetreat && code <= kAdvance) || (code >= kFullAdvance && code <= kAbsoluteDefence && code != kArchery);
+    return (code >= kRetreat && code <= kAdvance) || (code >= kFullAdvance && code <= kAbsoluteDefence) ||
+           (code >= kFirstWeapon && code <= kLastWeapon) || code == kVarius ||
+           (code >= kFirstAreaSpell && code <= kSummon);
 }
 
 }  // namespace zk

@@ -23,16 +23,6 @@ namespace {
 constexpr int kRowLines = (kBottomRowY - kTopRowY) / kRowHeight + 1;
 constexpr int kSoldierSlotOffset = 3;  // a side's soldiers' pictures follow its generals'
 
-SoundEffect EffectOf(BattleSound sound) {
-    switch (sound) {
-    case BattleSound::kAttack: return SoundEffect::Attack;
-    case BattleSound::kCritical: return SoundEffect::Critical;
-    case BattleSound::kDeath: return SoundEffect::Death;
-    case BattleSound::kBreak: return SoundEffect::Break;
-    }
-    return SoundEffect::Attack;
-}
-
 // The picture slot a figure is drawn from: its general's, or his soldiers'; -1 for a soldier
 // who belongs to no platoon of the side.
 int FigureSlotOf(const Battle& battle, int s, int i) {
@@ -124,7 +114,7 @@ void BattleScreen::drawSkillNames() {
 }
 
 void BattleScreen::playSounds() {
-    for (const BattleSound sound : battle_.takeSounds()) context_.sound.playSound(EffectOf(sound));
+    for (const SoundEffect sound : battle_.takeSounds()) context_.sound.playSound(sound);
 }
 
 }  // namespace zk

@@ -216,11 +216,11 @@ TEST_F(BattleEndTest, EachSoundPlaysAtMostOncePerFrameAndACriticalDrownsTheBlow)
     battle.state().deathSound = true;
     battle.openOrderMenu();
     battle.runFrame();
-    EXPECT_EQ(battle.takeSounds(), (std::vector<BattleSound>{BattleSound::kCritical, BattleSound::kDeath}));
+    EXPECT_EQ(battle.takeSounds(), (std::vector<SoundEffect>{SoundEffect::Critical, SoundEffect::Death}));
     battle.state().attackSound = true;
     battle.state().breakSound = true;
     battle.runFrame();
-    EXPECT_EQ(battle.takeSounds(), (std::vector<BattleSound>{BattleSound::kAttack, BattleSound::kBreak}));
+    EXPECT_EQ(battle.takeSounds(), (std::vector<SoundEffect>{SoundEffect::Attack, SoundEffect::Break}));
     EXPECT_TRUE(battle.takeSounds().empty());
 }
 

@@ -1,4 +1,5 @@
 #include "battle/orders.h"
+#include "world/skill_catalogue.h"
 #include "battle_fixture.h"
 
 namespace zk::test {
@@ -120,8 +121,8 @@ TEST_F(OrdersTest, TheMenuOffersOnlyWhatTheGeneralCanDoNow) {
     battle.openOrderMenu();
     EXPECT_TRUE(battle.canChooseOrder(0, 1));
     EXPECT_FALSE(battle.canChooseOrder(0, 2));   // not among his skills
-    EXPECT_FALSE(battle.canChooseOrder(0, 7));   // archery is not carried out yet
-    EXPECT_FALSE(battle.canChooseOrder(0, 44));  // nor are spells
+    EXPECT_TRUE(battle.canChooseOrder(0, 7));
+    EXPECT_TRUE(battle.canChooseOrder(0, 44));
     EXPECT_FALSE(battle.canChooseOrder(1, kAdvance));  // no such platoon
     battle.unit(0, 0).mp = 1;
     EXPECT_FALSE(battle.canChooseOrder(0, 1));
@@ -183,9 +184,28 @@ TEST_F(OrdersTest, TheEnemyNeverChoosesActsThatDoNothingOnItsSide) {
     EXPECT_EQ(battle.unit(1, 0).pendingOrder, kFullAdvance);
 }
 
-TEST(OrderCarriedOut, StandingOrdersAndMovementTacticsOnly) {
-    for (int code : {kAdvance, kDefend, kRetreat, 1, 6, 8, 10, 11, 12}) EXPECT_TRUE(OrderCarriedOut(code)) << code;
-    for (int code : {0, 7, 13, 31, 41, 44, 65, 72}) EXPECT_FALSE(OrderCarriedOut(code)) << code;
+TEST(OrderCarriedOut, EveryOrderWithARule) {
+    for (int code : {kAdvance, kDefend, kRetreat, 1, 6, 7, 8, 10, 11, 12, 31, 33, 41, 44, 64, 65, 70, 71, 72}) {
+        EXPECT_TRUE(OrderCarriedOut(code)) << code;
+    }
+    for (int code : {0, 13, 30, 34, 40, 42, 43, 73, 81}) EXPECT_FALSE(OrderCarriedOut(code)) << code;
+}
+
+TEST_F(OrdersTest, TheEnemyCastsSpellsAndShootsAndThePlayerComesAcrossThem) {
+    for (const int code : {44, 7, 72, 65}) {
+        SCOPED_TRACE(code);
+        world.discoveries.reset();
+        setUpBattle(10);
+        world.generals.find(101)->skills = {static_cast<uint8_t>(code), 0, 0};
+        battle.unit(1, 0).mp = 100;
+        startFighting();
+        force(0, 1000, 500);
+        force(0, 970, 0);
+        battle.enemyCommand();
+        EXPECT_EQ(battle.unit(1, 0).pendingOrder, code);
+        EXPECT_EQ(battle.unit(1, 0).mp, 100 - SkillCatalogue::lookup(code).mpCost);
+        EXPECT_TRUE(world.discoveries.isSkillKnown(code));
+    }
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ TEST_F(BattleScreenTest, AWholeBattleIsPlayedThroughTheScreensAndReturnsToTheMap
     EXPECT_TRUE(Shows(t, "アルス"));
     ASSERT_TRUE(FindButton(t, "絶対防御") != nullptr);
     EXPECT_TRUE(FindButton(t, "絶対防御")->enabled);
-    EXPECT_FALSE(FindButton(t, "ヘルファイア")->enabled);  // spells are not carried out yet
+    EXPECT_TRUE(FindButton(t, "ヘルファイア")->enabled);  // a spell he has the MP for
     ASSERT_TRUE(ClickButton(t, "防御"));
     EXPECT_EQ(battle().state().menuChoice[0], kDefend);
     t.runFrames();
