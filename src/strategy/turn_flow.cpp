@@ -138,4 +138,10 @@ void HoldEnemyArmy(World& world, int slot) {
     for (int p = 0; p < kPlatoonsPerArmy; ++p) world.generals.setReady(world.armies.leaderAt(a, p), 0);
 }
 
+void DisperseIntruders(World& world) {
+    world.armies.deleteArmy(world.campaign.intruderArmy);
+    world.campaign.intruderArmy = 0;
+    FinishEngagement(world);
+}
+
 }  // namespace zk

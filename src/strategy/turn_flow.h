@@ -45,4 +45,8 @@ void FinishEngagement(World& world);
 // territory spends its turn standing. The pass then moves on as it would after any action.
 void HoldEnemyArmy(World& world, int slot);
 
+// Until the enemy's own handling of an engagement takes its place: the intruders leave the
+// field without a fight and the engagement ends.
+void DisperseIntruders(World& world);
+
 }  // namespace zk

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "screens/level_up_panel.h"
 #include "support/test_game.h"
 #include "support/ui_driver.h"
 #include "ui/info_line.h"
@@ -40,6 +41,8 @@ protected:
         r.experience = 25000;
         t.game().scenes().requestScene(scene);
         t.finishTransition();
+        // The panel on its own, without the scene's screen under it.
+        t.showScreen([this] { UpdateLevelUpPanel(t.game().screens()); });
     }
 
     General& general() { return *t.game().world().generals.find(kGeneral); }
