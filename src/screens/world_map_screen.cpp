@@ -57,7 +57,7 @@ void WorldMapScreen::drawMap() {
             canvas.vLine(x + 2, y + 2, y + 38, pen);
             canvas.vLine(x + 38, y + 2, y + 38, pen);
         }
-        const ButtonResult result = toolkit.button(x, y, kTileSize, kTileSize, "", Layer::Screen, true);
+        const ButtonResult result = toolkit.button(x, y, TerritoryTiles::kTileSize, TerritoryTiles::kTileSize, "", Layer::Screen, true);
         if (result == ButtonResult::Hovered) hovered = t;
         if (result == ButtonResult::Clicked && territory.armies[0] != 0 && territory.owner == 0) {
             context_.menuLayer.value = Layer::Panel;
