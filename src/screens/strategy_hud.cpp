@@ -5,6 +5,7 @@
 #include "screens/organisation_screen.h"
 #include "screens/screen_context.h"
 #include "sound/sound_player.h"
+#include "strategy/general_creation.h"
 #include "strategy/turn_flow.h"
 #include "ui/funds_display.h"
 #include "ui/mouse_state.h"
@@ -354,7 +355,8 @@ void StrategyHud::runHire() {
         toolkit.drawNumber(0, kAmountRight, 210, hireCost_);
         toolkit.drawShadowText(kAmountLabelX, 241, "Ｌｖ");
         toolkit.digitSpinner(320, 240, commandAmount_, 1, highest, Layer::Panel);
-        const bool affordable = commandAmount_ > 0 && world.funds.get() >= hireCost_;
+        // A hire needs one of the player's general records free as well as the money.
+        const bool affordable = commandAmount_ > 0 && world.funds.get() >= hireCost_ && HasRoomForGeneral(world);
         if (toolkit.button(280, 270, 80, 20, "　 決定 　", Layer::Panel, affordable) == ButtonResult::Clicked) {
             hirePlatoons_ = world.armies.platoonCount(w.army);
             state_ = 3;

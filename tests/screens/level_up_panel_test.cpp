@@ -228,7 +228,8 @@ TEST_F(LevelUpPanelTest, AnArmysLeadersAreShownOneAfterAnother) {
 // The frame loop runs the panel after the world map's and the battle's frames only.
 class LevelUpSceneTest : public LevelUpPanelTest, public ::testing::WithParamInterface<std::pair<Scene, bool>> {
 protected:
-    LevelUpSceneTest() : LevelUpPanelTest(GetParam().first) {}
+    // Here the scenes' own screens run, to show which of them carry the panel.
+    LevelUpSceneTest() : LevelUpPanelTest(GetParam().first) { t.showScreen({}); }
 };
 
 TEST_P(LevelUpSceneTest, ThePanelShowsInTheWorldMapAndBattleScenes) {

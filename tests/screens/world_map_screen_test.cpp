@@ -48,6 +48,9 @@ protected:
         world.campaign.currentTerritory = 1;
         world.campaign.commandPhase = 1;
         t.game().screens().menuLayer.value = Layer::Screen;
+        // Screenshots look best over the generated artwork, when a folder of it is named.
+        if (const char* scenario = std::getenv("ZK_SCENARIO"))
+            std::filesystem::copy(scenario, t.programDir() + "/Scenario", std::filesystem::copy_options::recursive);
         t.game().scenes().requestScene(Scene::WorldMap);
         t.finishTransition();
         t.runFrames();
