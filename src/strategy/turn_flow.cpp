@@ -119,15 +119,6 @@ void EndTerritoryOrders(World& world) {
     world.campaign.commandPhase = 0;
 }
 
-int FirstReadyDefender(const World& world) {
-    const int t = world.campaign.battleTerritory;
-    for (int slot = 0; slot < kArmySlots; ++slot) {
-        const int a = world.territories.armyAt(t, slot);
-        if (world.armies.exists(a) && world.armies.at(a).ready == 1) return slot;
-    }
-    return -1;
-}
-
 void FinishEngagement(World& world) {
     if (world.generals.exists(kCommander)) world.campaign.engagementPhase = 0;
     else world.campaign.gameOver = 1;

@@ -35,9 +35,6 @@ bool RaiseRebellion(World& world, RandomSource& random);
 // " 次領へ ": every leader of the current territory's armies has acted, and the pass goes on.
 void EndTerritoryOrders(World& world);
 
-// The first army slot (0..6) of the battle territory whose army is led and ready, -1 if none.
-int FirstReadyDefender(const World& world);
-
 // An engagement over: the pass resumes, unless the commander is gone, which ends the game.
 void FinishEngagement(World& world);
 

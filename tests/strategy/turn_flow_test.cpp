@@ -189,16 +189,5 @@ TEST_F(TurnFlowTest, LosingTheCommanderEndsTheGame) {
     EXPECT_EQ(world.campaign.gameOver, 1);
 }
 
-TEST_F(TurnFlowTest, FirstReadyDefenderSkipsArmiesThatHaveFought) {
-    world.campaign.battleTerritory = 2;
-    const std::vector<int> armies = armiesIn(2);
-    ASSERT_GE(armies.size(), 1u);
-    EXPECT_EQ(FirstReadyDefender(world), 0);
-    for (const int a : armies) world.armies.setReady(a, 0);
-    EXPECT_EQ(FirstReadyDefender(world), -1);
-    world.armies.setReady(armies.back(), 1);
-    EXPECT_EQ(FirstReadyDefender(world), static_cast<int>(armies.size()) - 1);
-}
-
 }  // namespace
 }  // namespace zk
