@@ -5,6 +5,7 @@
 #include "screens/intermission_screen.h"
 #include "screens/prologue_screen.h"
 #include "screens/title_screen.h"
+#include "screens/world_map_screen.h"
 
 namespace zk {
 
@@ -38,7 +39,7 @@ Game::Game(Platform& platform, std::string programDir, std::unique_ptr<SaveManag
     };
     registerScreen(Scene::Title, std::make_unique<TitleScreen>(context));
     registerScreen(Scene::Prologue, std::make_unique<PrologueScreen>(context));
-    registerScreen(Scene::WorldMap, std::make_unique<BackdropScreen>(context, true));
+    registerScreen(Scene::WorldMap, std::make_unique<WorldMapScreen>(context));
     registerScreen(Scene::Battle, std::make_unique<BattleScreen>(context, *battle_));
     registerScreen(Scene::Intermission, std::make_unique<IntermissionScreen>(context));
     registerScreen(Scene::Ending, std::make_unique<BackdropScreen>(context, false));

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "screens/level_up_panel.h"
 #include "support/test_game.h"
 #include "support/ui_driver.h"
 #include "ui/info_line.h"
@@ -40,6 +41,8 @@ protected:
         r.experience = 25000;
         t.game().scenes().requestScene(scene);
         t.finishTransition();
+        // The panel on its own, without the scene's screen under it.
+        t.showScreen([this] { UpdateLevelUpPanel(t.game().screens()); });
     }
 
     General& general() { return *t.game().world().generals.find(kGeneral); }
@@ -225,7 +228,8 @@ TEST_F(LevelUpPanelTest, AnArmysLeadersAreShownOneAfterAnother) {
 // The frame loop runs the panel after the world map's and the battle's frames only.
 class LevelUpSceneTest : public LevelUpPanelTest, public ::testing::WithParamInterface<std::pair<Scene, bool>> {
 protected:
-    LevelUpSceneTest() : LevelUpPanelTest(GetParam().first) {}
+    // Here the scenes' own screens run, to show which of them carry the panel.
+    LevelUpSceneTest() : LevelUpPanelTest(GetParam().first) { t.showScreen({}); }
 };
 
 TEST_P(LevelUpSceneTest, ThePanelShowsInTheWorldMapAndBattleScenes) {

@@ -1,0 +1,35 @@
+#pragma once
+// The army panel of one of the player's territories: its forces listed, a platoon's detail
+// with moving and dismissing, and the choice of where a moved platoon goes.
+namespace zk {
+
+struct ScreenContext;
+class OrganisationScreen;
+
+class ArmyPanel {
+public:
+    ArmyPanel(ScreenContext& context, OrganisationScreen& organisation) : context_(context), organisation_(organisation) {}
+
+    // The world map's panel, while a territory's panel is open.
+    void update();
+    // The panel of territory t, as the world map and the stage formation run it; returns
+    // true when a right click at the list closes it.
+    bool run(int t);
+
+    bool platoonShown() const { return platoonShown_; }
+    bool choosingDestination() const { return choosingDestination_; }
+    bool confirmingDismissal() const { return confirmingDismissal_; }
+
+private:
+    void runDetail(int t);
+    void runDismissal(int t);
+    bool stepBack();
+
+    ScreenContext& context_;
+    OrganisationScreen& organisation_;
+    bool platoonShown_ = false;
+    bool choosingDestination_ = false;
+    bool confirmingDismissal_ = false;
+};
+
+}  // namespace zk

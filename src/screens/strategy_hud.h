@@ -1,0 +1,71 @@
+#pragma once
+// The world map's frame, status line and command bar, and the driver of the turn: it moves
+// the pass on while no orders, engagement or game over hold it, runs the territory command
+// the player opened, the status panel and the game-over message.
+#include <array>
+#include <functional>
+
+#include "core/canvas.h"
+#include "strategy/territory_commands.h"
+
+namespace zk {
+
+struct ScreenContext;
+class OrganisationScreen;
+
+// The commands of the bar that run as a panel of their own.
+enum class Command { kNone, kDevelop, kDefend, kResearch, kConscript, kHire };
+
+// The creation screen in its hiring form for the picking army and level: 0 while the player
+// shapes the general, 1 once he is made, -1 when the player steps back.
+using HiringStep = std::function<int(int army, int level)>;
+
+class StrategyHud {
+public:
+    StrategyHud(ScreenContext& context, OrganisationScreen& organisation);
+
+    // First in a world-map frame: the background and the frame around the map.
+    void drawFrame();
+    // After the map: the status line, the turn, the command bar and its open command, the
+    // status panel and the game-over message.
+    void runHud();
+    // Every command calls it when it ends or is cancelled.
+    void resetCommand();
+
+    // Where the hiring form of the creation screen plugs in; without it a hire goes no
+    // further than its level.
+    void setHiringStep(HiringStep step) { hiringStep_ = std::move(step); }
+
+    Command command() const { return command_; }
+    int statusMode() const { return statusMode_; }
+
+private:
+    void runCommandBar();
+    void commandButton(Command command, int x, const char* label, const char* help);
+    void seamButton(int x, int w, const char* label, const char* help);
+    void runCommand();
+    void runLevelCommand();
+    void runConscript();
+    void runHire();
+    // The experience panel of the workers; true once clicked, when the experience is paid.
+    bool awardExperience(int base, const Shares& shares);
+    void advanceTurn();
+    void runStatusPanel();
+    void runGameOver();
+    Workers workers() const;
+    void helpLine(const char* text);
+
+    ScreenContext& context_;
+    OrganisationScreen& organisation_;
+    std::array<Canvas, 4> frames_;
+    HiringStep hiringStep_;
+
+    Command command_ = Command::kNone;
+    int state_ = 0;
+    int commandAmount_ = 0;
+    int statusMode_ = 0;
+    int hireCost_ = 0;
+    int hirePlatoons_ = 0;  // the picking army's platoons when the hire was decided
+};
+
+}  // namespace zk

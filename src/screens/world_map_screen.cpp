@@ -1,0 +1,111 @@
+#include "screens/world_map_screen.h"
+
+#include <algorithm>
+#include <string>
+
+#include "screens/level_up_panel.h"
+#include "screens/screen_context.h"
+#include "ui/toolkit.h"
+#include "world/world.h"
+
+namespace zk {
+
+namespace {
+
+constexpr Colour kBlinkFrame[3] = {Rgb(255, 255, 255), Rgb(200, 200, 200), Rgb(150, 150, 150)};
+constexpr Colour kBlinkTarget[3] = {Rgb(0, 170, 170), Rgb(0, 153, 153), Rgb(0, 136, 136)};
+constexpr const char* kKindLabels[] = {"都市", "城", "軍施設"};
+constexpr const char* kTerrainLabels[] = {"-草原", "-森", "-荒野", "-砂漠", "-湖"};
+// Below this the information panel hangs under its tile, from it on above.
+constexpr int kLowestPanelBelow = 260;
+
+std::string KindLine(const Territory& territory) {
+    std::string line;
+    if (territory.kind >= 1 && territory.kind <= 3) line = kKindLabels[territory.kind - 1];
+    if (territory.terrain <= 4) line += kTerrainLabels[territory.terrain];
+    return line;
+}
+
+}  // namespace
+
+WorldMapScreen::WorldMapScreen(ScreenContext& context)
+    : context_(context), organisation_(context), hud_(context, organisation_), armyPanel_(context, organisation_) {}
+
+void WorldMapScreen::frame() {
+    hud_.drawFrame();
+    drawMap();
+    hud_.runHud();
+    armyPanel_.update();
+    UpdateLevelUpPanel(context_);
+}
+
+void WorldMapScreen::drawMap() {
+    Toolkit& toolkit = context_.toolkit;
+    Canvas& canvas = context_.screen;
+    World& world = context_.world;
+    int hovered = 0;
+    for (int t = 1; t <= kTerritoriesPerStage; ++t) {
+        const Territory& territory = world.territories.at(t);
+        const int x = territory.mapX;
+        const int y = territory.mapY;
+        tiles_.drawTile(canvas, x, y, territory.kind, territory.owner);
+        if (t == world.campaign.currentTerritory) {
+            const Colour pen = kBlinkFrame[blink_];
+            blink_ = (blink_ + 1) % 3;
+            canvas.hLine(x + 2, x + 38, y + 2, pen);
+            canvas.hLine(x + 2, x + 38, y + 38, pen);
+            canvas.vLine(x + 2, y + 2, y + 38, pen);
+            canvas.vLine(x + 38, y + 2, y + 38, pen);
+        }
+        const ButtonResult result = toolkit.button(x, y, TerritoryTiles::kTileSize, TerritoryTiles::kTileSize, "", Layer::Screen, true);
+        if (result == ButtonResult::Hovered) hovered = t;
+        if (result == ButtonResult::Clicked && territory.armies[0] != 0 && territory.owner == 0) {
+            context_.menuLayer.value = Layer::Panel;
+            world.territories.panelTerritory = t;
+        }
+        if (territory.isTarget == 1) {
+            canvas.setTextColour(kBlinkTarget[blink_]);
+            toolkit.drawShadowText(x - 3, y - 10, "Target");
+            canvas.setTextColour(colours::kText);
+        }
+    }
+    if (hovered != 0) drawInformation(hovered);
+}
+
+void WorldMapScreen::drawInformation(int t) {
+    Toolkit& toolkit = context_.toolkit;
+    Canvas& canvas = context_.screen;
+    const World& world = context_.world;
+    const Territory& territory = world.territories.at(t);
+    toolkit.drawShadowText(145, 10, "自軍領地をクリックすると部隊情報を参照できます。");
+    const int armies = static_cast<int>(std::count_if(territory.armies.begin(), territory.armies.end(),
+                                                      [](int a) { return a != 0; }));
+    const std::string kindLine = KindLine(territory);
+    const std::string_view name = world.territories.name(t);
+    const int w = std::max({60, 8 * static_cast<int>(name.size()), 8 * static_cast<int>(kindLine.size())});
+    const int x = territory.mapX;
+    const int y = territory.mapY;
+    const bool above = y > kLowestPanelBelow;
+    // Rows from the name down: name, the three levels, armies, kind.
+    const int top = above ? y - 120 : y + 60;
+    const int nameY = above ? y - 20 : y + 40;
+    toolkit.drawShadowText(x, nameY, name);
+    static constexpr const char* kLevelLabels[] = {"開発", "防衛", "研究"};
+    const int levels[] = {territory.development, territory.defence, territory.research};
+    for (int i = 0; i < 3; ++i) {
+        toolkit.drawShadowText(x, top + 20 * i, kLevelLabels[i]);
+        toolkit.drawNumber(0, x + 60, top + 20 * i, levels[i]);
+    }
+    toolkit.drawShadowText(x + 10, top + 60, "部隊");
+    toolkit.drawNumber(x, 0, top + 60, armies);
+    toolkit.drawShadowText(x, top + 80, kindLine);
+    if (above) {
+        canvas.line(x - 1, y - 1, x - 20, y - 20, colours::kBlack);
+        canvas.line(x - 20, y - 20, x + w, y - 20, colours::kBlack);
+    } else {
+        canvas.line(x, y + 40, x - 20, y + 60, colours::kBlack);
+        canvas.line(x - 20, y + 60, x + w, y + 60, colours::kBlack);
+    }
+}
+
+}  // namespace zk

@@ -1,0 +1,36 @@
+#pragma once
+// The world map (scene 2): the frame, the ten territory tiles with the current one blinking
+// and the target marked, the information panel of the territory under the cursor, the
+// status line and command bar, the army panel, then the level-up panel.
+#include "screens/army_panel.h"
+#include "screens/organisation_screen.h"
+#include "screens/screen.h"
+#include "screens/strategy_hud.h"
+#include "ui/territory_tiles.h"
+
+namespace zk {
+
+struct ScreenContext;
+
+class WorldMapScreen : public Screen {
+public:
+    explicit WorldMapScreen(ScreenContext& context);
+    void frame() override;
+
+    StrategyHud& hud() { return hud_; }
+    OrganisationScreen& organisation() { return organisation_; }
+    ArmyPanel& armyPanel() { return armyPanel_; }
+
+private:
+    void drawMap();
+    void drawInformation(int t);
+
+    ScreenContext& context_;
+    OrganisationScreen organisation_;
+    StrategyHud hud_;
+    ArmyPanel armyPanel_;
+    TerritoryTiles tiles_;
+    int blink_ = 0;  // 0, 1, 2: the current territory's frame and the target label shimmer
+};
+
+}  // namespace zk

@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "core/image_file.h"
+#include "flow/save_manager.h"
+#include "strategy/general_creation.h"
+#include "strategy/stage_setup.h"
+#include "strategy/territory_commands.h"
+#include "support/test_game.h"
+#include "support/ui_driver.h"
+#include "ui/scene_control.h"
+
+namespace zk {
+namespace {
+
+using testing::ClickButton;
+using testing::FindButton;
+using testing::HoverButton;
+using testing::Shows;
+using testing::TestGame;
+using testing::TextAt;
+
+constexpr int kCommander = 1;
+
+// Stage 1 as a new game opens it: the commander's army, joined by a hired second platoon,
+// in territory 1, the pass stopped there for the player's orders.
+class WorldMapTest : public ::testing::Test {
+protected:
+    WorldMapTest() {
+        World& world = t.game().world();
+        RandomSource& random = t.game().random();
+        world.startNewGame(0);
+        world.campaign.currentTerritory = 1;
+        GeneralDraft draft;
+        draft.name = "ゼルギウス";
+        draft.male = true;
+        CreateGeneral(world, random, draft, Posting::kCommander, 1, 1);
+        SetupStage(world, random, 1);
+        draft.name = "ガルド";
+        second = CreateGeneral(world, random, draft, Posting::kJoinArmy, army(), 1);
+        world.generals.setReady(second, 1);  // a new turn has begun since he was hired
+        // No rebellion interrupts the cases.
+        for (int n = 1; n <= kTerritoriesPerStage; ++n)
+            world.territories.find(n)->defence = static_cast<int8_t>(world.territories.levelCap(n, TerritoryLevel::kDefence));
+        world.campaign.currentTerritory = 1;
+        world.campaign.commandPhase = 1;
+        t.game().screens().menuLayer.value = Layer::Screen;
+        // Screenshots look best over the generated artwork, when a folder of it is named.
+        if (const char* scenario = std::getenv("ZK_SCENARIO"))
+            std::filesystem::copy(scenario, t.programDir() + "/Scenario", std::filesystem::copy_options::recursive);
+        t.game().scenes().requestScene(Scene::WorldMap);
+        t.finishTransition();
+        t.runFrames();
+    }
+
+    World& world() { return t.game().world(); }
+    int army() { return world().territories.armyAt(1, 0); }
+    const Territory& territory(int n) { return world().territories.at(n); }
+
+    void hoverTile(int n) {
+        t.moveMouse(territory(n).mapX + 20, territory(n).mapY + 20);
+        t.runFrames();
+    }
+    void openArmyPanel() { t.clickAt(territory(1).mapX + 20, territory(1).mapY + 20); }
+    // A platoon cell of the organisation table.
+    void clickPlatoon(int slot, int platoon) { t.clickAt(175 + 150 * platoon + 70, 110 + 20 * slot + 10); }
+
+    // Keeps a picture of the screen for a person to look at, when asked for one.
+    void keepScreenshot(const char* name) {
+        if (const char* folder = std::getenv("ZK_SCREENSHOTS"))
+            SavePictureFile(t.game().backBuffer(), std::string(folder) + "/" + name + ".png");
+    }
+
+    TestGame t;
+    int second = 0;
+};
+
+TEST_F(WorldMapTest, StatusLineCommandBarAndTheBlinkingTarget) {
+    EXPECT_EQ(TextAt(t, 18, 10), territory(1).name.data());
+    EXPECT_TRUE(Shows(t, "TURN"));
+    EXPECT_TRUE(Shows(t, "資金"));
+    for (const char* label : {"開発", "防衛", "研究", "徴兵", "出陣", "雇用", "取引", "システム", "次領へ", "情　報"})
+        EXPECT_NE(FindButton(t, label), nullptr) << label;
+    int target = 0;
+    for (int n = 1; n <= kTerritoriesPerStage; ++n)
+        if (territory(n).isTarget == 1) target = n;
+    ASSERT_NE(target, 0);
+    EXPECT_EQ(TextAt(t, territory(target).mapX - 3, territory(target).mapY - 10), "Target");
+    keepScreenshot("world_map");
+}
+
+TEST_F(WorldMapTest, HoverPanelHangsBelowOrAboveItsTile) {
+    for (int n = 1; n <= kTerritoriesPerStage; ++n) {
+        hoverTile(n);
+        const int x = territory(n).mapX;
+        const int y = territory(n).mapY;
+        const bool above = y > 260;
+        EXPECT_EQ(TextAt(t, x, above ? y - 20 : y + 40), territory(n).name.data()) << n;
+        EXPECT_EQ(TextAt(t, x + 10, above ? y - 60 : y + 120), "部隊") << n;
+        EXPECT_EQ(TextAt(t, x, above ? y - 120 : y + 60), "開発") << n;
+    }
+    hoverTile(1);
+    EXPECT_TRUE(Shows(t, "自軍領地をクリックすると部隊情報を参照できます。"));
+    keepScreenshot("hover_panel");
+}
+
+TEST_F(WorldMapTest, ArmyPanelOpensOnlyOnOwnTerritoriesWithArmies) {
+    for (int n = 2; n <= kTerritoriesPerStage; ++n) {
+        t.clickAt(territory(n).mapX + 20, territory(n).mapY + 20);
+        EXPECT_EQ(world().territories.panelTerritory, 0) << n;
+    }
+    openArmyPanel();
+    EXPECT_EQ(world().territories.panelTerritory, 1);
+    t.runFrames();
+    EXPECT_EQ(TextAt(t, 25, 110), world().armies.name(army()));
+    EXPECT_EQ(TextAt(t, 175, 110), "ゼルギウス");
+    EXPECT_EQ(TextAt(t, 325, 110), "ガルド");
+    keepScreenshot("organisation");
+
+    clickPlatoon(0, 0);
+    t.runFrames();
+    EXPECT_FALSE(FindButton(t, "移動")->enabled) << "the commander stays with his army";
+    EXPECT_FALSE(FindButton(t, "解雇")->enabled);
+    EXPECT_FALSE(FindButton(t, "←")->enabled);
+    ASSERT_TRUE(ClickButton(t, "→"));
+    t.runFrames();
+    EXPECT_TRUE(FindButton(t, "移動")->enabled);
+    ASSERT_TRUE(HoverButton(t, "移動"));
+    EXPECT_EQ(TextAt(t, 20, 60), "この小隊の所属を移動させます。");
+    keepScreenshot("army_panel");
+
+    for (int i = 0; i < 3; ++i) t.rightClick();
+    EXPECT_EQ(world().territories.panelTerritory, 0);
+    EXPECT_EQ(t.game().screens().menuLayer.value, Layer::Screen);
+}
+
+TEST_F(WorldMapTest, MovingAPlatoonUsesUpHisTurn) {
+    openArmyPanel();
+    clickPlatoon(0, 1);
+    t.runFrames();
+    ASSERT_TRUE(ClickButton(t, "移動"));
+    t.runFrames();
+    EXPECT_TRUE(Shows(t, "所属の移動先を決定してください。"));
+    keepScreenshot("choose_destination");
+    clickPlatoon(1, 0);  // the empty row below: an army of his own
+    const int own = world().territories.armyAt(1, 1);
+    EXPECT_EQ(world().armies.leaderAt(own, 0), second);
+    EXPECT_EQ(world().armies.platoonCount(army()), 1);
+    EXPECT_EQ(world().generals.at(second).ready, 0);
+    t.runFrames();
+    EXPECT_EQ(TextAt(t, 25, 130), world().armies.name(own));
+}
+
+TEST_F(WorldMapTest, APlatoonSentToStandbyWaitsThereOnTheMap) {
+    openArmyPanel();
+    clickPlatoon(0, 1);
+    t.runFrames();
+    ASSERT_TRUE(ClickButton(t, "移動"));
+    t.runFrames();
+    t.clickAt(60 * 2 + 20 + 30, 265 + 10);  // standby place 2, the third of the first row
+    EXPECT_EQ(world().generals.at(second).standbyOrder, 3);
+    EXPECT_EQ(world().armies.platoonCount(army()), 1);
+    t.runFrames();
+    EXPECT_EQ(TextAt(t, 60 * 2 + 25, 265), "ガルド");
+
+    // Only the stage formation takes him back into an army; here he can only be dismissed.
+    t.clickAt(60 * 2 + 20 + 30, 265 + 10);
+    t.runFrames();
+    EXPECT_FALSE(FindButton(t, "移動")->enabled);
+    EXPECT_TRUE(FindButton(t, "解雇")->enabled);
+    EXPECT_FALSE(FindButton(t, "→")->enabled);
+}
+
+TEST_F(WorldMapTest, ANonReadyPlatoonCannotMoveAndDismissalAsksFirst) {
+    world().generals.setReady(second, 0);
+    openArmyPanel();
+    clickPlatoon(0, 1);
+    t.runFrames();
+    t.runFrames();
+    EXPECT_FALSE(FindButton(t, "移動")->enabled);
+    ASSERT_TRUE(ClickButton(t, "解雇"));
+    t.runFrames();
+    EXPECT_TRUE(Shows(t, "解雇しますか？"));
+    ASSERT_TRUE(ClickButton(t, "いいえ"));
+    EXPECT_TRUE(world().generals.exists(second));
+    ASSERT_TRUE(ClickButton(t, "解雇"));
+    t.runFrames();
+    ASSERT_TRUE(ClickButton(t, "はい"));
+    EXPECT_FALSE(world().generals.exists(second));
+    EXPECT_EQ(world().armies.platoonCount(army()), 1);
+    EXPECT_EQ(world().campaign.dismissalCount, 1);
+    EXPECT_EQ(world().territories.panelTerritory, 1) << "the commander's army is still there";
+}
+
+TEST_F(WorldMapTest, DevelopByTheWholeArmyRaisesTheLevelAndSpendsTheirTurn) {
+    const int before = territory(1).development;
+    const int funds = world().funds.get();
+    ASSERT_TRUE(ClickButton(t, "開発"));
+    t.runFrames();
+    EXPECT_TRUE(Shows(t, "開発を実行する部隊か小隊を決定して下さい。"));
+    EXPECT_EQ(TextAt(t, 295, 90), "知");
+    t.clickAt(60, 110 + 10);  // the army's row: the whole army
+    t.runFrames();
+    t.clickAt(320 + 15 + 7, 250);  // tens: 10 levels
+    t.runFrames();
+    EXPECT_EQ(TextAt(t, 280, 240), "上昇");
+    keepScreenshot("develop_panel");
+    const int cost = LevelCommandCost(world().armies.leadIntellect(army()), 10);
+    ASSERT_TRUE(ClickButton(t, "決定"));
+    EXPECT_EQ(world().funds.get(), funds - cost);
+    // The change, the experience and any level-up wait for a click each.
+    for (int i = 0; i < 10 && t.game().screens().menuLayer.value != Layer::Screen; ++i) t.clickAt(320, 240);
+    EXPECT_EQ(t.game().screens().menuLayer.value, Layer::Screen);
+    EXPECT_EQ(territory(1).development, before + 10);
+    EXPECT_EQ(world().generals.at(kCommander).ready, 0);
+    EXPECT_EQ(world().generals.at(second).ready, 0);
+    EXPECT_EQ(world().campaign.developCount, 10);
+}
+
+TEST_F(WorldMapTest, NextTerritoryPassesTheTurnWithIncomeAndRecovery) {
+    world().campaign.pastDevelopmentIncome = 500;
+    int income = 100;
+    for (int n = 1; n <= kTerritoriesPerStage; ++n)
+        if (territory(n).owner == 0) income += territory(n).development;
+    General& commander = *world().generals.find(kCommander);
+    commander.hp = 1;
+    const int funds = world().funds.get();
+    ASSERT_TRUE(ClickButton(t, "次領へ"));
+    HoverButton(t, "次領へ");
+    for (int i = 0; i < 200 && world().campaign.commandPhase == 0; ++i) t.runFrames();
+    EXPECT_EQ(world().campaign.currentTerritory, 1);
+    EXPECT_EQ(world().campaign.turn, 2);
+    EXPECT_EQ(world().funds.get(), funds + income);
+    EXPECT_EQ(commander.hp, 1 + territory(1).research);
+    EXPECT_EQ(commander.ready, 1);
+    EXPECT_EQ(t.game().screens().menuLayer.value, Layer::Screen);
+}
+
+TEST_F(WorldMapTest, StatusPanelShowsTheCampaign) {
+    world().campaign.rebellionChance = 150;
+    world().campaign.enemyLevel = 3;
+    ASSERT_TRUE(ClickButton(t, "情　報"));
+    t.runFrames();
+    EXPECT_EQ(TextAt(t, 347, 170), "中敵");
+    EXPECT_EQ(TextAt(t, 380, 211), "%");
+    EXPECT_TRUE(Shows(t, "ＺＭ図鑑"));
+    t.rightClick();
+    t.runFrames();
+    EXPECT_FALSE(Shows(t, "ＺＭ図鑑"));
+    EXPECT_EQ(t.game().screens().menuLayer.value, Layer::Screen);
+}
+
+TEST_F(WorldMapTest, LosingTheCommanderEndsTheGameAtTheTitle) {
+    world().campaign.autosave = 1;
+    world().campaign.saveSlot = 2;
+    const std::string file = t.programDir() + "/" + SaveManager::slotFile(2);
+    testing::WriteFile(file, "save");
+    // The engagement is lost with the commander's army.
+    world().armies.deleteArmy(army());
+    world().campaign.engagementPhase = 1;
+    t.runFrames(2);
+    EXPECT_TRUE(Shows(t, "GameOver"));
+    t.clickAt(320, 240);
+    t.finishTransition();
+    EXPECT_EQ(t.game().scenes().currentScene(), Scene::Title);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(world().campaign.gameOver, 0);
+}
+
+}  // namespace
+}  // namespace zk
