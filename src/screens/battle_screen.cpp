@@ -39,11 +39,12 @@ int FigureSlotOf(const Battle& battle, int s, int i) {
 
 void StartBattle(ScreenContext& context) {
     context.battle.setupBattle();
-    context.menuLayer.value = Layer::Screen;
     context.scenes.requestScene(Scene::Battle);
 }
 
 void BattleScreen::enter() {
+    // Set here, in the switch frame: the map keeps running its frames while it fades out.
+    context_.menuLayer.value = Layer::Screen;
     for (int s = 0; s < kBattleSides; ++s) {
         for (int p = 0; p < kGeneralSlots; ++p) {
             const int g = battle_.side(s).leaders[p];

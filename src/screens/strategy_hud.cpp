@@ -78,7 +78,7 @@ Workers StrategyHud::workers() const {
 void StrategyHud::resetCommand() {
     organisation_.reset();
     context_.menuLayer.value = Layer::Screen;
-    command_ = Command::kNone;
+    command_ = Command::None;
     state_ = 0;
     statusMode_ = 0;
     commandAmount_ = 0;
@@ -162,24 +162,24 @@ void StrategyHud::seamButton(int x, int w, const char* label, const char* help) 
 
 void StrategyHud::runCommandBar() {
     context_.toolkit.drawPanel(15, kBarY, 610, kRowHeight);
-    commandButton(Command::kDevelop, 15, " 開発 ", "この領地による毎ターンの収入が増加します。");
-    commandButton(Command::kDefend, 81, " 防衛 ", "防衛戦勝利後の回復量が増加し、侵略・反乱の確率が減少します。");
-    commandButton(Command::kResearch, 147, " 研究 ", "侵略戦勝利後の回復量が増加し、毎ターンの回復量も増加します。");
-    commandButton(Command::kConscript, 213, " 徴兵 ", "小隊の兵数を増加させます。費用は兵士の装備に影響します。");
+    commandButton(Command::Develop, 15, " 開発 ", "この領地による毎ターンの収入が増加します。");
+    commandButton(Command::Defend, 81, " 防衛 ", "防衛戦勝利後の回復量が増加し、侵略・反乱の確率が減少します。");
+    commandButton(Command::Research, 147, " 研究 ", "侵略戦勝利後の回復量が増加し、毎ターンの回復量も増加します。");
+    commandButton(Command::Conscript, 213, " 徴兵 ", "小隊の兵数を増加させます。費用は兵士の装備に影響します。");
     seamButton(279, kCommandWidth, " 出陣 ", "部隊を他の領地へ送ります。");
-    commandButton(Command::kHire, 345, " 雇用 ", "新しい小隊を雇用します。最大100個小隊まで雇用可能です。");
+    commandButton(Command::Hire, 345, " 雇用 ", "新しい小隊を雇用します。最大100個小隊まで雇用可能です。");
     seamButton(475, 65, "システム", "セーブ・ロードや各種設定を行います。");
     runCommand();
 }
 
 void StrategyHud::runCommand() {
     switch (command_) {
-    case Command::kDevelop:
-    case Command::kDefend:
-    case Command::kResearch: runLevelCommand(); break;
-    case Command::kConscript: runConscript(); break;
-    case Command::kHire: runHire(); break;
-    case Command::kNone: break;
+    case Command::Develop:
+    case Command::Defend:
+    case Command::Research: runLevelCommand(); break;
+    case Command::Conscript: runConscript(); break;
+    case Command::Hire: runHire(); break;
+    case Command::None: break;
     }
 }
 
@@ -205,7 +205,7 @@ void StrategyHud::runLevelCommand() {
     Toolkit& toolkit = context_.toolkit;
     World& world = context_.world;
     const int t = world.campaign.currentTerritory;
-    const LevelTexts& texts = kLevelTexts[static_cast<int>(command_) - static_cast<int>(Command::kDevelop)];
+    const LevelTexts& texts = kLevelTexts[static_cast<int>(command_) - static_cast<int>(Command::Develop)];
     const Workers w = workers();
     switch (state_) {
     case 1:

@@ -14,7 +14,7 @@ struct ScreenContext;
 class OrganisationScreen;
 
 // The commands of the bar that run as a panel of their own.
-enum class Command { kNone, kDevelop, kDefend, kResearch, kConscript, kHire };
+enum class Command { None, Develop, Defend, Research, Conscript, Hire };
 
 // The creation screen in its hiring form for the picking army and level: 0 while the player
 // shapes the general, 1 once he is made, -1 when the player steps back.
@@ -60,7 +60,7 @@ private:
     std::array<Canvas, 4> frames_;
     HiringStep hiringStep_;
 
-    Command command_ = Command::kNone;
+    Command command_ = Command::None;
     int state_ = 0;
     int commandAmount_ = 0;
     int statusMode_ = 0;

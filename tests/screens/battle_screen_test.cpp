@@ -169,9 +169,11 @@ TEST_F(BattleScreenTest, AWholeBattleIsPlayedThroughTheScreensAndReturnsToTheMap
         }
     }
     EXPECT_TRUE(levelUpShown);
+    for (int f = 0; f < 30 && t.game().scenes().currentScene() == Scene::Battle; ++f) t.runFrames();
+    ASSERT_EQ(t.game().scenes().currentScene(), Scene::WorldMap);
+    // The map takes over at the layer the assault goes on at, with the next defender.
+    EXPECT_EQ(t.game().menuLayer().value, Layer::Panel);
     t.finishTransition();
-    EXPECT_EQ(t.game().scenes().currentScene(), Scene::WorldMap);
-    EXPECT_EQ(t.game().menuLayer().value, Layer::Panel);  // the assault goes on with the next defender
     EXPECT_EQ(world().campaign.defeatedArmies, 1);
     EXPECT_EQ(world().armies.at(71).ready, 0);
     EXPECT_GE(world().generals.at(2).level, 4);
