@@ -1,0 +1,137 @@
+#include "screens/system_menu.h"
+
+#include <string>
+
+#include "platform/display_mode.h"
+#include "screens/screen_context.h"
+#include "sound/sound_player.h"
+#include "ui/app_flags.h"
+#include "ui/mouse_state.h"
+#include "ui/scene_control.h"
+#include "ui/toolkit.h"
+#include "world/world.h"
+
+namespace zk {
+
+namespace {
+
+constexpr int kLeftX = 205;
+constexpr int kRightX = 305;
+
+// The music of the world map of stage 1..5.
+std::string WorldMusic(int stage) { return "World" + std::to_string(stage) + ".mid"; }
+
+}  // namespace
+
+void SystemMenu::open() {
+    state_ = State::kMenu;
+    context_.menuLayer.value = Layer::Panel;
+}
+
+bool SystemMenu::frame() {
+    help_ = nullptr;
+    switch (state_) {
+    case State::kClosed: return false;
+    case State::kMenu: drawMenu(); break;
+    case State::kSaveMessage:
+    case State::kSaveFailedMessage:
+    case State::kDisplayFailedMessage: drawMessage(); break;
+    }
+    if (help_ != nullptr) context_.toolkit.drawShadowText(145, 10, help_);
+    return state_ != State::kClosed;
+}
+
+void SystemMenu::setHelp(const char* text) { help_ = text; }
+
+void SystemMenu::drawMenu() {
+    Toolkit& toolkit = context_.toolkit;
+    CampaignState& campaign = context_.world.campaign;
+    toolkit.drawPanel(195, 180, 250, 120);
+    const bool autosave = campaign.autosave != 0;
+
+    ButtonResult r = toolkit.button(kLeftX, 190, 80, 20, " セ ー ブ ", Layer::Panel, !autosave);
+    if (r != ButtonResult::None) setHelp("セーブを行います。オートセーブが ON の時は選択できません。");
+    r = toolkit.button(kLeftX, 210, 80, 20, " ロ ー ド ", Layer::Panel, true);
+    if (r != ButtonResult::None) setHelp("ロードを行います。");
+    r = toolkit.button(kLeftX, 250, 80, 20, "タイトルへ", Layer::Panel, true);
+    if (r != ButtonResult::None) setHelp("タイトル画面に戻ります。");
+    if (r == ButtonResult::Clicked) {
+        if (autosave) saveRunningGame();
+        context_.scenes.requestScene(Scene::Title);
+        state_ = State::kClosed;
+        return;
+    }
+    r = toolkit.button(kLeftX, 270, 80, 20, "ゲーム終了", Layer::Panel, true);
+    if (r != ButtonResult::None) setHelp("ゲームを終了します。");
+    if (r == ButtonResult::Clicked) context_.flags.quitRequested = true;
+
+    if (autosave) {
+        r = toolkit.button(kRightX, 190, 130, 20, "オートセーブ/ON", Layer::Panel, true);
+        if (r != ButtonResult::None) setHelp("一度、変更すると戻せません。変更した時点でセーブされます。");
+        if (r == ButtonResult::Clicked) {
+            campaign.autosave = 0;
+            saveRunningGame();
+        }
+    } else {
+        r = toolkit.button(kRightX, 190, 130, 20, "オートセーブ/OFF", Layer::Panel, false);
+        if (r != ButtonResult::None) setHelp("OFF から ON には変更できません。");
+    }
+    drawSwitches();
+    if (state_ == State::kMenu && context_.mouse.takeRightClick()) {
+        context_.menuLayer.value = Layer::Screen;
+        state_ = State::kClosed;
+    }
+}
+
+void SystemMenu::drawSwitches() {
+    Toolkit& toolkit = context_.toolkit;
+    SoundPlayer& sound = context_.sound;
+    const bool music = sound.musicOn() != 0;
+    ButtonResult r = toolkit.button(kRightX, 210, 130, 20, music ? "ＢＧＭ　　　/ON" : "ＢＧＭ　　　/OFF", Layer::Panel, true);
+    if (r != ButtonResult::None)
+        setHelp(music ? "ＢＧＭを OFF にします。" : "ＢＧＭを ON にします。選択時、若干動きが止まります。");
+    if (r == ButtonResult::Clicked) {
+        if (music) {
+            sound.closeMusic();
+            sound.setMusic(0);
+        } else {
+            sound.setMusic(1);
+            sound.openMusic(WorldMusic(context_.world.campaign.stage));
+            sound.playMusic();
+        }
+    }
+    const bool mouse = sound.mouseOn() != 0;
+    r = toolkit.button(kRightX, 230, 130, 20, mouse ? "マウス音　　/ON" : "マウス音　　/OFF", Layer::Panel, true);
+    if (r != ButtonResult::None) setHelp(mouse ? "マウス音を OFF にします。" : "マウス音を ON にします。");
+    if (r == ButtonResult::Clicked) sound.setMouse(mouse ? 0 : 1);
+
+    const bool effects = sound.effectsOn() != 0;
+    r = toolkit.button(kRightX, 250, 130, 20, effects ? "効果音　　　/ON" : "効果音　　　/OFF", Layer::Panel, true);
+    if (r != ButtonResult::None) setHelp(effects ? "効果音を OFF にします。" : "効果音を ON にします。");
+    if (r == ButtonResult::Clicked) sound.setEffects(effects ? 0 : 1);
+
+    const bool full = context_.display.fullScreen();
+    r = toolkit.button(kRightX, 270, 130, 20, full ? "全画面　　　/ON" : "全画面　　　/OFF", Layer::Panel, true);
+    if (r != ButtonResult::None)
+        setHelp(full ? "全画面を OFF にします。" : "全画面を ON にします。ゲーム速度が遅くなる場合があります。");
+    if (r == ButtonResult::Clicked) {
+        if (context_.display.toggle()) {
+            context_.menuLayer.value = Layer::Screen;
+            state_ = State::kClosed;
+        } else {
+            context_.menuLayer.value = Layer::Message;
+            state_ = State::kDisplayFailedMessage;
+        }
+    }
+}
+
+void SystemMenu::drawMessage() {
+    const char* text = state_ == State::kSaveMessage       ? "セーブしました。"
+                       : state_ == State::kSaveFailedMessage ? "セーブに失敗しました。"
+                                                             : "解像度が対応していません。";
+    if (context_.toolkit.messagePanel(text, Layer::Screen)) state_ = State::kClosed;
+}
+
+void SystemMenu::saveRunningGame() {}
+
+}  // namespace zk

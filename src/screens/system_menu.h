@@ -1,0 +1,38 @@
+#pragma once
+
+namespace zk {
+
+struct ScreenContext;
+
+// The system menu of the world map: saving and loading, returning to the title, quitting,
+// switching autosave off, and the music, mouse sound, sound effect and full-screen switches.
+class SystemMenu {
+public:
+    explicit SystemMenu(ScreenContext& context) : context_(context) {}
+
+    // Opens the menu; the panel layer takes the clicks.
+    void open();
+    // One frame while open; false once the menu has closed.
+    bool frame();
+
+private:
+    enum class State {
+        kClosed,
+        kMenu,
+        kSaveMessage,
+        kSaveFailedMessage,
+        kDisplayFailedMessage,
+    };
+
+    void drawMenu();
+    void drawSwitches();
+    void drawMessage();
+    void saveRunningGame();
+    void setHelp(const char* text);
+
+    ScreenContext& context_;
+    State state_ = State::kClosed;
+    const char* help_ = nullptr;  // the help line of the button under the cursor
+};
+
+}  // namespace zk

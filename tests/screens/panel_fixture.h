@@ -1,0 +1,36 @@
+#pragma once
+// A new game on the world map with territory 1 as the current territory and general 1, a
+// ready human, for the panels reached from the map.
+#include <gtest/gtest.h>
+
+#include "support/test_game.h"
+#include "support/ui_driver.h"
+#include "world/world.h"
+
+namespace zk::testing {
+
+class PanelTest : public ::testing::Test {
+protected:
+    PanelTest() {
+        World& w = world();
+        w.startNewGame(0);
+        w.campaign.currentTerritory = kTerritory;
+        w.funds.set(1000);
+        w.generals.setName(kGeneral, "ガルド");
+        General& r = *w.generals.find(kGeneral);
+        r.male = 1;
+        r.ready = 1;
+        w.generals.initFromRace(kGeneral, 5, t.game().random());
+        t.game().scenes().requestScene(Scene::WorldMap);
+        t.finishTransition();
+    }
+
+    World& world() { return t.game().world(); }
+    General& general() { return *world().generals.find(kGeneral); }
+
+    static constexpr int kTerritory = 1;
+    static constexpr int kGeneral = 1;
+    TestGame t;
+};
+
+}  // namespace zk::testing

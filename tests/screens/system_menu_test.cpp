@@ -1,0 +1,114 @@
+#include "screens/system_menu.h"
+
+#include <gtest/gtest.h>
+
+#include "panel_fixture.h"
+#include "platform/display_mode.h"
+#include "sound/sound_player.h"
+#include "ui/app_flags.h"
+#include "ui/scene_control.h"
+
+namespace zk {
+namespace {
+
+using testing::ClickButton;
+using testing::FindButton;
+using testing::HoverButton;
+using testing::Shows;
+
+class SystemMenuTest : public testing::PanelTest {
+protected:
+    SystemMenuTest() : menu(t.game().screens()) {
+        t.showScreen([this] { stillOpen = menu.frame(); });
+        menu.open();
+        t.runFrames();
+    }
+    SoundPlayer& sound() { return t.game().screens().sound; }
+
+    SystemMenu menu;
+    bool stillOpen = true;
+};
+
+TEST_F(SystemMenuTest, EachSoundSwitchTurnsItsSoundOffAndOnAgain) {
+    const struct {
+        const char* on;
+        const char* off;
+        int (SoundPlayer::*value)() const;
+    } switches[] = {
+        {"ＢＧＭ　　　/ON", "ＢＧＭ　　　/OFF", &SoundPlayer::musicOn},
+        {"マウス音　　/ON", "マウス音　　/OFF", &SoundPlayer::mouseOn},
+        {"効果音　　　/ON", "効果音　　　/OFF", &SoundPlayer::effectsOn},
+    };
+    for (const auto& s : switches) {
+        SCOPED_TRACE(s.on);
+        ASSERT_EQ((sound().*s.value)(), 1);
+        ASSERT_TRUE(ClickButton(t, s.on));
+        EXPECT_EQ((sound().*s.value)(), 0);
+        t.runFrames();
+        ASSERT_TRUE(ClickButton(t, s.off));
+        EXPECT_EQ((sound().*s.value)(), 1);
+        t.runFrames();
+        EXPECT_TRUE(stillOpen);
+    }
+}
+
+TEST_F(SystemMenuTest, MusicTurnedOnPlaysTheStagesWorldMapPiece) {
+    world().campaign.stage = 3;
+    ASSERT_TRUE(ClickButton(t, "ＢＧＭ　　　/ON"));
+    t.runFrames();
+    ASSERT_TRUE(ClickButton(t, "ＢＧＭ　　　/OFF"));
+    const std::string& piece = t.audio().openPiece();
+    EXPECT_EQ(piece.substr(piece.size() - 10), "World3.mid");
+}
+
+TEST_F(SystemMenuTest, FullScreenClosesTheMenuOrReportsAResolutionItCannotUse) {
+    ASSERT_TRUE(ClickButton(t, "全画面　　　/OFF"));
+    EXPECT_TRUE(t.game().screens().display.fullScreen());
+    EXPECT_FALSE(stillOpen);
+    EXPECT_EQ(t.game().screens().menuLayer.value, Layer::Screen);
+
+    t.game().screens().display.toggle();
+    t.platform().refuseFullScreen(true);
+    menu.open();
+    t.runFrames();
+    ASSERT_TRUE(ClickButton(t, "全画面　　　/OFF"));
+    t.runFrames();
+    EXPECT_TRUE(Shows(t, "解像度が対応していません。"));
+    EXPECT_FALSE(t.game().screens().display.fullScreen());
+    t.clickAt(5, 5);
+    EXPECT_FALSE(stillOpen);
+    EXPECT_EQ(t.game().screens().menuLayer.value, Layer::Screen);
+}
+
+TEST_F(SystemMenuTest, WithAutosaveOnSavingIsGreyAndAutosaveCannotComeBack) {
+    world().campaign.autosave = 1;
+    t.runFrames();
+    EXPECT_FALSE(FindButton(t, "セ ー ブ")->enabled);
+    ASSERT_TRUE(HoverButton(t, "セ ー ブ"));
+    EXPECT_TRUE(Shows(t, "セーブを行います。オートセーブが ON の時は選択できません。"));
+    ASSERT_TRUE(ClickButton(t, "オートセーブ/ON"));
+    EXPECT_EQ(world().campaign.autosave, 0);
+    t.runFrames();
+    EXPECT_TRUE(FindButton(t, "セ ー ブ")->enabled);
+    EXPECT_FALSE(FindButton(t, "オートセーブ/OFF")->enabled);
+}
+
+TEST_F(SystemMenuTest, TitleQuitAndARightClick) {
+    ASSERT_TRUE(ClickButton(t, "ゲーム終了"));
+    EXPECT_TRUE(t.game().screens().flags.quitRequested);
+    t.game().screens().flags.quitRequested = false;
+    t.rightClick();
+    EXPECT_FALSE(stillOpen);
+    EXPECT_EQ(t.game().screens().menuLayer.value, Layer::Screen);
+
+    menu.open();
+    t.runFrames();
+    ASSERT_TRUE(ClickButton(t, "タイトルへ"));
+    EXPECT_FALSE(stillOpen);
+    t.showScreen(nullptr);
+    t.finishTransition();
+    EXPECT_EQ(t.game().scenes().currentScene(), Scene::Title);
+}
+
+}  // namespace
+}  // namespace zk
