@@ -76,8 +76,7 @@ void EquipmentPanel::takeItem(int g, int item) {
     }
     sound.stopSound(SoundEffect::Lclick);
     if (list_ == kGoodsList) {
-        sound.playSound(SoundEffect::Power);
-        ItemCatalogue::useOn(world, item, g, context_.random);
+        ItemCatalogue::useOn(world, item, g, context_.random);  // which sounds its power
     } else {
         sound.playSound(SoundEffect::Equip);
         const EquipSlot slot = kSlotOfList[list_];

@@ -86,7 +86,7 @@ void SystemMenu::drawMenu() {
 void SystemMenu::drawSwitches() {
     Toolkit& toolkit = context_.toolkit;
     SoundPlayer& sound = context_.sound;
-    const bool music = sound.musicOn() != 0;
+    const bool music = sound.musicSetting() != 0;
     ButtonResult r = toolkit.button(kRightX, 210, 130, 20, music ? "ＢＧＭ　　　/ON" : "ＢＧＭ　　　/OFF", Layer::Panel, true);
     if (r != ButtonResult::None)
         setHelp(music ? "ＢＧＭを OFF にします。" : "ＢＧＭを ON にします。選択時、若干動きが止まります。");
@@ -100,12 +100,12 @@ void SystemMenu::drawSwitches() {
             sound.playMusic();
         }
     }
-    const bool mouse = sound.mouseOn() != 0;
+    const bool mouse = sound.mouseSetting() != 0;
     r = toolkit.button(kRightX, 230, 130, 20, mouse ? "マウス音　　/ON" : "マウス音　　/OFF", Layer::Panel, true);
     if (r != ButtonResult::None) setHelp(mouse ? "マウス音を OFF にします。" : "マウス音を ON にします。");
     if (r == ButtonResult::Clicked) sound.setMouse(mouse ? 0 : 1);
 
-    const bool effects = sound.effectsOn() != 0;
+    const bool effects = sound.effectsSetting() != 0;
     r = toolkit.button(kRightX, 250, 130, 20, effects ? "効果音　　　/ON" : "効果音　　　/OFF", Layer::Panel, true);
     if (r != ButtonResult::None) setHelp(effects ? "効果音を OFF にします。" : "効果音を ON にします。");
     if (r == ButtonResult::Clicked) sound.setEffects(effects ? 0 : 1);

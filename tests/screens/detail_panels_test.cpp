@@ -38,6 +38,8 @@ protected:
             generalPanel.frame(kGeneral, kTop, editable);
             soldierPanel.frame(kGeneral, kTop, editable);
             shop.frame(kGeneral);
+            // The frame loop takes the request at the end of the frame.
+            if (t.game().screens().flags.renamingGeneral != 0) renameAsked = t.game().screens().flags.renamingGeneral;
         });
         t.runFrames();
     }
@@ -47,6 +49,7 @@ protected:
     SoldierPanel soldierPanel;
     SoldierShop shop;
     bool editable = true;
+    int renameAsked = 0;
 };
 
 TEST_F(DetailPanelsTest, TheGeneralPanelNamesTheGeneralHisRaceAndSexAndGreysHimOnceHeHasActed) {
@@ -60,7 +63,9 @@ TEST_F(DetailPanelsTest, TheGeneralPanelNamesTheGeneralHisRaceAndSexAndGreysHimO
     general().ready = 0;
     t.runFrames();
     for (const RecordedText& text : t.game().uiRecord().texts)
-        if (text.x == 145 && text.y == kTop + 15) EXPECT_EQ(text.colour, colours::kDisabled);
+        if (text.x == 145 && text.y == kTop + 15) {
+            EXPECT_EQ(text.colour, colours::kDisabled);
+        }
 }
 
 TEST_F(DetailPanelsTest, TakingAnItemOffReturnsItToTheStoreAndShowsItsList) {
@@ -86,7 +91,7 @@ TEST_F(DetailPanelsTest, TheFirstArrowExchangesTheFirstAndThirdSkillsAndTheNameR
     EXPECT_EQ(general().skills, (std::array<uint8_t, 3>{82, 83, 81}));
 
     t.clickAt(150, kTop + 20);
-    EXPECT_EQ(t.game().screens().flags.renamingGeneral, kGeneral);
+    EXPECT_EQ(renameAsked, kGeneral);
 }
 
 TEST_F(DetailPanelsTest, ADragonLetsNineSoldiersFight) {

@@ -40,7 +40,8 @@ protected:
 };
 
 TEST_F(EncyclopaediaTest, AnItemNotYetMetIsHiddenAndStillUntilItEntersTheStore) {
-    ASSERT_TRUE(ClickButton(t, "武器"));
+    ASSERT_TRUE(ClickButton(t, "武　器"));
+    t.runFrames();
     const RecordedButton* hanger = buttonAt(90, 95);
     ASSERT_NE(hanger, nullptr);
     EXPECT_EQ(hanger->label, ItemCatalogue::lookup(kHanger).name);
@@ -62,7 +63,8 @@ TEST_F(EncyclopaediaTest, AnItemNotYetMetIsHiddenAndStillUntilItEntersTheStore) 
 
 TEST_F(EncyclopaediaTest, ARaceShowsItsInnateSkillOnlyOnceSomeGeneralHasLearntIt) {
     world().discoveries.reset();
-    ASSERT_TRUE(ClickButton(t, "種族"));
+    ASSERT_TRUE(ClickButton(t, "種　族"));
+    t.runFrames();
     EXPECT_EQ(TextAt(t, 455, 115), kUnknown);
     const RaceTemplate human = RaceCatalogue::raceTemplate(kHuman, 1, false, 0);
     world().generals.setSkill(kGeneral, 0, human.innateSkill);
@@ -72,6 +74,7 @@ TEST_F(EncyclopaediaTest, ARaceShowsItsInnateSkillOnlyOnceSomeGeneralHasLearntIt
 
 TEST_F(EncyclopaediaTest, ARightClickGoesBackToTheMenuAndThereClosesTheViewer) {
     ASSERT_TRUE(ClickButton(t, "魔法スキル"));
+    t.runFrames();
     EXPECT_EQ(viewer.page(), Encyclopaedia::Page::kMagic);
     t.rightClick();
     EXPECT_EQ(viewer.page(), Encyclopaedia::Page::kMenu);
@@ -80,10 +83,10 @@ TEST_F(EncyclopaediaTest, ARightClickGoesBackToTheMenuAndThereClosesTheViewer) {
     EXPECT_FALSE(stillOpen);
 
     t.runFrames();
-    EXPECT_EQ(FindButton(t, "種族"), nullptr) << "closed, the viewer draws nothing";
+    EXPECT_EQ(FindButton(t, "種　族"), nullptr) << "closed, the viewer draws nothing";
     viewer.open();
     t.runFrames();
-    EXPECT_NE(FindButton(t, "種族"), nullptr);
+    EXPECT_NE(FindButton(t, "種　族"), nullptr);
 }
 
 }  // namespace

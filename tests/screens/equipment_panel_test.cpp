@@ -43,6 +43,7 @@ TEST_F(EquipmentPanelTest, AHandItemGoesIntoTheHandChosenAndTheOldOneBackToTheSt
     ASSERT_TRUE(ClickButton(t, "右　手"));
     EXPECT_EQ(general().equipment[kRightHand], kHanger);
     EXPECT_EQ(world().items.countOf(kHanger), 0);
+    t.runFrames();
     EXPECT_GT(PhysAttackOf(general()), attackBare);
     EXPECT_EQ(t.audio().effectsPlayed(), (std::vector<int>{1, 5}));
     EXPECT_EQ(t.game().screens().menuLayer.value, Layer::Panel);

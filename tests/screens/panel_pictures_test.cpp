@@ -71,6 +71,7 @@ TEST_F(PanelPicturesTest, ArmyPanelPieces) {
     ASSERT_TRUE(HoverButton(t, ItemCatalogue::lookup(21).name));
     shoot("army");
     ASSERT_TRUE(ClickButton(t, "兵士データ"));
+    t.runFrames();
     shoot("soldier_data");
 }
 
@@ -88,12 +89,14 @@ TEST_F(PanelPicturesTest, SystemMenuAndEncyclopaedia) {
     viewer.open();
     t.runFrames();
     shoot("encyclopaedia_menu");
-    ASSERT_TRUE(ClickButton(t, "種族"));
+    ASSERT_TRUE(ClickButton(t, "種　族"));
+    t.runFrames();
     ASSERT_TRUE(HoverButton(t, "エルフ"));
     shoot("encyclopaedia_races");
     t.rightClick();
     t.runFrames();
     ASSERT_TRUE(ClickButton(t, "その他"));
+    t.runFrames();
     shoot("encyclopaedia_items");
 }
 

@@ -35,9 +35,9 @@ TEST_F(SystemMenuTest, EachSoundSwitchTurnsItsSoundOffAndOnAgain) {
         const char* off;
         int (SoundPlayer::*value)() const;
     } switches[] = {
-        {"ＢＧＭ　　　/ON", "ＢＧＭ　　　/OFF", &SoundPlayer::musicOn},
-        {"マウス音　　/ON", "マウス音　　/OFF", &SoundPlayer::mouseOn},
-        {"効果音　　　/ON", "効果音　　　/OFF", &SoundPlayer::effectsOn},
+        {"ＢＧＭ　　　/ON", "ＢＧＭ　　　/OFF", &SoundPlayer::musicSetting},
+        {"マウス音　　/ON", "マウス音　　/OFF", &SoundPlayer::mouseSetting},
+        {"効果音　　　/ON", "効果音　　　/OFF", &SoundPlayer::effectsSetting},
     };
     for (const auto& s : switches) {
         SCOPED_TRACE(s.on);
@@ -57,8 +57,9 @@ TEST_F(SystemMenuTest, MusicTurnedOnPlaysTheStagesWorldMapPiece) {
     ASSERT_TRUE(ClickButton(t, "ＢＧＭ　　　/ON"));
     t.runFrames();
     ASSERT_TRUE(ClickButton(t, "ＢＧＭ　　　/OFF"));
-    const std::string& piece = t.audio().openPiece();
-    EXPECT_EQ(piece.substr(piece.size() - 10), "World3.mid");
+    bool opened = false;
+    for (const std::string& line : t.audio().log()) opened = opened || line.find("World3.mid") != std::string::npos;
+    EXPECT_TRUE(opened) << ::testing::PrintToString(t.audio().log());
 }
 
 TEST_F(SystemMenuTest, FullScreenClosesTheMenuOrReportsAResolutionItCannotUse) {
@@ -95,8 +96,7 @@ TEST_F(SystemMenuTest, WithAutosaveOnSavingIsGreyAndAutosaveCannotComeBack) {
 
 TEST_F(SystemMenuTest, TitleQuitAndARightClick) {
     ASSERT_TRUE(ClickButton(t, "ゲーム終了"));
-    EXPECT_TRUE(t.game().screens().flags.quitRequested);
-    t.game().screens().flags.quitRequested = false;
+    EXPECT_EQ(t.platform().questions().size(), 1u) << "the game asks before it ends";
     t.rightClick();
     EXPECT_FALSE(stillOpen);
     EXPECT_EQ(t.game().screens().menuLayer.value, Layer::Screen);

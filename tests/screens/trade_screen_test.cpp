@@ -69,9 +69,9 @@ TEST_F(TradeScreenTest, SellingPaysHalfThePriceAndTheLastPieceLeavesTheList) {
 
 TEST_F(TradeScreenTest, TabsShowTheirListAndARightClickCloses) {
     world().items.adjust(kHanger, 1);
-    ASSERT_TRUE(ClickButton(t, "身体"));
+    ASSERT_TRUE(ClickButton(t, "身　体"));
     EXPECT_EQ(FindButton(t, name(kHanger)), nullptr) << "the hand items are not on the body tab";
-    ASSERT_TRUE(ClickButton(t, "両手"));
+    ASSERT_TRUE(ClickButton(t, "両　手"));
     EXPECT_NE(FindButton(t, name(kHanger)), nullptr);
     t.rightClick();
     EXPECT_FALSE(stillOpen);
