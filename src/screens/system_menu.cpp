@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "flow/save_manager.h"
 #include "platform/display_mode.h"
+#include "screens/save_slot_line.h"
 #include "screens/screen_context.h"
 #include "sound/sound_player.h"
 #include "ui/app_flags.h"
@@ -33,8 +35,11 @@ bool SystemMenu::frame() {
     switch (state_) {
     case State::kClosed: return false;
     case State::kMenu: drawMenu(); break;
+    case State::kChoosingSaveSlot: drawSlotList(false); break;
+    case State::kChoosingLoadSlot: drawSlotList(true); break;
     case State::kSaveMessage:
     case State::kSaveFailedMessage:
+    case State::kLoadFailedMessage:
     case State::kDisplayFailedMessage: drawMessage(); break;
     }
     if (help_ != nullptr) context_.toolkit.drawShadowText(145, 10, help_);
@@ -51,8 +56,19 @@ void SystemMenu::drawMenu() {
 
     ButtonResult r = toolkit.button(kLeftX, 190, 80, 20, " セ ー ブ ", Layer::Panel, !autosave);
     if (r != ButtonResult::None) setHelp("セーブを行います。オートセーブが ON の時は選択できません。");
+    if (r == ButtonResult::Clicked) {
+        context_.saves.refreshSummaries();
+        state_ = State::kChoosingSaveSlot;
+        return;
+    }
     r = toolkit.button(kLeftX, 210, 80, 20, " ロ ー ド ", Layer::Panel, true);
     if (r != ButtonResult::None) setHelp("ロードを行います。");
+    if (r == ButtonResult::Clicked) {
+        if (autosave) saveRunningGame();
+        context_.saves.refreshSummaries();
+        state_ = State::kChoosingLoadSlot;
+        return;
+    }
     r = toolkit.button(kLeftX, 250, 80, 20, "タイトルへ", Layer::Panel, true);
     if (r != ButtonResult::None) setHelp("タイトル画面に戻ります。");
     if (r == ButtonResult::Clicked) {
@@ -125,13 +141,44 @@ void SystemMenu::drawSwitches() {
     }
 }
 
+void SystemMenu::drawSlotList(bool loading) {
+    Toolkit& toolkit = context_.toolkit;
+    SaveManager& saves = context_.saves;
+    setHelp(loading ? "ロード領域を選択してください。" : "セーブ領域を選択してください。");
+    toolkit.drawPanel(20, 180, 600, 120);
+    toolkit.drawPanel(250, 305, 140, 20);
+    for (int slot = 0; slot < SaveManager::kSlotCount; ++slot) {
+        const bool holdsGame = DrawSlotLine(toolkit, slot, saves.summary(slot));
+        if (toolkit.button(28, 190 + 20 * slot, 584, 20, "", Layer::Panel, !loading || holdsGame) !=
+            ButtonResult::Clicked)
+            continue;
+        if (!loading) {
+            state_ = saves.save(slot) ? State::kSaveMessage : State::kSaveFailedMessage;
+        } else if (saves.load(slot)) {
+            // The map comes back through a fade with the loaded stage's picture and music.
+            context_.scenes.requestScene(Scene::WorldMap);
+            context_.menuLayer.value = Layer::Screen;
+            state_ = State::kClosed;
+            return;
+        } else {
+            state_ = State::kLoadFailedMessage;
+        }
+        return;
+    }
+    // Export and import wait for the game's own file chooser: the button stays grey until then.
+    const ButtonResult file = toolkit.button(250, 305, 140, 20, "　ファイル指定　", Layer::Panel, false);
+    if (loading && file == ButtonResult::Hovered) setHelp("オートセーブが ON のファイルはロードできません。");
+    if (context_.mouse.takeRightClick()) state_ = State::kMenu;
+}
+
 void SystemMenu::drawMessage() {
-    const char* text = state_ == State::kSaveMessage       ? "セーブしました。"
+    const char* text = state_ == State::kSaveMessage         ? "セーブしました。"
                        : state_ == State::kSaveFailedMessage ? "セーブに失敗しました。"
+                       : state_ == State::kLoadFailedMessage ? "ロードに失敗しました。"
                                                              : "解像度が対応していません。";
     if (context_.toolkit.messagePanel(text, Layer::Screen)) state_ = State::kClosed;
 }
 
-void SystemMenu::saveRunningGame() {}
+void SystemMenu::saveRunningGame() { context_.saves.save(context_.world.campaign.saveSlot); }
 
 }  // namespace zk

@@ -19,13 +19,17 @@ private:
     enum class State {
         kClosed,
         kMenu,
+        kChoosingSaveSlot,
         kSaveMessage,
         kSaveFailedMessage,
+        kChoosingLoadSlot,
+        kLoadFailedMessage,
         kDisplayFailedMessage,
     };
 
     void drawMenu();
     void drawSwitches();
+    void drawSlotList(bool loading);
     void drawMessage();
     void saveRunningGame();
     void setHelp(const char* text);

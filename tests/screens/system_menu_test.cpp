@@ -94,6 +94,33 @@ TEST_F(SystemMenuTest, WithAutosaveOnSavingIsGreyAndAutosaveCannotComeBack) {
     EXPECT_FALSE(FindButton(t, "オートセーブ/OFF")->enabled);
 }
 
+TEST_F(SystemMenuTest, SavingAndLoadingThroughTheSlotLists) {
+    world().campaign.autosave = 0;
+    world().funds.set(1234);
+    t.runFrames();
+    ASSERT_TRUE(ClickButton(t, "セ ー ブ"));
+    t.runFrames();
+    EXPECT_TRUE(Shows(t, "セーブ領域を選択してください。"));
+    t.clickAt(100, 200);  // the line of slot 1
+    t.runFrames();
+    EXPECT_TRUE(Shows(t, "セーブしました。"));
+    t.clickAt(5, 5);
+    EXPECT_FALSE(stillOpen);
+
+    world().funds.set(5);
+    menu.open();
+    t.runFrames();
+    ASSERT_TRUE(ClickButton(t, "ロ ー ド"));
+    t.runFrames();
+    EXPECT_TRUE(Shows(t, "ロード領域を選択してください。"));
+    t.clickAt(100, 220);  // slot 2 holds no game: its line does not answer
+    EXPECT_EQ(world().funds.get(), 5);
+    t.clickAt(100, 200);
+    EXPECT_EQ(world().funds.get(), 1234);
+    EXPECT_FALSE(stillOpen);
+    EXPECT_TRUE(t.game().scenes().transitionInProgress()) << "the map comes back through a fade";
+}
+
 TEST_F(SystemMenuTest, TitleQuitAndARightClick) {
     ASSERT_TRUE(ClickButton(t, "ゲーム終了"));
     EXPECT_EQ(t.platform().questions().size(), 1u) << "the game asks before it ends";
