@@ -113,13 +113,15 @@ void StrategyHud::runHud() {
     }
 
     const ButtonResult next = toolkit.button(560, kBarY, 65, kRowHeight, " 次領へ ", Layer::Screen, true);
-    seamButton(410, kCommandWidth, " 取引 ", "アイテムの売買を行います。");
+    if (barButton(410, kCommandWidth, " 取引 ", "アイテムの売買を行います。")) trade_.open();
     if (next == ButtonResult::Hovered) helpLine("この領地の行動を終了します。");
     if (next == ButtonResult::Clicked) {
         EndTerritoryOrders(world);
         context_.menuLayer.value = Layer::Message;
     }
 
+    if (trade_.isOpen()) trade_.frame();
+    if (systemMenuOpen_) systemMenuOpen_ = systemMenu_.frame();
     runStatusPanel();
     runGameOver();
 }
@@ -154,10 +156,10 @@ void StrategyHud::commandButton(Command command, int x, const char* label, const
     }
 }
 
-// A command whose screen is still to come: it shows and explains itself, and opens nothing.
-void StrategyHud::seamButton(int x, int w, const char* label, const char* help) {
-    if (context_.toolkit.button(x, kBarY, w, kRowHeight, label, Layer::Screen, true) == ButtonResult::Hovered)
-        helpLine(help);
+bool StrategyHud::barButton(int x, int w, const char* label, const char* help) {
+    const ButtonResult result = context_.toolkit.button(x, kBarY, w, kRowHeight, label, Layer::Screen, true);
+    if (result == ButtonResult::Hovered) helpLine(help);
+    return result == ButtonResult::Clicked;
 }
 
 void StrategyHud::runCommandBar() {
@@ -166,9 +168,13 @@ void StrategyHud::runCommandBar() {
     commandButton(Command::Defend, 81, " 防衛 ", "防衛戦勝利後の回復量が増加し、侵略・反乱の確率が減少します。");
     commandButton(Command::Research, 147, " 研究 ", "侵略戦勝利後の回復量が増加し、毎ターンの回復量も増加します。");
     commandButton(Command::Conscript, 213, " 徴兵 ", "小隊の兵数を増加させます。費用は兵士の装備に影響します。");
-    seamButton(279, kCommandWidth, " 出陣 ", "部隊を他の領地へ送ります。");
+    // The sortie's target choice comes with the war on the map; until then it only explains itself.
+    barButton(279, kCommandWidth, " 出陣 ", "部隊を他の領地へ送ります。");
     commandButton(Command::Hire, 345, " 雇用 ", "新しい小隊を雇用します。最大100個小隊まで雇用可能です。");
-    seamButton(475, 65, "システム", "セーブ・ロードや各種設定を行います。");
+    if (barButton(475, 65, "システム", "セーブ・ロードや各種設定を行います。")) {
+        systemMenu_.open();
+        systemMenuOpen_ = true;
+    }
     runCommand();
 }
 

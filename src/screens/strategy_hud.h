@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "core/canvas.h"
+#include "screens/system_menu.h"
+#include "screens/trade_screen.h"
 #include "strategy/territory_commands.h"
 
 namespace zk {
@@ -42,7 +44,8 @@ public:
 private:
     void runCommandBar();
     void commandButton(Command command, int x, const char* label, const char* help);
-    void seamButton(int x, int w, const char* label, const char* help);
+    // A button of the bar that opens a screen of its own; true when clicked.
+    bool barButton(int x, int w, const char* label, const char* help);
     void runCommand();
     void runLevelCommand();
     void runConscript();
@@ -57,6 +60,9 @@ private:
 
     ScreenContext& context_;
     OrganisationScreen& organisation_;
+    TradeScreen trade_{context_};
+    SystemMenu systemMenu_{context_};
+    bool systemMenuOpen_ = false;
     std::array<Canvas, 4> frames_;
     HiringStep hiringStep_;
 

@@ -195,6 +195,21 @@ TEST_F(WorldMapTest, ANonReadyPlatoonCannotMoveAndDismissalAsksFirst) {
     EXPECT_EQ(world().territories.panelTerritory, 1) << "the commander's army is still there";
 }
 
+TEST_F(WorldMapTest, TheBarOpensTheTradeScreenAndTheSystemMenu) {
+    ASSERT_TRUE(ClickButton(t, "取引"));
+    t.runFrames();
+    EXPECT_TRUE(Shows(t, "名前"));
+    ASSERT_TRUE(ClickButton(t, "売却"));
+    t.rightClick();
+    t.runFrames();
+    EXPECT_EQ(t.game().screens().menuLayer.value, Layer::Screen);
+
+    ASSERT_TRUE(ClickButton(t, "システム"));
+    t.runFrames();
+    ASSERT_TRUE(ClickButton(t, "ＢＧＭ　　　/ON"));
+    EXPECT_EQ(t.game().sound().musicSetting(), 0);
+}
+
 TEST_F(WorldMapTest, DevelopByTheWholeArmyRaisesTheLevelAndSpendsTheirTurn) {
     const int before = territory(1).development;
     const int funds = world().funds.get();
