@@ -215,22 +215,11 @@ void StrategyHud::runLevelCommand() {
     const Workers w = workers();
     switch (state_) {
     case 1:
-        helpLine(texts.pickHelp);
-        if (organisation_.pickArmy(t, PickForm::kIntellect)) {
-            context_.menuLayer.value = Layer::Panel;
-            state_ = 2;
-        } else if (context_.mouse.takeRightClick()) {
-            resetCommand();
-        }
+        pickWorkers(texts.pickHelp, PickForm::kIntellect);
         break;
     case 2: {
-        toolkit.drawPanel(kAmountPanelX, kAmountPanelY, 100, 120);
-        helpLine(texts.amountHelp);
         const int cost = LevelCommandCost(WorkerIntellect(world, w), commandAmount_);
-        toolkit.drawShadowText(kAmountLabelX, 190, texts.label);
-        toolkit.drawNumber(0, kAmountRight, 190, world.territories.level(t, texts.level));
-        toolkit.drawShadowText(kAmountLabelX, 210, "費用");
-        toolkit.drawNumber(0, kAmountRight, 210, cost);
+        drawAmountPanel(texts.amountHelp, texts.label, world.territories.level(t, texts.level), cost);
         toolkit.drawShadowText(kAmountLabelX, 240, "上昇");
         toolkit.digitSpinner(320, 240, commandAmount_, 0, LevelRoom(world, t, texts.level), Layer::Panel);
         const bool affordable = commandAmount_ > 0 && world.funds.get() >= cost;
@@ -267,30 +256,38 @@ void StrategyHud::runLevelCommand() {
     }
 }
 
+void StrategyHud::pickWorkers(const char* help, PickForm form) {
+    helpLine(help);
+    if (organisation_.pickArmy(context_.world.campaign.currentTerritory, form)) {
+        context_.menuLayer.value = Layer::Panel;
+        state_ = 2;
+    } else if (context_.mouse.takeRightClick()) {
+        resetCommand();
+    }
+}
+
+void StrategyHud::drawAmountPanel(const char* help, const char* label, int value, int cost) {
+    Toolkit& toolkit = context_.toolkit;
+    toolkit.drawPanel(kAmountPanelX, kAmountPanelY, 100, 120);
+    helpLine(help);
+    toolkit.drawShadowText(kAmountLabelX, 190, label);
+    toolkit.drawNumber(0, kAmountRight, 190, value);
+    toolkit.drawShadowText(kAmountLabelX, 210, "費用");
+    toolkit.drawNumber(0, kAmountRight, 210, cost);
+}
+
 void StrategyHud::runConscript() {
     Toolkit& toolkit = context_.toolkit;
     World& world = context_.world;
-    const int t = world.campaign.currentTerritory;
     const Workers w = workers();
     switch (state_) {
     case 1:
-        helpLine("徴兵を実行する部隊か小隊を決定して下さい。");
-        if (organisation_.pickArmy(t, PickForm::kRoom)) {
-            context_.menuLayer.value = Layer::Panel;
-            state_ = 2;
-        } else if (context_.mouse.takeRightClick()) {
-            resetCommand();
-        }
+        pickWorkers("徴兵を実行する部隊か小隊を決定して下さい。", PickForm::kRoom);
         break;
     case 2: {
-        toolkit.drawPanel(kAmountPanelX, kAmountPanelY, 100, 120);
-        helpLine("徴兵する値を設定して下さい。");
         const int room = ConscriptRoom(world, w);
         const int cost = ConscriptCost(world, w, commandAmount_);
-        toolkit.drawShadowText(kAmountLabelX, 190, "最大");
-        toolkit.drawNumber(0, kAmountRight, 190, room);
-        toolkit.drawShadowText(kAmountLabelX, 210, "費用");
-        toolkit.drawNumber(0, kAmountRight, 210, cost);
+        drawAmountPanel("徴兵する値を設定して下さい。", "最大", room, cost);
         toolkit.drawShadowText(kAmountLabelX, 240, "徴兵");
         toolkit.digitSpinner(320, 240, commandAmount_, 0, room, Layer::Panel);
         const bool affordable = commandAmount_ > 0 && world.funds.get() >= cost;
@@ -338,27 +335,15 @@ void StrategyHud::runConscript() {
 void StrategyHud::runHire() {
     Toolkit& toolkit = context_.toolkit;
     World& world = context_.world;
-    const int t = world.campaign.currentTerritory;
     const Workers w = workers();
     switch (state_) {
     case 1:
-        helpLine("雇用を実行する部隊か小隊を決定して下さい。");
-        if (organisation_.pickArmy(t, PickForm::kCharm)) {
-            context_.menuLayer.value = Layer::Panel;
-            state_ = 2;
-        } else if (context_.mouse.takeRightClick()) {
-            resetCommand();
-        }
+        pickWorkers("雇用を実行する部隊か小隊を決定して下さい。", PickForm::kCharm);
         break;
     case 2: {
-        toolkit.drawPanel(kAmountPanelX, kAmountPanelY, 100, 120);
-        helpLine("雇用する小隊のレベルを設定して下さい。");
         const int highest = HireMaxLevel(world, w);
         hireCost_ = HireCost(commandAmount_, WorkerCharm(world, w));
-        toolkit.drawShadowText(kAmountLabelX, 190, "最大");
-        toolkit.drawNumber(0, kAmountRight, 190, highest);
-        toolkit.drawShadowText(kAmountLabelX, 210, "費用");
-        toolkit.drawNumber(0, kAmountRight, 210, hireCost_);
+        drawAmountPanel("雇用する小隊のレベルを設定して下さい。", "最大", highest, hireCost_);
         toolkit.drawShadowText(kAmountLabelX, 241, "Ｌｖ");
         toolkit.digitSpinner(320, 240, commandAmount_, 1, highest, Layer::Panel);
         // A hire needs one of the player's general records free as well as the money.

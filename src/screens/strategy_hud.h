@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/canvas.h"
+#include "screens/organisation_screen.h"
 #include "screens/system_menu.h"
 #include "screens/trade_screen.h"
 #include "strategy/territory_commands.h"
@@ -47,6 +48,10 @@ private:
     // A button of the bar that opens a screen of its own; true when clicked.
     bool barButton(int x, int w, const char* label, const char* help);
     void runCommand();
+    // The first step of a command: the player picks the army or platoon that does the work.
+    void pickWorkers(const char* help, PickForm form);
+    // The amount panel with its help line, what the amount is measured against, and the cost.
+    void drawAmountPanel(const char* help, const char* label, int value, int cost);
     void runLevelCommand();
     void runConscript();
     void runHire();
