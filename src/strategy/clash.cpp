@@ -114,12 +114,12 @@ WarStep War::clashStep() {
         world_.events().soundEffect(SoundEffect::Attack);
     }
     if (clashFrame_ < kClashFrames) {
-        WarStep step = StepOf(WarAsk::kClash);
+        WarStep step = StepOf(WarAsk::Clash);
         step.territory = c.battleTerritory;
         return step;
     }
     settleClash();
-    return StepOf(WarAsk::kDone);
+    return StepOf(WarAsk::Done);
 }
 
 void War::settleClash() {

@@ -57,7 +57,7 @@ EnemyAction War::enemyArmyAct() {
         if (world_.territories.at(t).owner == owner) {
             if (ArmyCount(world_, home) - ArmyCount(world_, t) >= 2 && RandomInRange(random_, 0, 99) < 50) {
                 Reinforce(world_, home, slot, t);
-                return EnemyAction::kReinforced;
+                return EnemyAction::Reinforced;
             }
             continue;
         }
@@ -73,10 +73,10 @@ EnemyAction War::enemyArmyAct() {
         world_.territories.armyAt(home, 1) != 0) {
         c.engagementPhase = 1;
         for (int p = 0; p < kPlatoonsPerArmy; ++p) world_.generals.setReady(world_.armies.leaderAt(army, p), 0);
-        return EnemyAction::kAttacks;
+        return EnemyAction::Attacks;
     }
     workAtHome(army);
-    return EnemyAction::kWorked;
+    return EnemyAction::Worked;
 }
 
 // Each platoon leader draws one piece of work; the emptier the levels, soldier ranks, army
@@ -126,21 +126,21 @@ WarStep War::defenceStep(bool rebellion) {
         return endSuccessfulDefence(true);
     }
     if (rebellion ? c.suppressionWon == 1 : c.interceptionWon == 1) {
-        return wait(rebellion ? Waiting::kSuppressionWon : Waiting::kInterceptionWon,
+        return wait(rebellion ? Waiting::SuppressionWon : Waiting::InterceptionWon,
                     MessageOf(rebellion ? "鎮圧に成功した！" : "迎撃に成功した！", rebellion ? 1 : 0));
     }
     const int defender = FirstReadyDefender(world_);
     if (!alertShown_) {
-        return wait(Waiting::kAlert,
+        return wait(Waiting::Alert,
                     MessageOf(rebellion ? "反乱が勃発した！" : "敵が攻めてきた！", defender == -1 ? 0 : 2));
     }
     if (defender == -1) {
-        return wait(Waiting::kLost, MessageOf("占領された…", 0));
+        return wait(Waiting::Lost, MessageOf("占領された…", 0));
     }
-    WarStep picker = StepOf(WarAsk::kPickArmy);
+    WarStep picker = StepOf(WarAsk::PickArmy);
     picker.text = rebellion ? "鎮圧する部隊を決定してください。" : "迎撃する部隊を決定してください。";
     picker.territory = c.battleTerritory;
-    return wait(Waiting::kPicker, picker);
+    return wait(Waiting::Picker, picker);
 }
 
 WarStep War::endSuccessfulDefence(bool rebellion) {
@@ -154,7 +154,7 @@ WarStep War::endSuccessfulDefence(bool rebellion) {
     }
     c.engagementPhase = 0;
     alertShown_ = false;
-    return StepOf(WarAsk::kDone);
+    return StepOf(WarAsk::Done);
 }
 
 WarStep War::loseTerritory() {
@@ -167,7 +167,7 @@ WarStep War::loseTerritory() {
     }
     c.sortieArmySlot = c.engagedArmySlot = 0;
     alertShown_ = false;
-    return StepOf(WarAsk::kDone);
+    return StepOf(WarAsk::Done);
 }
 
 }  // namespace zk

@@ -38,16 +38,16 @@ WarStep War::sendArmy(int target) {
         if (defender == -1) {
             // Nobody stands to fight: the occupation follows on the map without a battle.
             c.engagedArmySlot = 0;
-            return StepOf(WarAsk::kNothing, 1);
+            return StepOf(WarAsk::Nothing, 1);
         }
         c.engagedArmySlot = defender;
-        return StepOf(WarAsk::kBattle, 1);
+        return StepOf(WarAsk::Battle, 1);
     }
     if (world_.territories.armyAt(target, kArmySlots - 1) != 0) {
-        return wait(Waiting::kFull, MessageOf("すでに７部隊が駐留しています。", 2));
+        return wait(Waiting::Full, MessageOf("すでに７部隊が駐留しています。", 2));
     }
     LeadersDone(world_, army);
-    return wait(Waiting::kMoved, MessageOf("移動しました。", 1));
+    return wait(Waiting::Moved, MessageOf("移動しました。", 1));
 }
 
 void War::completeMove() {
@@ -60,7 +60,7 @@ void War::completeMove() {
 
 WarStep War::assaultStep() {
     if (FirstReadyDefender(world_) == -1) return occupationStep();
-    WarStep next = StepOf(WarAsk::kQuestion);
+    WarStep next = StepOf(WarAsk::Question);
     next.heading = "新たな敵が出撃して来た！";
     next.text = "現在";
     next.label = "部隊撃破";
@@ -68,7 +68,7 @@ WarStep War::assaultStep() {
     next.no = "   撤収……   ";
     next.value = world_.campaign.defeatedArmies;
     next.territory = world_.campaign.battleTerritory;
-    return wait(Waiting::kNextDefender, next);
+    return wait(Waiting::NextDefender, next);
 }
 
 WarStep War::fightNextDefender() {
@@ -76,14 +76,14 @@ WarStep War::fightNextDefender() {
     const int defender = StrongestReadyArmy(world_, c.battleTerritory);
     if (defender == -1) return {};
     c.engagedArmySlot = defender;
-    return StepOf(WarAsk::kBattle, 1);
+    return StepOf(WarAsk::Battle, 1);
 }
 
 WarStep War::withdraw() {
     CampaignState& c = world_.campaign;
     c.sortieArmySlot = c.engagedArmySlot = c.battleTerritory = c.defeatedArmies = 0;
     c.engagementPhase = 0;
-    return StepOf(WarAsk::kDone, 1);
+    return StepOf(WarAsk::Done, 1);
 }
 
 WarStep War::occupationStep() {
@@ -99,9 +99,9 @@ WarStep War::occupationStep() {
         case 1:
             plunderGain_ =
                 PlunderOf(world_, world_.territories.armyAt(c.currentTerritory, c.sortieArmySlot), c.battleTerritory);
-            return wait(Waiting::kPlunder, plunderQuestion());
+            return wait(Waiting::Plunder, plunderQuestion());
         case 2:
-            return wait(Waiting::kPlundered, plunderedPanel());
+            return wait(Waiting::Plundered, plunderedPanel());
         case 3:
             // A frame's pause, so that the click on the panel is not taken again.
             conquestState_ = 4;
@@ -111,7 +111,7 @@ WarStep War::occupationStep() {
 }
 
 WarStep War::plunderQuestion() const {
-    WarStep question = StepOf(WarAsk::kQuestion);
+    WarStep question = StepOf(WarAsk::Question);
     question.heading = "防衛部隊殲滅！";
     question.text = "略奪しますか？(増加資金　　)";
     question.yes = "  はい  ";
@@ -124,7 +124,7 @@ WarStep War::plunderQuestion() const {
 }
 
 WarStep War::plunderedPanel() const {
-    WarStep panel = StepOf(WarAsk::kFundsChange);
+    WarStep panel = StepOf(WarAsk::FundsChange);
     panel.text = "略奪した！";
     panel.label = "資金";
     panel.value = plunderGain_;
@@ -139,15 +139,15 @@ WarStep War::occupy() {
     conquestState_ = 0;
     if (world_.territories.at(c.battleTerritory).isTarget == 1) return {};
     c.engagementPhase = 0;
-    return StepOf(WarAsk::kDone, 1);
+    return StepOf(WarAsk::Done, 1);
 }
 
 WarStep War::stageClearStep() {
-    WarStep clear = StepOf(WarAsk::kStageClear);
+    WarStep clear = StepOf(WarAsk::StageClear);
     clear.heading = "ステージクリア！";
     clear.label = "資金＋";
     clear.value = StageClearBonus(world_.campaign);
-    return wait(Waiting::kStageClear, clear);
+    return wait(Waiting::StageClear, clear);
 }
 
 WarStep War::clearStage() {
@@ -164,7 +164,7 @@ WarStep War::clearStage() {
     world_.funds.add(bonus);
     c.engagementPhase = 0;
     c.commandPhase = 1;
-    return StepOf(last ? WarAsk::kToEnding : WarAsk::kToIntermission, 1);
+    return StepOf(last ? WarAsk::ToEnding : WarAsk::ToIntermission, 1);
 }
 
 }  // namespace zk

@@ -35,7 +35,7 @@ WarStep War::wait(Waiting waiting, WarStep step) {
 
 WarStep War::step() {
     const CampaignState& c = world_.campaign;
-    waiting_ = Waiting::kNone;
+    waiting_ = Waiting::None;
     const bool homeIsPlayers = world_.territories.at(c.currentTerritory).owner == 0;
     const bool targetIsPlayers = world_.territories.at(c.battleTerritory).owner == 0;
     if (homeIsPlayers && !targetIsPlayers) return assaultStep();
@@ -47,30 +47,30 @@ WarStep War::step() {
 
 WarStep War::acknowledge() {
     const Waiting waiting = waiting_;
-    waiting_ = Waiting::kNone;
+    waiting_ = Waiting::None;
     switch (waiting) {
-        case Waiting::kMoved: completeMove(); return StepOf(WarAsk::kDone);
-        case Waiting::kFull: return {};
-        case Waiting::kPlundered:
+        case Waiting::Moved: completeMove(); return StepOf(WarAsk::Done);
+        case Waiting::Full: return {};
+        case Waiting::Plundered:
             world_.events().soundEffect(SoundEffect::Critical);
             AddTally(world_.campaign.rebellionChance, kPlunderRebellion);
             conquestState_ = 3;
             return {};
-        case Waiting::kStageClear: return clearStage();
-        case Waiting::kAlert: alertShown_ = true; return {};
-        case Waiting::kInterceptionWon: return endSuccessfulDefence(false);
-        case Waiting::kSuppressionWon: return endSuccessfulDefence(true);
-        case Waiting::kLost: return loseTerritory();
+        case Waiting::StageClear: return clearStage();
+        case Waiting::Alert: alertShown_ = true; return {};
+        case Waiting::InterceptionWon: return endSuccessfulDefence(false);
+        case Waiting::SuppressionWon: return endSuccessfulDefence(true);
+        case Waiting::Lost: return loseTerritory();
         default: return {};
     }
 }
 
 WarStep War::answer(bool yes) {
     const Waiting waiting = waiting_;
-    waiting_ = Waiting::kNone;
+    waiting_ = Waiting::None;
     switch (waiting) {
-        case Waiting::kNextDefender: return yes ? fightNextDefender() : withdraw();
-        case Waiting::kPlunder:
+        case Waiting::NextDefender: return yes ? fightNextDefender() : withdraw();
+        case Waiting::Plunder:
             if (yes) {
                 plunderBefore_ = world_.funds.get();
                 world_.funds.add(plunderGain_);
@@ -87,13 +87,13 @@ WarStep War::answer(bool yes) {
 }
 
 WarStep War::pickArmy(int slot) {
-    if (waiting_ != Waiting::kPicker) return {};
+    if (waiting_ != Waiting::Picker) return {};
     CampaignState& c = world_.campaign;
     const int a = world_.territories.armyAt(c.battleTerritory, slot);
     if (!world_.armies.exists(a) || world_.armies.at(a).ready != 1) return {};
-    waiting_ = Waiting::kNone;
+    waiting_ = Waiting::None;
     c.sortieArmySlot = slot;
-    return StepOf(WarAsk::kBattle, 1);
+    return StepOf(WarAsk::Battle, 1);
 }
 
 }  // namespace zk

@@ -16,21 +16,21 @@ inline constexpr int kPlunderRebellion = 500;
 
 // What the screen must show or do next.
 enum class WarAsk {
-    kNothing,         // nothing waits for the player; call step() again next frame
-    kMessage,         // a message panel with `text`, waiting for a click: acknowledge()
-    kQuestion,        // `heading`, a line of `text`, `value` and `label`, and two answers: answer()
-    kFundsChange,     // the change panel `text` with `label`, `before` and `value`: acknowledge()
-    kPickArmy,        // help line `text` over the army picker of `territory`: pickArmy()
-    kClash,           // two enemy factions clash: the labels of both territories, nothing to click
-    kStageClear,      // `heading`, then `label` and the bonus `value`: acknowledge() on a click
-    kBattle,          // the campaign values name a battle: set it up and go to the battle scene
-    kToIntermission,  // the stage is cleared: on to the next stage's intermission
-    kToEnding,        // the last stage is cleared: on to the ending
-    kDone,            // the engagement or the command is over
+    Nothing,         // nothing waits for the player; call step() again next frame
+    Message,         // a message panel with `text`, waiting for a click: acknowledge()
+    Question,        // `heading`, a line of `text`, `value` and `label`, and two answers: answer()
+    FundsChange,     // the change panel `text` with `label`, `before` and `value`: acknowledge()
+    PickArmy,        // help line `text` over the army picker of `territory`: pickArmy()
+    Clash,           // two enemy factions clash: the labels of both territories, nothing to click
+    StageClear,      // `heading`, then `label` and the bonus `value`: acknowledge() on a click
+    Battle,          // the campaign values name a battle: set it up and go to the battle scene
+    ToIntermission,  // the stage is cleared: on to the next stage's intermission
+    ToEnding,        // the last stage is cleared: on to the ending
+    Done,            // the engagement or the command is over
 };
 
 struct WarStep {
-    WarAsk ask = WarAsk::kNothing;
+    WarAsk ask = WarAsk::Nothing;
     std::string_view heading;
     std::string_view text;
     std::string_view label;
@@ -52,16 +52,16 @@ inline WarStep StepOf(WarAsk ask, int layerAfter = -1) {
 }
 
 inline WarStep MessageOf(std::string_view text, int layerAfter) {
-    WarStep step = StepOf(WarAsk::kMessage, layerAfter);
+    WarStep step = StepOf(WarAsk::Message, layerAfter);
     step.text = text;
     return step;
 }
 
 // What an enemy army did with its action.
 enum class EnemyAction {
-    kReinforced,  // moved to a neighbour of its own faction
-    kAttacks,     // an engagement has started against battleTerritory (the player's: menu layer 2)
-    kWorked,      // worked at home, platoon by platoon
+    Reinforced,  // moved to a neighbour of its own faction
+    Attacks,     // an engagement has started against battleTerritory (the player's: menu layer 2)
+    Worked,      // worked at home, platoon by platoon
 };
 
 // The first army slot of battleTerritory whose army has a leader and is ready, -1 if none.
@@ -100,8 +100,8 @@ public:
 
 private:
     enum class Waiting {
-        kNone, kMoved, kFull, kNextDefender, kPlunder, kPlundered, kStageClear,
-        kAlert, kInterceptionWon, kSuppressionWon, kLost, kPicker,
+        None, Moved, Full, NextDefender, Plunder, Plundered, StageClear,
+        Alert, InterceptionWon, SuppressionWon, Lost, Picker,
     };
 
     WarStep assaultStep();
@@ -125,7 +125,7 @@ private:
 
     World& world_;
     RandomSource& random_;
-    Waiting waiting_ = Waiting::kNone;
+    Waiting waiting_ = Waiting::None;
     int conquestState_ = 0;
     int plunderBefore_ = 0;
     int plunderGain_ = 0;

@@ -37,15 +37,15 @@ TEST_F(ClashTest, TheClashIsSettledInItsSixteenthFrameWithTheSoundOfBlows) {
     army(60, kEnemyHome, {armed(150, 5, false)});
     for (int frame = 0; frame < 15; ++frame) {
         const WarStep step = war.step();
-        EXPECT_EQ(step.ask, WarAsk::kClash);
+        EXPECT_EQ(step.ask, WarAsk::Clash);
         EXPECT_EQ(step.territory, kRivalHome);
     }
     EXPECT_EQ(events.sounds, std::vector<int>(5, 6));
-    EXPECT_EQ(war.step().ask, WarAsk::kDone);
+    EXPECT_EQ(war.step().ask, WarAsk::Done);
     EXPECT_EQ(world.campaign.engagementPhase, 0);
 
     world.campaign.engagementPhase = 1;  // the next clash counts from the start again
-    EXPECT_EQ(war.step().ask, WarAsk::kClash);
+    EXPECT_EQ(war.step().ask, WarAsk::Clash);
 }
 
 TEST_F(ClashTest, SoldiersFightOneAgainstOneUntilAllFirstSoldiersAreDown) {
@@ -97,7 +97,7 @@ TEST_F(ClashTest, SoldiersFightOneAgainstOneUntilAllFirstSoldiersAreDown) {
             world.armies.setReady(50 + static_cast<int>(i), d.ready ? 1 : 0);
         }
 
-        EXPECT_EQ(settle().ask, WarAsk::kDone);
+        EXPECT_EQ(settle().ask, WarAsk::Done);
         EXPECT_EQ(soldierHp(150), c.attackerHp);
         EXPECT_EQ(world.territories.at(kRivalHome).owner, c.taken ? 1 : 2);
         if (c.taken) {

@@ -42,7 +42,7 @@ TEST_F(EnemyTurnTest, AnArmyReinforcesAFriendlyNeighbourWithTwoArmiesFewer) {
         force(0, 99, 99);  // no attack
 
         const EnemyAction action = war.enemyArmyAct();
-        EXPECT_EQ(action == EnemyAction::kReinforced, c.moves);
+        EXPECT_EQ(action == EnemyAction::Reinforced, c.moves);
         if (c.moves) {
             EXPECT_EQ(armiesIn(kFriend), (std::vector<int>{70, 60}));
             EXPECT_EQ(armiesIn(kEnemyHome), (std::vector<int>{61, 62}));
@@ -94,7 +94,7 @@ TEST_F(EnemyTurnTest, AnArmyAttacksWhenItsComradesAtHomeOutweighTheDefenders) {
         force(0, 99, c.draw);
 
         const EnemyAction action = war.enemyArmyAct();
-        EXPECT_EQ(action == EnemyAction::kAttacks, c.attacks);
+        EXPECT_EQ(action == EnemyAction::Attacks, c.attacks);
         EXPECT_EQ(world.campaign.engagementPhase, c.attacks ? 1 : 0);
         if (c.attacks) {
             EXPECT_EQ(world.campaign.battleTerritory, kPlayerHome);
@@ -144,7 +144,7 @@ TEST_F(EnemyTurnTest, AtHomeEachLeaderDrawsWhatToFill) {
         force(0, 99, 99);
         force(0, 197, c.d);
 
-        EXPECT_EQ(war.enemyArmyAct(), EnemyAction::kWorked);
+        EXPECT_EQ(war.enemyArmyAct(), EnemyAction::Worked);
         EXPECT_EQ(home.development, c.work == kDevelopment ? 91 : 90);
         EXPECT_EQ(home.defence, c.work == kDefence ? 46 : 45);
         EXPECT_EQ(home.research, c.work == kResearch ? 41 : 40);
@@ -164,7 +164,7 @@ TEST_F(EnemyTurnTest, ALeaderBeyondTheDrawsWidthDoesNothing) {
     force(0, 99, 99);
     force(0, 0, 0);  // must be left over
 
-    EXPECT_EQ(war.enemyArmyAct(), EnemyAction::kWorked);
+    EXPECT_EQ(war.enemyArmyAct(), EnemyAction::Worked);
     EXPECT_EQ(clock.forced.size(), 1u);
     EXPECT_EQ(home.development + home.defence + home.research, 0);
     EXPECT_EQ(world.soldiers.count(150), 0);
@@ -193,19 +193,19 @@ TEST_F(InvasionTest, AnInterceptionWonEndsTheInvasion) {
     EXPECT_EQ(alert.layerAfter, 2);
     war.acknowledge();
     const WarStep picker = war.step();
-    EXPECT_EQ(picker.ask, WarAsk::kPickArmy);
+    EXPECT_EQ(picker.ask, WarAsk::PickArmy);
     EXPECT_EQ(picker.text, "迎撃する部隊を決定してください。");
     EXPECT_EQ(picker.territory, kPlayerHome);
-    EXPECT_EQ(war.pickArmy(0).ask, WarAsk::kNothing);  // it has fought this turn
+    EXPECT_EQ(war.pickArmy(0).ask, WarAsk::Nothing);  // it has fought this turn
     war.step();
-    EXPECT_EQ(war.pickArmy(1).ask, WarAsk::kBattle);
+    EXPECT_EQ(war.pickArmy(1).ask, WarAsk::Battle);
     EXPECT_EQ(world.campaign.sortieArmySlot, 1);
 
     world.campaign.interceptionWon = 1;  // as the battle leaves it
     const WarStep won = war.step();
     EXPECT_EQ(won.text, "迎撃に成功した！");
     EXPECT_EQ(won.layerAfter, 0);
-    EXPECT_EQ(war.acknowledge().ask, WarAsk::kDone);
+    EXPECT_EQ(war.acknowledge().ask, WarAsk::Done);
     EXPECT_EQ(world.campaign.engagementPhase, 0);
     EXPECT_EQ(world.campaign.interceptionWon, 0);
     EXPECT_EQ(world.territories.at(kPlayerHome).owner, 0);
@@ -243,7 +243,7 @@ TEST_F(InvasionTest, ATerritoryWithNoReadyArmyLeftIsLost) {
             world.armies.setReady(1, 0);  // the battle is lost
         }
         EXPECT_EQ(war.step().text, "占領された…");
-        EXPECT_EQ(war.acknowledge().ask, WarAsk::kDone);
+        EXPECT_EQ(war.acknowledge().ask, WarAsk::Done);
         EXPECT_EQ(world.territories.at(kPlayerHome).owner, 1);
         EXPECT_EQ(armiesIn(kPlayerHome), std::vector<int>{60});
         EXPECT_EQ(armiesIn(kEnemyHome), std::vector<int>{61});
@@ -271,13 +271,13 @@ TEST_F(RebellionTest, ASuppressedRebellionTakesTheRebelsAway) {
     EXPECT_EQ(war.step().text, "反乱が勃発した！");
     war.acknowledge();
     EXPECT_EQ(war.step().text, "鎮圧する部隊を決定してください。");
-    EXPECT_EQ(war.pickArmy(0).ask, WarAsk::kBattle);
+    EXPECT_EQ(war.pickArmy(0).ask, WarAsk::Battle);
 
     world.campaign.suppressionWon = 1;
     const WarStep won = war.step();
     EXPECT_EQ(won.text, "鎮圧に成功した！");
     EXPECT_EQ(won.layerAfter, 1);
-    EXPECT_EQ(war.acknowledge().ask, WarAsk::kDone);
+    EXPECT_EQ(war.acknowledge().ask, WarAsk::Done);
     EXPECT_FALSE(world.armies.exists(70));
     EXPECT_FALSE(world.generals.exists(180));
     EXPECT_EQ(world.campaign.intruderArmy, 0);
@@ -302,7 +302,7 @@ TEST_F(RebellionTest, ATerritoryWithoutArmiesFallsToTheRebelsRace) {
 
 TEST_F(RebellionTest, ARebellionWithoutRebelsEndsAtOnce) {
     world.armies.deleteArmy(70);
-    EXPECT_EQ(war.step().ask, WarAsk::kDone);
+    EXPECT_EQ(war.step().ask, WarAsk::Done);
     EXPECT_EQ(world.campaign.engagementPhase, 0);
     EXPECT_EQ(world.territories.at(kPlayerHome).owner, 0);
 }

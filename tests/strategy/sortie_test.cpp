@@ -31,10 +31,10 @@ protected:
         EXPECT_EQ(war.step().heading, "防衛部隊殲滅！");
         war.answer(plunder);
         if (plunder) {
-            EXPECT_EQ(war.step().ask, WarAsk::kFundsChange);
+            EXPECT_EQ(war.step().ask, WarAsk::FundsChange);
             war.acknowledge();
         }
-        EXPECT_EQ(war.step().ask, WarAsk::kNothing);  // the pause of a frame
+        EXPECT_EQ(war.step().ask, WarAsk::Nothing);  // the pause of a frame
         return war.step();
     }
 };
@@ -44,12 +44,12 @@ TEST_F(SortieTest, IntoAnOwnTerritoryTheArmyMovesOnceTheMessageIsTaken) {
     army(5, kPlayerOther, {general(5, 10)});
 
     const WarStep moved = war.sendArmy(kPlayerOther);
-    EXPECT_EQ(moved.ask, WarAsk::kMessage);
+    EXPECT_EQ(moved.ask, WarAsk::Message);
     EXPECT_EQ(moved.text, "移動しました。");
     EXPECT_FALSE(leadersReady(a));
     EXPECT_EQ(armiesIn(kPlayerHome), std::vector<int>{a});
 
-    EXPECT_EQ(war.acknowledge().ask, WarAsk::kDone);
+    EXPECT_EQ(war.acknowledge().ask, WarAsk::Done);
     EXPECT_EQ(armiesIn(kPlayerHome), std::vector<int>{});
     EXPECT_EQ(armiesIn(kPlayerOther), (std::vector<int>{5, a}));
     EXPECT_EQ(world.campaign.engagementPhase, 0);
@@ -70,7 +70,7 @@ TEST_F(SortieTest, AnOwnTerritoryWithSevenArmiesTakesNoMore) {
 
 TEST_F(SortieTest, OnlyANeighbourCanBeReached) {
     const int a = sortieArmy();
-    EXPECT_EQ(war.sendArmy(kRivalHome).ask, WarAsk::kNothing);
+    EXPECT_EQ(war.sendArmy(kRivalHome).ask, WarAsk::Nothing);
     EXPECT_TRUE(leadersReady(a));
     EXPECT_EQ(world.campaign.engagementPhase, 0);
     EXPECT_EQ(world.campaign.battleTerritory, 0);
@@ -98,7 +98,7 @@ TEST_F(SortieTest, TheDefenderIsTheReadyArmyWithTheMostSoldiers) {
             world.armies.setReady(a, c.ready[i] ? 1 : 0);
         }
         const WarStep sent = war.sendArmy(kEnemyHome);
-        EXPECT_EQ(sent.ask, WarAsk::kBattle);
+        EXPECT_EQ(sent.ask, WarAsk::Battle);
         EXPECT_EQ(world.campaign.engagedArmySlot, c.defender);
         EXPECT_EQ(world.campaign.battleTerritory, kEnemyHome);
         EXPECT_EQ(world.campaign.engagementPhase, 1);
@@ -113,10 +113,10 @@ TEST_F(SortieTest, WithNoReadyDefenderTheTerritoryIsOccupiedWithoutABattle) {
     world.campaign.engagedArmySlot = -1;  // as the turn leaves it
 
     const WarStep sent = war.sendArmy(kEnemyHome);
-    EXPECT_EQ(sent.ask, WarAsk::kNothing);
+    EXPECT_EQ(sent.ask, WarAsk::Nothing);
     EXPECT_EQ(world.campaign.engagedArmySlot, 0);
     EXPECT_EQ(world.campaign.engagementPhase, 1);
-    EXPECT_EQ(occupy(false).ask, WarAsk::kDone);
+    EXPECT_EQ(occupy(false).ask, WarAsk::Done);
     EXPECT_EQ(world.territories.at(kEnemyHome).owner, 0);
     EXPECT_EQ(armiesIn(kEnemyHome), std::vector<int>{1});
     EXPECT_FALSE(world.generals.exists(150));
@@ -127,24 +127,24 @@ TEST_F(SortieTest, AfterEachWonBattleTheNextDefenderStepsForwardUntilThePlayerWi
     army(60, kEnemyHome, {general(150, 20)});
     army(61, kEnemyHome, {general(151, 10)});
     army(62, kEnemyHome, {general(152, 15)});
-    ASSERT_EQ(war.sendArmy(kEnemyHome).ask, WarAsk::kBattle);
+    ASSERT_EQ(war.sendArmy(kEnemyHome).ask, WarAsk::Battle);
     EXPECT_EQ(world.campaign.engagedArmySlot, 0);
 
     battleWon();
     WarStep next = war.step();
-    EXPECT_EQ(next.ask, WarAsk::kQuestion);
+    EXPECT_EQ(next.ask, WarAsk::Question);
     EXPECT_EQ(next.heading, "新たな敵が出撃して来た！");
     EXPECT_EQ(next.yes, "   戦闘！！   ");
     EXPECT_EQ(next.no, "   撤収……   ");
     EXPECT_EQ(next.value, 1);
-    EXPECT_EQ(war.answer(true).ask, WarAsk::kBattle);
+    EXPECT_EQ(war.answer(true).ask, WarAsk::Battle);
     EXPECT_EQ(world.campaign.engagedArmySlot, 2);
 
     battleWon();
     next = war.step();
     EXPECT_EQ(next.value, 2);
     const WarStep withdrawn = war.answer(false);
-    EXPECT_EQ(withdrawn.ask, WarAsk::kDone);
+    EXPECT_EQ(withdrawn.ask, WarAsk::Done);
     EXPECT_EQ(withdrawn.layerAfter, 1);
     const CampaignState& c = world.campaign;
     EXPECT_EQ(c.engagementPhase, 0);
@@ -161,14 +161,14 @@ TEST_F(SortieTest, ALostBattleEndsTheAssaultAndTheNextSortieStartsAfresh) {
     sortieArmy();
     army(4, kPlayerHome, {general(4, 10)});
     army(60, kEnemyHome, {general(150, 20)});
-    ASSERT_EQ(war.sendArmy(kEnemyHome).ask, WarAsk::kBattle);
+    ASSERT_EQ(war.sendArmy(kEnemyHome).ask, WarAsk::Battle);
     // The battle end after a defeat.
     world.armies.setReady(1, 0);
     world.campaign.engagementPhase = 0;
     world.campaign.defeatedArmies = 0;
 
     world.campaign.sortieArmySlot = 1;
-    ASSERT_EQ(war.sendArmy(kEnemyHome).ask, WarAsk::kBattle);
+    ASSERT_EQ(war.sendArmy(kEnemyHome).ask, WarAsk::Battle);
     battleWon();
     EXPECT_EQ(war.step().heading, "防衛部隊殲滅！");
     EXPECT_EQ(world.territories.at(kEnemyHome).owner, 1);
@@ -202,7 +202,7 @@ TEST_F(SortieTest, PlunderPaysTheArmysMightTimesAQuarterOfTheLevelsAndStirsRebel
         world.campaign.sortieArmySlot = 0;
         world.funds.set(c.funds);
         world.campaign.rebellionChance = c.rebellion;
-        ASSERT_EQ(war.sendArmy(kEnemyHome).ask, WarAsk::kNothing);
+        ASSERT_EQ(war.sendArmy(kEnemyHome).ask, WarAsk::Nothing);
 
         const WarStep question = war.step();
         EXPECT_EQ(question.text, "略奪しますか？(増加資金　　)");
@@ -219,7 +219,7 @@ TEST_F(SortieTest, PlunderPaysTheArmysMightTimesAQuarterOfTheLevelsAndStirsRebel
             war.acknowledge();
         }
         war.step();
-        EXPECT_EQ(war.step().ask, WarAsk::kDone);
+        EXPECT_EQ(war.step().ask, WarAsk::Done);
         EXPECT_EQ(world.funds.get(), c.fundsAfter);
         EXPECT_EQ(world.campaign.rebellionChance, c.rebellionAfter);
         EXPECT_EQ(events.sounds, c.sounds);
@@ -244,9 +244,9 @@ TEST_F(SortieTest, PlunderNearTheCeilingShowsWhatTheFundsReallyGained) {
 TEST_F(SortieTest, OccupationDeletesTheBeatenArmiesAndCountsTheirPlatoons) {
     sortieArmy();
     army(60, kEnemyHome, {general(150, 5), general(151, 5)});
-    ASSERT_EQ(war.sendArmy(kEnemyHome).ask, WarAsk::kBattle);
+    ASSERT_EQ(war.sendArmy(kEnemyHome).ask, WarAsk::Battle);
     battleWon();
-    EXPECT_EQ(occupy(false).ask, WarAsk::kDone);
+    EXPECT_EQ(occupy(false).ask, WarAsk::Done);
     EXPECT_EQ(world.campaign.conquestPlatoonTally, 2);
     EXPECT_FALSE(world.armies.exists(60));
     EXPECT_FALSE(world.generals.exists(151));
@@ -262,9 +262,9 @@ TEST_F(SortieTest, TakingTheTargetClearsTheStage) {
         int cycleAfter;
     };
     const Case cases[] = {
-        {2, 10, 3000, WarAsk::kToIntermission, 3},
-        {1, 25, 100, WarAsk::kToIntermission, 3},
-        {5, 0, 9999, WarAsk::kToEnding, 4},
+        {2, 10, 3000, WarAsk::ToIntermission, 3},
+        {1, 25, 100, WarAsk::ToIntermission, 3},
+        {5, 0, 9999, WarAsk::ToEnding, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stage);
@@ -283,10 +283,10 @@ TEST_F(SortieTest, TakingTheTargetClearsTheStage) {
         world.funds.set(1000);
 
         war.sendArmy(kEnemyHome);
-        EXPECT_EQ(occupy(false).ask, WarAsk::kNothing);
+        EXPECT_EQ(occupy(false).ask, WarAsk::Nothing);
         EXPECT_EQ(s.engagementPhase, 1);  // the clear follows in the next frame
         const WarStep clear = war.step();
-        EXPECT_EQ(clear.ask, WarAsk::kStageClear);
+        EXPECT_EQ(clear.ask, WarAsk::StageClear);
         EXPECT_EQ(clear.heading, "ステージクリア！");
         EXPECT_EQ(clear.value, c.bonus);
         EXPECT_EQ(war.acknowledge().ask, c.next);
