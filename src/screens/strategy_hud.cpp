@@ -106,11 +106,7 @@ void StrategyHud::runHud() {
     advanceTurn();
     runCommandBar();
 
-    // The enemy's handling of an engagement takes this place; until it comes, intruders go.
-    if (campaign.engagementPhase == 1 && campaign.gameOver == 0) {
-        DisperseIntruders(world);
-        context_.menuLayer.value = campaign.commandPhase == 1 ? Layer::Screen : Layer::Message;
-    }
+    war_.runEngagement();
 
     const ButtonResult next = toolkit.button(560, kBarY, 65, kRowHeight, " 次領へ ", Layer::Screen, true);
     if (barButton(410, kCommandWidth, " 取引 ", "アイテムの売買を行います。")) trade_.open();
@@ -134,8 +130,7 @@ void StrategyHud::advanceTurn() {
         return;
     switch (AdvanceTerritory(world, context_.random)) {
     case TurnStep::kEnemyArmyActs:
-        // The enemy's own actions take this place; until they come, its armies stand.
-        HoldEnemyArmy(world, campaign.engagedArmySlot);
+        war_.enemyArmyActs();
         break;
     case TurnStep::kPlayerCommands: context_.menuLayer.value = Layer::Screen; break;
     case TurnStep::kRebellion: context_.menuLayer.value = Layer::Panel; break;
@@ -168,14 +163,14 @@ void StrategyHud::runCommandBar() {
     commandButton(Command::Defend, 81, " 防衛 ", "防衛戦勝利後の回復量が増加し、侵略・反乱の確率が減少します。");
     commandButton(Command::Research, 147, " 研究 ", "侵略戦勝利後の回復量が増加し、毎ターンの回復量も増加します。");
     commandButton(Command::Conscript, 213, " 徴兵 ", "小隊の兵数を増加させます。費用は兵士の装備に影響します。");
-    // The sortie's target choice comes with the war on the map; until then it only explains itself.
-    barButton(279, kCommandWidth, " 出陣 ", "部隊を他の領地へ送ります。");
+    if (barButton(279, kCommandWidth, " 出陣 ", "部隊を他の領地へ送ります。")) war_.openSortie();
     commandButton(Command::Hire, 345, " 雇用 ", "新しい小隊を雇用します。最大100個小隊まで雇用可能です。");
     if (barButton(475, 65, "システム", "セーブ・ロードや各種設定を行います。")) {
         systemMenu_.open();
         systemMenuOpen_ = true;
     }
     runCommand();
+    war_.runSortie();
 }
 
 void StrategyHud::runCommand() {

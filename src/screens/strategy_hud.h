@@ -9,6 +9,7 @@
 #include "screens/organisation_screen.h"
 #include "screens/system_menu.h"
 #include "screens/trade_screen.h"
+#include "screens/war_view.h"
 #include "strategy/territory_commands.h"
 
 namespace zk {
@@ -40,6 +41,8 @@ public:
     void setHiringStep(HiringStep step) { hiringStep_ = std::move(step); }
 
     Command command() const { return command_; }
+    // The sortie, the enemy's actions and the engagements on the map.
+    WarView& war() { return war_; }
     int statusMode() const { return statusMode_; }
 
 private:
@@ -67,6 +70,7 @@ private:
     OrganisationScreen& organisation_;
     TradeScreen trade_{context_};
     SystemMenu systemMenu_{context_};
+    WarView war_{context_, organisation_};
     bool systemMenuOpen_ = false;
     std::array<Canvas, 4> frames_;
     HiringStep hiringStep_;

@@ -31,6 +31,10 @@ std::string KindLine(const Territory& territory) {
 WorldMapScreen::WorldMapScreen(ScreenContext& context)
     : context_(context), organisation_(context), hud_(context, organisation_), armyPanel_(context, organisation_) {}
 
+void WorldMapScreen::enter() {
+    if (context_.world.campaign.engagementPhase == 0) hud_.war().forget();
+}
+
 void WorldMapScreen::frame() {
     hud_.drawFrame();
     drawMap();

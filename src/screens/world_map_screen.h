@@ -15,6 +15,8 @@ struct ScreenContext;
 class WorldMapScreen : public Screen {
 public:
     explicit WorldMapScreen(ScreenContext& context);
+    // A new game, a load or a new stage comes in with no engagement: none is remembered.
+    void enter() override;
     void frame() override;
 
     StrategyHud& hud() { return hud_; }

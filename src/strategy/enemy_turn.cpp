@@ -2,6 +2,7 @@
 // rebellions that the player must meet with an army or lose the territory.
 #include "core/random.h"
 #include "strategy/enemy_generation.h"
+#include "strategy/turn_flow.h"
 #include "strategy/war.h"
 #include "world/world.h"
 
@@ -160,11 +161,7 @@ WarStep War::endSuccessfulDefence(bool rebellion) {
 WarStep War::loseTerritory() {
     CampaignState& c = world_.campaign;
     world_.territories.conquer(c.engagedArmySlot);
-    if (world_.generals.exists(1)) {
-        c.engagementPhase = 0;
-    } else {
-        c.gameOver = 1;
-    }
+    FinishEngagement(world_);
     c.sortieArmySlot = c.engagedArmySlot = 0;
     alertShown_ = false;
     return StepOf(WarAsk::Done);

@@ -129,6 +129,7 @@ WarStep War::plunderedPanel() const {
     panel.label = "資金";
     panel.value = plunderGain_;
     panel.before = plunderBefore_;
+    panel.territory = world_.campaign.battleTerritory;
     return panel;
 }
 

@@ -124,15 +124,4 @@ void FinishEngagement(World& world) {
     else world.campaign.gameOver = 1;
 }
 
-void HoldEnemyArmy(World& world, int slot) {
-    const int a = world.territories.armyAt(world.campaign.currentTerritory, slot);
-    for (int p = 0; p < kPlatoonsPerArmy; ++p) world.generals.setReady(world.armies.leaderAt(a, p), 0);
-}
-
-void DisperseIntruders(World& world) {
-    world.armies.deleteArmy(world.campaign.intruderArmy);
-    world.campaign.intruderArmy = 0;
-    FinishEngagement(world);
-}
-
 }  // namespace zk

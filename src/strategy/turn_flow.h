@@ -38,12 +38,4 @@ void EndTerritoryOrders(World& world);
 // An engagement over: the pass resumes, unless the commander is gone, which ends the game.
 void FinishEngagement(World& world);
 
-// Until the enemy's own actions take their place: the acting army of the current enemy
-// territory spends its turn standing. The pass then moves on as it would after any action.
-void HoldEnemyArmy(World& world, int slot);
-
-// Until the enemy's own handling of an engagement takes its place: the intruders leave the
-// field without a fight and the engagement ends.
-void DisperseIntruders(World& world);
-
 }  // namespace zk

@@ -96,4 +96,13 @@ WarStep War::pickArmy(int slot) {
     return StepOf(WarAsk::Battle, 1);
 }
 
+void War::forget() {
+    waiting_ = Waiting::None;
+    conquestState_ = 0;
+    plunderBefore_ = 0;
+    plunderGain_ = 0;
+    alertShown_ = false;
+    clashFrame_ = -1;
+}
+
 }  // namespace zk

@@ -98,6 +98,9 @@ public:
     WarStep answer(bool yes);
     WarStep pickArmy(int slot);
 
+    // A new game, a loaded one or a new stage: nothing of an earlier engagement is kept.
+    void forget();
+
 private:
     enum class Waiting {
         None, Moved, Full, NextDefender, Plunder, Plundered, StageClear,

@@ -8,6 +8,13 @@
 namespace zk {
 namespace {
 
+// The acting army of the current enemy territory spends its turn standing, so that the pass
+// moves on as it would after any action.
+void StandArmy(World& world, int slot) {
+    const int a = world.territories.armyAt(world.campaign.currentTerritory, slot);
+    for (int p = 0; p < kPlatoonsPerArmy; ++p) world.generals.setReady(world.armies.leaderAt(a, p), 0);
+}
+
 // Stage 1 as a new game starts it: the commander's army in territory 1, enemies elsewhere.
 class TurnFlowTest : public test::StrategyTest {
 protected:
@@ -25,15 +32,14 @@ protected:
     void standAtLastTerritory() {
         world.campaign.currentTerritory = 10;
         world.campaign.commandPhase = 0;
-        for (int slot = 0; slot < kArmySlots; ++slot) HoldEnemyArmy(world, slot);
+        for (int slot = 0; slot < kArmySlots; ++slot) StandArmy(world, slot);
     }
 
-    // Hands every enemy army's turn over as the stand-in does, until the pass stops at the
-    // player or a turn has gone by.
+    // Lets every enemy army stand, until the pass stops at the player or a turn has gone by.
     TurnStep runPass() {
         for (int i = 0; i < 200; ++i) {
             const TurnStep step = AdvanceTerritory(world, random);
-            if (step == TurnStep::kEnemyArmyActs) HoldEnemyArmy(world, world.campaign.engagedArmySlot);
+            if (step == TurnStep::kEnemyArmyActs) StandArmy(world, world.campaign.engagedArmySlot);
             else if (step != TurnStep::kEnemyTerritory && step != TurnStep::kPassedThrough) return step;
         }
         return TurnStep::kPassedThrough;
@@ -57,7 +63,7 @@ TEST_F(TurnFlowTest, EachEnemyArmyActsOnceInSlotOrderBeforeThePassMovesOn) {
     for (int i = 0; i < 10; ++i) {
         if (AdvanceTerritory(world, random) != TurnStep::kEnemyArmyActs) break;
         acted.push_back(world.campaign.engagedArmySlot);
-        HoldEnemyArmy(world, world.campaign.engagedArmySlot);
+        StandArmy(world, world.campaign.engagedArmySlot);
     }
     std::vector<int> expected;
     for (int slot = 0; slot < static_cast<int>(armiesIn(2).size()); ++slot) expected.push_back(slot);
