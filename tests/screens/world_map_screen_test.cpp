@@ -9,6 +9,7 @@
 #include "strategy/general_creation.h"
 #include "strategy/stage_setup.h"
 #include "strategy/territory_commands.h"
+#include "strategy/turn_flow.h"
 #include "support/test_game.h"
 #include "support/ui_driver.h"
 #include "ui/scene_control.h"
@@ -273,10 +274,18 @@ TEST_F(WorldMapTest, LosingTheCommanderEndsTheGameAtTheTitle) {
     world().campaign.saveSlot = 2;
     const std::string file = t.programDir() + "/" + SaveManager::slotFile(2);
     testing::WriteFile(file, "save");
-    // The engagement is lost with the commander's army.
-    world().armies.deleteArmy(army());
-    world().campaign.engagementPhase = 1;
-    t.runFrames(2);
+    // Rebels rise where the commander's army has already fought this turn: nobody can meet
+    // them, and the territory is lost with him.
+    world().armies.setReady(army(), 0);
+    ASSERT_TRUE(RaiseRebellion(world(), t.game().random()));
+    t.game().screens().menuLayer.value = Layer::Panel;
+    t.runFrames();
+    ASSERT_TRUE(Shows(t, "反乱が勃発した！"));
+    t.clickAt(320, 240);
+    t.runFrames();
+    ASSERT_TRUE(Shows(t, "占領された…"));
+    t.clickAt(320, 240);
+    t.runFrames();
     EXPECT_TRUE(Shows(t, "GameOver"));
     t.clickAt(320, 240);
     t.finishTransition();
