@@ -361,5 +361,57 @@ TEST_F(WarViewTest, AStageIsPlayedFromTheFirstSortieToTheTakenTarget) {
     }
 }
 
+TEST_F(WarViewTest, TheSortieStepsBackAndAFullTerritoryTakesNoMoreArmies) {
+    // A right click on the targets goes back to the armies, and on the armies ends the sortie.
+    ASSERT_TRUE(ClickButton(t, "出陣"));
+    t.runFrames();
+    clickArmyRow(0);
+    t.runFrames();
+    t.rightClick();
+    t.runFrames();
+    EXPECT_TRUE(Shows(t, "出陣する部隊を決定して下さい。")) << DescribeScreen(t);
+    t.rightClick();
+    t.runFrames();
+    EXPECT_FALSE(Shows(t, "出陣する部隊を決定して下さい。"));
+    EXPECT_EQ(layer(), Layer::Screen);
+
+    // Seven armies already stand in the territory: the player chooses again.
+    for (int i = 0; i < kArmySlots; ++i) army(60 + i, kOwnEmpty, {feeble(10 + i)}, true);
+    sortie(0, kOwnEmpty);
+    t.runFrames();
+    ASSERT_TRUE(Shows(t, "すでに７部隊が駐留しています。")) << DescribeScreen(t);
+    clickAnywhere();
+    t.runFrames();
+    EXPECT_TRUE(Shows(t, "自領を選択すると移動、敵領を選択すると戦闘になります。")) << DescribeScreen(t);
+    EXPECT_EQ(world().territories.armyAt(kHome, 0), armyA);
+    EXPECT_EQ(world().generals.at(kCommander).ready, 1) << "nobody went anywhere";
+}
+
+TEST_F(WarViewTest, AGameThatComesToTheMapAgainRemembersNoEarlierEngagement) {
+    auto invade = [&] {
+        campaign().commandPhase = 0;
+        campaign().currentTerritory = kInvaders;
+        campaign().battleTerritory = kHome;
+        campaign().engagedArmySlot = 0;
+        campaign().engagementPhase = 1;
+        t.game().screens().menuLayer.value = Layer::Panel;
+        t.runFrames();
+    };
+    invade();
+    ASSERT_TRUE(Shows(t, "敵が攻めてきた！")) << DescribeScreen(t);
+    clickAnywhere();
+    t.runFrames();
+    ASSERT_TRUE(Shows(t, "迎撃する部隊を決定してください。"));
+    // The game is left and a saved one comes in: no engagement is loaded with it.
+    campaign().engagementPhase = 0;
+    campaign().commandPhase = 1;
+    t.game().scenes().requestScene(Scene::Title);
+    t.finishTransition();
+    t.game().scenes().requestScene(Scene::WorldMap);
+    t.finishTransition();
+    invade();
+    EXPECT_TRUE(Shows(t, "敵が攻めてきた！")) << "a new invasion is announced again";
+}
+
 }  // namespace
 }  // namespace zk
