@@ -387,6 +387,35 @@ TEST_F(WarViewTest, TheSortieStepsBackAndAFullTerritoryTakesNoMoreArmies) {
     EXPECT_EQ(world().generals.at(kCommander).ready, 1) << "nobody went anywhere";
 }
 
+TEST_F(WarViewTest, TheLastStageClearedLeadsToTheEndingAndCountsTheCycle) {
+    struct Case {
+        int stage;
+        Scene next;
+        int cycles;
+    };
+    for (const Case c : {Case{1, Scene::Intermission, 0}, Case{5, Scene::Ending, 1}}) {
+        SCOPED_TRACE(c.stage);
+        campaign().stage = c.stage;
+        campaign().cycle = 0;
+        // The target has just been occupied: the engagement stays open for the clear.
+        Territory& target = *world().territories.find(kTarget);
+        target.owner = 0;
+        target.isTarget = 1;
+        campaign().currentTerritory = kHome;
+        campaign().battleTerritory = kTarget;
+        campaign().engagementPhase = 1;
+        t.game().scenes().requestScene(Scene::WorldMap);
+        t.finishTransition();
+        t.runFrames();
+        ASSERT_TRUE(Shows(t, "ステージクリア！")) << DescribeScreen(t);
+        t.rightClick();
+        t.finishTransition();
+        EXPECT_EQ(t.game().scenes().currentScene(), c.next);
+        EXPECT_EQ(campaign().cycle, c.cycles);
+        EXPECT_EQ(campaign().engagementPhase, 0);
+    }
+}
+
 TEST_F(WarViewTest, AGameThatComesToTheMapAgainRemembersNoEarlierEngagement) {
     auto invade = [&] {
         campaign().commandPhase = 0;
