@@ -115,8 +115,13 @@ void WarView::runEngagement() {
 
 void WarView::show(const WarStep& step) {
     Toolkit& toolkit = context_.toolkit;
-    // The territory being fought over stays named on the map under whatever the step shows.
-    if (step.territory != 0 && step.ask != WarAsk::PickArmy) ShowLabels(context_, LabelMode::BattleTerritory);
+    // The territory being fought over stays named on the map under whatever the step shows;
+    // an invasion names where the invaders come from as well.
+    if (step.territory != 0 && step.ask != WarAsk::PickArmy) {
+        const World& world = context_.world;
+        const bool invaded = world.territories.at(world.campaign.currentTerritory).owner != 0;
+        ShowLabels(context_, invaded ? LabelMode::Engagement : LabelMode::BattleTerritory);
+    }
     switch (step.ask) {
     case WarAsk::Message:
         if (toolkit.messagePanel(step.text, LayerAfter(step, context_.menuLayer.value))) follow(war_.acknowledge());

@@ -122,21 +122,27 @@ void War::workAtHome(int army) {
 
 WarStep War::defenceStep(bool rebellion) {
     CampaignState& c = world_.campaign;
+    // Every message names the territory at stake on the map.
+    auto message = [&](std::string_view text, int layerAfter) {
+        WarStep step = MessageOf(text, layerAfter);
+        step.territory = c.battleTerritory;
+        return step;
+    };
     if (rebellion && !world_.armies.exists(c.intruderArmy)) {
         // No rebel army could be raised: there is nobody to put down.
         return endSuccessfulDefence(true);
     }
     if (rebellion ? c.suppressionWon == 1 : c.interceptionWon == 1) {
         return wait(rebellion ? Waiting::SuppressionWon : Waiting::InterceptionWon,
-                    MessageOf(rebellion ? "鎮圧に成功した！" : "迎撃に成功した！", rebellion ? 1 : 0));
+                    message(rebellion ? "鎮圧に成功した！" : "迎撃に成功した！", rebellion ? 1 : 0));
     }
     const int defender = FirstReadyDefender(world_);
     if (!alertShown_) {
         return wait(Waiting::Alert,
-                    MessageOf(rebellion ? "反乱が勃発した！" : "敵が攻めてきた！", defender == -1 ? 0 : 2));
+                    message(rebellion ? "反乱が勃発した！" : "敵が攻めてきた！", defender == -1 ? 0 : 2));
     }
     if (defender == -1) {
-        return wait(Waiting::Lost, MessageOf("占領された…", 0));
+        return wait(Waiting::Lost, message("占領された…", 0));
     }
     WarStep picker = StepOf(WarAsk::PickArmy);
     picker.text = rebellion ? "鎮圧する部隊を決定してください。" : "迎撃する部隊を決定してください。";

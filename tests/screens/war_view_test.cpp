@@ -305,6 +305,8 @@ TEST_F(WarViewTest, AStageIsPlayedFromTheFirstSortieToTheTakenTarget) {
         EXPECT_EQ(campaign().battleTerritory, kFirstConquest);
         t.runFrames();
         ASSERT_TRUE(Shows(t, "敵が攻めてきた！")) << DescribeScreen(t);
+        EXPECT_TRUE(Shows(t, territory(kInvaders).name.data())) << "where they come from";
+        EXPECT_TRUE(Shows(t, territory(kFirstConquest).name.data())) << "and where they strike";
         keepScreenshot("invasion_alert");
         clickAnywhere();
         t.runFrames();

@@ -191,6 +191,7 @@ TEST_F(InvasionTest, AnInterceptionWonEndsTheInvasion) {
     const WarStep alert = war.step();
     EXPECT_EQ(alert.text, "敵が攻めてきた！");
     EXPECT_EQ(alert.layerAfter, 2);
+    EXPECT_EQ(alert.territory, kPlayerHome) << "the map names the territory attacked";
     war.acknowledge();
     const WarStep picker = war.step();
     EXPECT_EQ(picker.ask, WarAsk::PickArmy);
