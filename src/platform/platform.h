@@ -33,6 +33,9 @@ public:
     // Modal name entry showing the current name (Shift-JIS); returns the text the player
     // confirmed with OK (Shift-JIS, not yet cut to any length).
     virtual std::string askName(const std::string& caption, const std::string& current) = 0;
+    // The file a script named for the next file choice (a UTF-8 path), taken once; false
+    // when none waits. Players choose their files on the game's own chooser.
+    virtual bool takeFileAnswer(std::string& /*path*/) { return false; }
     // Switches between the window and full screen; false if the platform refuses.
     virtual bool setFullScreen(bool on) = 0;
     virtual AudioDevice& audio() = 0;

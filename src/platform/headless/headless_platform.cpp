@@ -45,6 +45,9 @@ bool HeadlessPlatform::takeEffect(const ScriptedInput& line) {
     case ScriptedInput::Kind::Text:
         texts_.push_back(line.text);
         return true;
+    case ScriptedInput::Kind::File:
+        files_.push_back(line.text);
+        return true;
     case ScriptedInput::Kind::Click: {
         int x = 0, y = 0;
         if (screen_ == nullptr || !screen_->findLiveButton(line.text, x, y)) return false;
@@ -96,6 +99,13 @@ std::string HeadlessPlatform::askName(const std::string& caption, const std::str
     std::string text = texts_.front();
     texts_.pop_front();
     return text;
+}
+
+bool HeadlessPlatform::takeFileAnswer(std::string& path) {
+    if (files_.empty()) return false;
+    path = files_.front();
+    files_.pop_front();
+    return true;
 }
 
 bool HeadlessPlatform::setFullScreen(bool on) {

@@ -28,6 +28,7 @@ public:
     void present(const Canvas& frame) override;
     bool askYesNo(const std::string& question, const std::string& caption) override;
     std::string askName(const std::string& caption, const std::string& current) override;
+    bool takeFileAnswer(std::string& path) override;
     bool setFullScreen(bool on) override;
     AudioDevice& audio() override { return sound_ ? *sound_ : audio_; }
 
@@ -48,6 +49,7 @@ public:
     void push(const InputEvent& event) { immediate_.push_back(event); }
     void queueAnswer(bool yes) { answers_.push_back(yes); }
     void queueText(const std::string& sjis) { texts_.push_back(sjis); }
+    void queueFile(const std::string& path) { files_.push_back(path); }
 
     int framesPresented() const { return framesPresented_; }
     // Every question asked (Shift-JIS), in order.
@@ -77,6 +79,7 @@ private:
     std::deque<InputEvent> immediate_;
     std::deque<bool> answers_;
     std::deque<std::string> texts_;
+    std::deque<std::string> files_;
     std::vector<std::string> questions_;
     std::vector<std::string> nameCaptions_;
     bool fullScreen_ = false;

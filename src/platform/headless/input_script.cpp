@@ -58,6 +58,16 @@ bool parseLine(const std::string& line, ScriptedInput& out, std::string& why) {
         std::getline(in >> std::ws, text);
         out.kind = ScriptedInput::Kind::Text;
         out.text = Utf8ToSjis(text);
+    } else if (verb == "file") {
+        // The path stays as written: file names are UTF-8 on disk.
+        std::string path;
+        std::getline(in >> std::ws, path);
+        if (path.empty()) {
+            why = "file needs a path";
+            return false;
+        }
+        out.kind = ScriptedInput::Kind::File;
+        out.text = path;
     } else if (verb == "click" || verb == "expect") {
         std::string text;
         std::getline(in >> std::ws, text);

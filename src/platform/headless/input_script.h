@@ -10,18 +10,19 @@ namespace zk {
 // One line of a headless input script: "<frame> move <x> <y>", "<frame> left",
 // "<frame> right", "<frame> key F4", "<frame> close", "<frame> answer yes|no" (the answer to
 // the next question), "<frame> text <utf-8 text>" (what the next name entry types),
+// "<frame> file <path>" (the answer to the next file choice),
 // "<frame> click <label>" (waits for the button, then clicks it) and "<frame> expect <text>"
 // (waits until the text is drawn). "+N" in place of the frame means N frames after the line
 // before took effect.
 struct ScriptedInput {
-    enum class Kind { Event, Answer, Text, Click, Expect };
+    enum class Kind { Event, Answer, Text, File, Click, Expect };
     int line = 0;  // in the file, for messages
     int frame = 0;
     bool relative = false;  // frame counts from the frame the line before took effect
     Kind kind = Kind::Event;
     InputEvent event;
     bool answer = false;
-    std::string text;  // Shift-JIS: the typed name, the button's label or the awaited text
+    std::string text;  // Shift-JIS: the typed name, the button's label or the awaited text; a file's path as written
 };
 
 struct InputScript {
