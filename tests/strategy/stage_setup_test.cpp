@@ -6,129 +6,18 @@
 
 #include "strategy/enemy_generation.h"
 #include "strategy/stage_setup.h"
+#include "strategy/stage_checks.h"
 #include "strategy_fixture.h"
 #include "world/record_text.h"
 
 namespace zk::test {
 namespace {
 
-// The entries of a stock list up to the first empty one.
-std::vector<int> Filled(const std::array<uint8_t, kStockEntries>& list) {
-    std::vector<int> ids;
-    for (uint8_t id : list) {
-        if (id == 0) break;
-        ids.push_back(id);
-    }
-    return ids;
-}
-
-constexpr TerritoryLevel kLevels[] = {TerritoryLevel::kDevelopment, TerritoryLevel::kDefence,
-                                      TerritoryLevel::kResearch};
-
 class StageSetupTest : public StrategyTest {
 protected:
-    int ownLevelOf(int t) const {
-        switch (world.territories.at(t).kind) {
-            case kCity: return world.territories.level(t, TerritoryLevel::kDevelopment);
-            case kCastle: return world.territories.level(t, TerritoryLevel::kDefence);
-            default: return world.territories.level(t, TerritoryLevel::kResearch);
-        }
-    }
-
-    // The map as the template gives it, with levels in the stage's ranges.
-    void expectMapOfStage(int stage) {
-        const StageTemplate& map = StageTemplateFor(stage);
-        for (int t = 1; t <= kTerritoriesPerStage; ++t) {
-            SCOPED_TRACE("territory " + std::to_string(t));
-            const Territory& r = world.territories.at(t);
-            const StageTerritory& preset = map[static_cast<size_t>(t - 1)];
-            EXPECT_EQ(world.territories.name(t), preset.name);
-            EXPECT_EQ(r.kind, preset.kind);
-            EXPECT_EQ(r.terrain, preset.terrain);
-            EXPECT_EQ(r.mapX, preset.mapX);
-            EXPECT_EQ(r.mapY, preset.mapY);
-            EXPECT_EQ(r.isTarget, preset.isTarget);
-            for (int j = 1; j <= kTerritoriesPerStage; ++j) {
-                EXPECT_EQ(world.territories.borders(t, j), preset.adjacent[j - 1] != 0) << "border " << j;
-            }
-            if (t == 1) {
-                EXPECT_EQ(r.owner, 0);
-            } else if (preset.owner != 0) {
-                EXPECT_EQ(r.owner, preset.owner);
-            } else {
-                EXPECT_GE(r.owner, 1);
-                EXPECT_LE(r.owner, 7);
-            }
-            const int low = 5 * stage + 10;
-            EXPECT_GE(ownLevelOf(t), low + 10);
-            EXPECT_LE(ownLevelOf(t), low + 15);
-            int others = 0;
-            for (TerritoryLevel level : kLevels) {
-                const int value = world.territories.level(t, level);
-                if (value >= low && value <= low + 5) ++others;
-            }
-            EXPECT_EQ(others, 2);
-        }
-    }
-
-    // Every enemy territory holds 1 to stage + 2 armies of its faction, each of one to three
-    // platoons at the enemy's level; no enemy army or general exists outside them, and every
-    // other army stands in territory 1.
-    void expectGarrisons(int stage, int minPlatoons) {
-        const int level = EnemyGeneralLevel(world.campaign.enemyLevel, stage);
-        std::set<int> enemyGenerals;
-        std::set<int> placedArmies;
-        for (int t = 2; t <= kTerritoriesPerStage; ++t) {
-            SCOPED_TRACE("territory " + std::to_string(t));
-            const std::vector<int> armies = armiesIn(t);
-            EXPECT_GE(armies.size(), 1u);
-            EXPECT_LE(armies.size(), static_cast<size_t>(stage + 2));
-            for (int slot = static_cast<int>(armies.size()); slot < kArmySlots; ++slot) {
-                EXPECT_EQ(world.territories.armyAt(t, slot), 0) << "slot " << slot;
-            }
-            for (int a : armies) {
-                placedArmies.insert(a);
-                EXPECT_EQ(world.armies.at(a).ready, 1);
-                const std::vector<int> leaders = leadersOf(a);
-                EXPECT_GE(static_cast<int>(leaders.size()), minPlatoons);
-                EXPECT_EQ(world.armies.platoonCount(a), static_cast<int>(leaders.size()));  // no gaps
-                for (int g : leaders) {
-                    enemyGenerals.insert(g);
-                    const General& r = world.generals.at(g);
-                    EXPECT_TRUE(IsEnemyGeneral(g));
-                    EXPECT_EQ(r.race, world.territories.at(t).owner - 1);
-                    EXPECT_EQ(r.level, level);
-                    const int capacity = std::min(world.capacity(g), kSoldierPlaces);
-                    EXPECT_EQ(world.soldiers.count(g), world.campaign.enemyLevel == 5 ? capacity : capacity / 2);
-                }
-            }
-        }
-        for (int g = kLastPlayerGeneral + 1; g < kGeneralCount; ++g) {
-            EXPECT_EQ(world.generals.exists(g), enemyGenerals.count(g) == 1) << "enemy general " << g;
-        }
-        for (int a : armiesIn(1)) placedArmies.insert(a);
-        for (int a = 1; a < kArmyCount; ++a) {
-            EXPECT_EQ(world.armies.exists(a), placedArmies.count(a) == 1) << "army " << a;
-        }
-    }
-
-    void expectEveryoneHealed() {
-        for (int g = 1; g < kGeneralCount; ++g) {
-            if (!world.generals.exists(g)) continue;
-            SCOPED_TRACE("general " + std::to_string(g));
-            const General& r = world.generals.at(g);
-            EXPECT_EQ(r.hp, r.maxHp);
-            EXPECT_EQ(r.mp, r.maxMp);
-            EXPECT_EQ(r.ready, 1);
-            const int full = world.soldierFigures(g).maxHp;
-            for (int i = 0; i < kSoldierPlaces; ++i) {
-                const int hp = world.soldiers.hpAt(g, i);
-                if (hp != 0) {
-                    EXPECT_EQ(hp, full) << "soldier " << i;
-                }
-            }
-        }
-    }
+    void expectMapOfStage(int stage) { ExpectMapOfStage(world, stage); }
+    void expectGarrisons(int stage, int minPlatoons) { ExpectGarrisons(world, stage, minPlatoons); }
+    void expectEveryoneHealed() { ExpectEveryoneHealed(world); }
 
     // Wounds every existing general and soldier and leaves them unready.
     void woundEveryone() {
@@ -221,54 +110,34 @@ TEST_F(StageSetupTest, ShopStockByTier) {
         const char* label;
         int stage;
         int cycle;
-        std::vector<int> newestWeapons;
-        std::vector<int> newestArmour;
-        std::vector<int> accessories;
-        std::vector<int> mounts;
-        int gemShop;
-        int gem;
+        ShopStock stock;
     };
     const Case cases[] = {
-        {"stage 1", 1, 0, {21, 22, 41, 42, 61, 62, 121, 122}, {141, 142, 161, 162}, {191, 181, 182, 183, 184},
-         {201, 202, 203}, 0, 0},
-        {"stage 2", 2, 0, {23, 24, 43, 44, 63, 64, 123, 124}, {143, 144, 163, 164}, {191, 181, 182, 183, 184},
-         {201, 202, 203, 204, 205, 206}, 6, 9},
-        {"stage 3", 3, 0, {25, 26, 45, 46, 65, 66, 125, 126}, {145, 146, 165, 166},
-         {191, 181, 182, 183, 184, 185, 186, 187, 188}, {201, 202, 203, 204, 205, 206}, 4, 8},
-        {"stage 4", 4, 0, {27, 28, 47, 48, 67, 68, 127, 128}, {147, 148, 167, 168},
-         {191, 181, 182, 183, 184, 185, 186, 187, 188}, {201, 202, 203, 204, 205, 206, 210, 211, 212}, 10, 10},
-        {"stage 5", 5, 0, {29, 30, 49, 50, 69, 70, 129, 130}, {149, 150, 169, 170},
-         {191, 181, 182, 183, 184, 185, 186, 187, 188, 189, 190},
-         {201, 202, 203, 204, 205, 206, 210, 211, 212, 213, 214, 215}, 1, 11},
-        {"stage 1 of the second cycle", 1, 1, {29, 30, 49, 50, 69, 70, 129, 130}, {149, 150, 169, 170},
-         {191, 181, 182, 183, 184, 185, 186, 187, 188, 189, 190},
-         {201, 202, 203, 204, 205, 206, 210, 211, 212, 213, 214, 215}, 0, 0},
+        {"stage 1", 1, 0, kStageOneShopStock},
+        {"stage 2", 2, 0,
+         {2, {23, 24, 43, 44, 63, 64, 123, 124}, {143, 144, 163, 164}, {191, 181, 182, 183, 184},
+          {201, 202, 203, 204, 205, 206}, 6, 9}},
+        {"stage 3", 3, 0,
+         {3, {25, 26, 45, 46, 65, 66, 125, 126}, {145, 146, 165, 166}, {191, 181, 182, 183, 184, 185, 186, 187, 188},
+          {201, 202, 203, 204, 205, 206}, 4, 8}},
+        {"stage 4", 4, 0,
+         {4, {27, 28, 47, 48, 67, 68, 127, 128}, {147, 148, 167, 168}, {191, 181, 182, 183, 184, 185, 186, 187, 188},
+          {201, 202, 203, 204, 205, 206, 210, 211, 212}, 10, 10}},
+        {"stage 5", 5, 0,
+         {5, {29, 30, 49, 50, 69, 70, 129, 130}, {149, 150, 169, 170},
+          {191, 181, 182, 183, 184, 185, 186, 187, 188, 189, 190},
+          {201, 202, 203, 204, 205, 206, 210, 211, 212, 213, 214, 215}, 1, 11}},
+        {"stage 1 of the second cycle", 1, 1,
+         {5, {29, 30, 49, 50, 69, 70, 129, 130}, {149, 150, 169, 170},
+          {191, 181, 182, 183, 184, 185, 186, 187, 188, 189, 190},
+          {201, 202, 203, 204, 205, 206, 210, 211, 212, 213, 214, 215}, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         world.startNewGame(0);
         world.campaign.cycle = c.cycle;
         SetupStage(world, random, c.stage);
-        const int tiers = c.cycle >= 1 ? 5 : c.stage;
-        for (int t = 1; t <= kTerritoriesPerStage; ++t) {
-            SCOPED_TRACE("territory " + std::to_string(t));
-            const Territory& r = world.territories.at(t);
-            const std::vector<int> weapons = Filled(r.weaponStock);
-            ASSERT_EQ(weapons.size(), static_cast<size_t>(8 * tiers));
-            EXPECT_EQ(weapons.front(), 21);
-            EXPECT_EQ(std::vector<int>(weapons.end() - 8, weapons.end()), c.newestWeapons);
-            const std::vector<int> armour = Filled(r.armourStock);
-            ASSERT_EQ(armour.size(), static_cast<size_t>(4 * tiers));
-            EXPECT_EQ(std::vector<int>(armour.end() - 4, armour.end()), c.newestArmour);
-            EXPECT_EQ(Filled(r.accessoryStock), c.accessories);
-            EXPECT_EQ(Filled(r.mountStock), c.mounts);
-            const std::vector<int> goods(r.itemStock.begin(), r.itemStock.begin() + 9);
-            if (t == c.gemShop) {
-                EXPECT_EQ(goods, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, c.gem, 0}));
-            } else {
-                EXPECT_EQ(goods, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 0, 0}));
-            }
-        }
+        ExpectShopStock(world, c.stock);
     }
 }
 
