@@ -31,7 +31,8 @@ Game::Game(Platform& platform, std::string programDir, std::unique_ptr<SaveManag
     saves_->attach(world_, soundSettings_);
 
     context_.reset(new ScreenContext{backBuffer_, *toolkit_, *mouse_, menuLayer_, *scenes_, *sound_, *display_,
-                                     *saves_, *sprites_, world_, random_, flags_, *battle_});
+                                     *saves_, *sprites_, world_, random_, flags_, *battle_,
+                                     platform_, programDir_, scenarioDir_});
     ScreenContext& context = *context_;
     auto registerScreen = [this](Scene scene, std::unique_ptr<Screen> screen) {
         screenOf_[static_cast<size_t>(scene)] = screen.get();

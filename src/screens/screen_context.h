@@ -1,6 +1,7 @@
 #pragma once
 // The parts of the running game that screens draw with, read and change. The game builds it
 // once; every screen keeps a reference.
+#include <string>
 
 namespace zk {
 
@@ -8,6 +9,7 @@ class Battle;
 class Canvas;
 class DisplayMode;
 class MouseState;
+class Platform;
 class RandomSource;
 class SaveManager;
 class SceneControl;
@@ -32,6 +34,9 @@ struct ScreenContext {
     RandomSource& random;
     AppFlags& flags;
     Battle& battle;  // the one battle, set up anew for each engagement
+    Platform& platform;              // for the answers a script gives to file choices
+    const std::string& programDir;   // holds "Save" and "Scenario/Master"
+    const std::string& scenarioDir;  // the face and flag pictures' folders
 };
 
 }  // namespace zk

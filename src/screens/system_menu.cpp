@@ -4,6 +4,7 @@
 
 #include "flow/save_manager.h"
 #include "platform/display_mode.h"
+#include "screens/game_loading.h"
 #include "screens/save_slot_line.h"
 #include "screens/screen_context.h"
 #include "sound/sound_player.h"
@@ -154,21 +155,41 @@ void SystemMenu::drawSlotList(bool loading) {
             continue;
         if (!loading) {
             state_ = saves.save(slot) ? State::kSaveMessage : State::kSaveFailedMessage;
-        } else if (saves.load(slot)) {
-            // The map comes back through a fade with the loaded stage's picture and music.
-            context_.scenes.requestScene(Scene::WorldMap);
-            context_.menuLayer.value = Layer::Screen;
-            state_ = State::kClosed;
-            return;
+        } else if (LoadSlot(context_, slot)) {
+            leaveForLoadedGame();
         } else {
             state_ = State::kLoadFailedMessage;
         }
         return;
     }
-    // Export and import wait for the game's own file chooser: the button stays grey until then.
-    const ButtonResult file = toolkit.button(250, 305, 140, 20, "　ファイル指定　", Layer::Panel, false);
+    const ButtonResult file = toolkit.button(250, 305, 140, 20, "　ファイル指定　", Layer::Panel, true);
     if (loading && file == ButtonResult::Hovered) setHelp("オートセーブが ON のファイルはロードできません。");
+    if (file == ButtonResult::Clicked)
+        chooser_.open(loading ? FileChooser::Purpose::Open : FileChooser::Purpose::Save);
+    if (chooser_.isOpen()) {
+        runChooser(loading);
+        return;
+    }
     if (context_.mouse.takeRightClick()) state_ = State::kMenu;
+}
+
+void SystemMenu::runChooser(bool loading) {
+    if (chooser_.frame() != FileChooser::Outcome::Chosen) return;
+    const std::string& path = chooser_.chosenPath();
+    if (!loading) {
+        state_ = context_.saves.exportTo(path) ? State::kSaveMessage : State::kSaveFailedMessage;
+    } else if (ImportFile(context_, path)) {
+        leaveForLoadedGame();
+    } else {
+        state_ = State::kLoadFailedMessage;
+    }
+}
+
+void SystemMenu::leaveForLoadedGame() {
+    // The map comes back through a fade with the loaded stage's picture and music.
+    context_.scenes.requestScene(Scene::WorldMap);
+    context_.menuLayer.value = Layer::Screen;
+    state_ = State::kClosed;
 }
 
 void SystemMenu::drawMessage() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "screens/file_chooser.h"
 
 namespace zk {
 
@@ -8,7 +9,7 @@ struct ScreenContext;
 // switching autosave off, and the music, mouse sound, sound effect and full-screen switches.
 class SystemMenu {
 public:
-    explicit SystemMenu(ScreenContext& context) : context_(context) {}
+    explicit SystemMenu(ScreenContext& context) : context_(context), chooser_(context) {}
 
     // Opens the menu; the panel layer takes the clicks.
     void open();
@@ -30,6 +31,8 @@ private:
     void drawMenu();
     void drawSwitches();
     void drawSlotList(bool loading);
+    void runChooser(bool loading);
+    void leaveForLoadedGame();
     void drawMessage();
     void saveRunningGame();
     void setHelp(const char* text);
@@ -37,6 +40,7 @@ private:
     ScreenContext& context_;
     State state_ = State::kClosed;
     const char* help_ = nullptr;  // the help line of the button under the cursor
+    FileChooser chooser_;         // exports and imports
 };
 
 }  // namespace zk

@@ -1,13 +1,28 @@
 #include "screens/title_screen.h"
 
+#include "flow/save_manager.h"
 #include "resources/resources.h"
+#include "screens/game_loading.h"
+#include "screens/save_slot_line.h"
 #include "screens/screen_context.h"
+#include "ui/app_flags.h"
+#include "ui/mouse_state.h"
+#include "ui/scene_control.h"
 #include "ui/toolkit.h"
 #include "world/world.h"
 
 namespace zk {
 
-TitleScreen::TitleScreen(ScreenContext& context) : context_(context), picture_(0, 0) {
+namespace {
+
+constexpr int kSlotLineX = 28;
+constexpr int kSlotLineWidth = 584;
+
+int SlotLineY(int slot) { return 190 + 20 * slot; }
+
+}  // namespace
+
+TitleScreen::TitleScreen(ScreenContext& context) : context_(context), picture_(0, 0), chooser_(context) {
     LoadEmbeddedPicture("Title", picture_);
 }
 
@@ -17,9 +32,17 @@ void TitleScreen::enter() {
     campaign.commandPhase = 1;
     campaign.engagementPhase = 0;
     campaign.autosave = 0;
+    newGameListShown_ = false;
+    continueListShown_ = false;
 }
 
 void TitleScreen::frame() {
+    drawTitle();
+    if (newGameListShown_) newGameList();
+    else if (continueListShown_) continueList();
+}
+
+void TitleScreen::drawTitle() {
     Canvas& screen = context_.screen;
     Toolkit& ui = context_.toolkit;
     screen.fill(colours::kBlack);
@@ -30,6 +53,82 @@ void TitleScreen::frame() {
     ui.drawShadowText(323, 280, ".");
     ui.drawNumber(330, 0, 280, 5);
     ui.drawNumber(338, 0, 280, 6);
+
+    ui.drawPanel(280, 380, 80, 80);
+    if (ui.button(288, 390, 64, 20, "初めから", Layer::Screen, true) == ButtonResult::Clicked) {
+        context_.saves.refreshSummaries();
+        newGameListShown_ = true;
+        context_.menuLayer.value = Layer::Panel;
+    }
+    if (ui.button(288, 410, 64, 20, "続きから", Layer::Screen, true) == ButtonResult::Clicked) {
+        context_.saves.refreshSummaries();
+        continueListShown_ = true;
+        context_.menuLayer.value = Layer::Panel;
+    }
+    if (ui.button(288, 430, 64, 20, "　終了　", Layer::Screen, true) == ButtonResult::Clicked)
+        context_.flags.quitRequested = true;
+}
+
+void TitleScreen::newGameList() {
+    Toolkit& ui = context_.toolkit;
+    ui.drawCentredText(60, "使用するセーブ領域を決定します。");
+    ui.drawCentredText(80, "データのあるセーブ領域を選択すると上書きされます。");
+    ui.drawPanel(20, 180, 600, 120);
+    for (int slot = 0; slot < SaveManager::kSlotCount; ++slot) {
+        const bool clicked =
+            ui.button(kSlotLineX, SlotLineY(slot), kSlotLineWidth, 20, "", Layer::Panel, true) == ButtonResult::Clicked;
+        DrawSlotLine(ui, slot, context_.saves.summary(slot));
+        if (clicked) {
+            newGameListShown_ = false;
+            startNewGame(slot);
+            return;
+        }
+    }
+    if (context_.mouse.takeRightClick()) leaveList();
+}
+
+void TitleScreen::startNewGame(int slot) {
+    // The slot's old file stays until the new game is saved over it or ends unorderly.
+    context_.world.startNewGame(slot);
+    context_.scenes.requestScene(Scene::Prologue);
+    context_.menuLayer.value = Layer::Message;
+    ReloadPictures(context_);
+}
+
+void TitleScreen::continueList() {
+    Toolkit& ui = context_.toolkit;
+    ui.drawPanel(20, 180, 600, 120);
+    ui.drawPanel(250, 305, 140, 20);
+    bool loaded = false;
+    for (int slot = 0; slot < SaveManager::kSlotCount; ++slot) {
+        const bool holdsGame = DrawSlotLine(ui, slot, context_.saves.summary(slot));
+        if (ui.button(kSlotLineX, SlotLineY(slot), kSlotLineWidth, 20, "", Layer::Panel, holdsGame) ==
+                ButtonResult::Clicked &&
+            LoadSlot(context_, slot))
+            loaded = true;
+    }
+    const ButtonResult file = ui.button(250, 305, 140, 20, "　ファイル指定　", Layer::Panel, true);
+    if (file == ButtonResult::Hovered) ui.drawCentredText(60, "オートセーブが ON のファイルはロードできません。");
+    if (file == ButtonResult::Clicked) chooser_.open(FileChooser::Purpose::Open);
+    if (chooser_.isOpen()) {
+        // A file that cannot be loaded leaves the list as it was, without a word.
+        if (chooser_.frame() == FileChooser::Outcome::Chosen && ImportFile(context_, chooser_.chosenPath()))
+            loaded = true;
+        if (!loaded) return;
+    }
+    if (loaded) {
+        continueListShown_ = false;
+        context_.scenes.requestScene(Scene::WorldMap);
+        context_.menuLayer.value = Layer::Screen;
+        return;
+    }
+    if (context_.mouse.takeRightClick()) leaveList();
+}
+
+void TitleScreen::leaveList() {
+    newGameListShown_ = false;
+    continueListShown_ = false;
+    context_.menuLayer.value = Layer::Screen;
 }
 
 }  // namespace zk

@@ -1,13 +1,14 @@
 #pragma once
 #include "core/canvas.h"
+#include "screens/file_chooser.h"
 #include "screens/screen.h"
 
 namespace zk {
 
 struct ScreenContext;
 
-// The title scene: the title picture and the version. The new-game, continue and end
-// buttons come with the save files.
+// The title scene: the title picture and the version, and the buttons that start a new game
+// in a save slot, continue a saved game (a slot or an exported file) or end the program.
 class TitleScreen : public Screen {
 public:
     // Loads the built-in title picture once; without it the title shows black.
@@ -16,8 +17,17 @@ public:
     void frame() override;
 
 private:
+    void drawTitle();
+    void newGameList();
+    void continueList();
+    void startNewGame(int slot);
+    void leaveList();
+
     ScreenContext& context_;
     Canvas picture_;
+    bool newGameListShown_ = false;
+    bool continueListShown_ = false;
+    FileChooser chooser_;
 };
 
 }  // namespace zk

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "panel_fixture.h"
 #include "platform/display_mode.h"
 #include "sound/sound_player.h"
@@ -24,6 +26,17 @@ protected:
         t.runFrames();
     }
     SoundPlayer& sound() { return t.game().screens().sound; }
+    // Opens the menu again if it has closed, then the save or load list and its file chooser.
+    void openChooser(const char* command) {
+        if (!stillOpen) {
+            menu.open();
+            t.runFrames();
+        }
+        ASSERT_TRUE(ClickButton(t, command));
+        t.runFrames();
+        ASSERT_TRUE(ClickButton(t, "ファイル指定"));
+        t.runFrames();
+    }
 
     SystemMenu menu;
     bool stillOpen = true;
@@ -119,6 +132,51 @@ TEST_F(SystemMenuTest, SavingAndLoadingThroughTheSlotLists) {
     EXPECT_EQ(world().funds.get(), 1234);
     EXPECT_FALSE(stillOpen);
     EXPECT_TRUE(t.game().scenes().transitionInProgress()) << "the map comes back through a fade";
+}
+
+// Exports and imports go through the game's file chooser, which starts in the Save folder.
+TEST_F(SystemMenuTest, ExportingAndImportingThroughTheFileChooser) {
+    world().campaign.autosave = 0;
+    world().funds.set(1234);
+    t.runFrames();
+    openChooser("セ ー ブ");
+    for (const char* key : {"M", "y"}) {
+        ASSERT_TRUE(ClickButton(t, key));
+        t.runFrames();
+    }
+    ASSERT_TRUE(ClickButton(t, "決定"));
+    t.runFrames();
+    EXPECT_TRUE(Shows(t, "セーブしました。"));
+    EXPECT_TRUE(std::filesystem::exists(t.programDir() + "/Save/My.dat")) << "the export adds .dat";
+    t.clickAt(5, 5);
+    EXPECT_FALSE(stillOpen);
+
+    // A file written with autosave on is refused, and says so.
+    world().campaign.autosave = 1;
+    world().campaign.saveSlot = 4;
+    ASSERT_TRUE(t.game().saves().exportTo(t.programDir() + "/Save/Auto"));
+    world().campaign.autosave = 0;
+    world().funds.set(5);
+    openChooser("ロ ー ド");
+    ASSERT_TRUE(ClickButton(t, "Auto.dat"));
+    t.runFrames();
+    EXPECT_TRUE(Shows(t, "ロードに失敗しました。"));
+    EXPECT_EQ(world().funds.get(), 5);
+    t.clickAt(5, 5);
+    openChooser("ロ ー ド");
+    ASSERT_TRUE(ClickButton(t, "My.dat"));
+    EXPECT_EQ(world().funds.get(), 1234);
+    EXPECT_EQ(world().campaign.saveSlot, -1);
+    EXPECT_FALSE(stillOpen);
+    EXPECT_TRUE(t.game().scenes().transitionInProgress()) << "the map comes back through a fade";
+}
+
+TEST_F(SystemMenuTest, AnExportThatCannotBeWrittenSaysSo) {
+    world().campaign.autosave = 0;
+    t.platform().queueFile("NoSuchFolder/Game");
+    t.runFrames();
+    openChooser("セ ー ブ");
+    EXPECT_TRUE(Shows(t, "セーブに失敗しました。"));
 }
 
 TEST_F(SystemMenuTest, TitleQuitAndARightClick) {

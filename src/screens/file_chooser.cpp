@@ -1,0 +1,237 @@
+#include "screens/file_chooser.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <system_error>
+
+#include "core/sjis.h"
+#include "flow/save_manager.h"
+#include "platform/platform.h"
+#include "screens/screen_context.h"
+#include "ui/mouse_state.h"
+#include "ui/toolkit.h"
+
+namespace fs = std::filesystem;
+
+namespace zk {
+namespace {
+
+constexpr int kRowX = 50;
+constexpr int kRowWidth = 540;
+constexpr int kFirstRowY = 84;
+constexpr size_t kShownBytes = 66;  // what fits across the panel at 8 pixels a byte
+
+// The name keyboard: what a file name on any system may safely hold.
+constexpr std::array<std::string_view, 5> kKeyRows = {"ABCDEFGHIJKLM", "NOPQRSTUVWXYZ", "abcdefghijklm",
+                                                      "nopqrstuvwxyz", "0123456789-_."};
+constexpr int kKeyX = 50;
+constexpr int kKeyY = 290;
+constexpr int kKeyStep = 22;
+
+bool HasDatExtension(std::string_view name) {
+    if (name.size() < 4) return false;
+    std::string ext(name.substr(name.size() - 4));
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".dat";
+}
+
+// A name as the screen can show it: Shift-JIS, with '?' for what has no Shift-JIS spelling,
+// cut to what fits.
+std::string Shown(std::string_view name, size_t bytes = kShownBytes) {
+    std::string sjis = Utf8ToSjis(name);
+    sjis.resize(SjisFitLength(sjis, bytes));
+    return sjis;
+}
+
+// A folder's path, keeping its end when it is too long: the end says where one is.
+std::string ShownFolder(const std::string& path) {
+    std::string_view rest = path;
+    std::string sjis = Utf8ToSjis(rest);
+    while (sjis.size() > kShownBytes - 3 && !rest.empty()) {
+        rest.remove_prefix(1);
+        while (!rest.empty() && (static_cast<unsigned char>(rest.front()) & 0xC0) == 0x80) rest.remove_prefix(1);
+        sjis = "..." + Utf8ToSjis(rest);
+    }
+    return sjis;
+}
+
+// Drops the last character of a UTF-8 name.
+void DropLastCharacter(std::string& name) {
+    while (!name.empty() && (static_cast<unsigned char>(name.back()) & 0xC0) == 0x80) name.pop_back();
+    if (!name.empty()) name.pop_back();
+}
+
+}  // namespace
+
+bool IsSavableName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+           name.find('\0') == std::string_view::npos;
+}
+
+void FileChooser::open(Purpose purpose) {
+    purpose_ = purpose;
+    open_ = true;
+    asking_ = false;
+    answered_ = false;
+    chosen_.clear();
+    name_.clear();
+    layerBefore_ = context_.menuLayer.value;
+    context_.menuLayer.value = Layer::Choice;
+
+    std::error_code error;
+    if (folder_.empty()) {
+        // The slots' folder is the natural home of exported games too; a save would make it.
+        const fs::path saves = fs::path(context_.programDir) / "Save";
+        fs::create_directories(saves, error);
+        folder_ = fs::absolute(fs::is_directory(saves, error) ? saves : fs::path(context_.programDir), error)
+                      .lexically_normal();
+        if (!folder_.has_filename() && folder_.has_relative_path()) folder_ = folder_.parent_path();
+    }
+    showFolder(folder_);
+
+    std::string answer;
+    if (context_.platform.takeFileAnswer(answer)) {
+        const fs::path file(answer);
+        take(file.is_absolute() ? file : fs::path(context_.programDir) / file);
+    }
+}
+
+void FileChooser::showFolder(const fs::path& folder) {
+    folder_ = folder;
+    page_ = 0;
+    entries_.clear();
+    if (folder_.has_relative_path()) entries_.push_back({"..", true, true});
+    std::vector<Entry> found;
+    std::error_code error;
+    for (fs::directory_iterator it(folder_, fs::directory_options::skip_permission_denied, error), end;
+         !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        // Hidden names are the system's and the desktop's, not the player's games.
+        if (name.empty() || name[0] == '.') continue;
+        std::error_code kindError;
+        if (it->is_directory(kindError)) {
+            found.push_back({name, true, false});
+        } else if (HasDatExtension(name) && it->is_regular_file(kindError)) {
+            found.push_back({name, false, false});
+        }
+    }
+    std::sort(found.begin(), found.end(), [](const Entry& a, const Entry& b) {
+        return a.folder != b.folder ? a.folder : a.name < b.name;
+    });
+    entries_.insert(entries_.end(), found.begin(), found.end());
+}
+
+int FileChooser::pageCount() const {
+    return std::max(1, (static_cast<int>(entries_.size()) + rows() - 1) / rows());
+}
+
+void FileChooser::take(const fs::path& file) {
+    chosen_ = file.string();
+    std::error_code error;
+    if (purpose_ == Purpose::Save && fs::exists(fs::path(SaveManager::exportFileName(chosen_)), error)) {
+        asking_ = true;
+        return;
+    }
+    answered_ = true;
+}
+
+FileChooser::Outcome FileChooser::close(Outcome outcome) {
+    open_ = false;
+    asking_ = false;
+    answered_ = false;
+    context_.menuLayer.value = layerBefore_;
+    if (outcome == Outcome::Cancelled) chosen_.clear();
+    return outcome;
+}
+
+FileChooser::Outcome FileChooser::frame() {
+    if (!open_) return Outcome::Cancelled;
+    if (answered_) return close(Outcome::Chosen);
+    const bool live = !asking_;
+    context_.toolkit.drawPanel(40, 30, 560, 420);
+    drawHeader(live);
+    drawList(live);
+    if (purpose_ == Purpose::Save) drawNameField(live);
+    if (context_.toolkit.button(510, 420, 80, 20, "キャンセル", Layer::Choice, live) == ButtonResult::Clicked)
+        return close(Outcome::Cancelled);
+    if (asking_) drawOverwriteQuestion();
+    if (answered_) return close(Outcome::Chosen);
+    if (context_.mouse.takeRightClick()) {
+        if (!asking_) return close(Outcome::Cancelled);
+        asking_ = false;
+    }
+    return Outcome::Choosing;
+}
+
+void FileChooser::drawHeader(bool live) {
+    Toolkit& ui = context_.toolkit;
+    ui.drawShadowText(50, 38, purpose_ == Purpose::Open ? "ロードするファイル" : "セーブするファイル");
+    ui.drawShadowText(50, 60, ShownFolder(folder_.string()));
+    if (pageCount() < 2) return;
+    ui.drawShadowText(380, 38, std::to_string(page_ + 1) + "/" + std::to_string(pageCount()));
+    if (ui.button(470, 36, 50, 20, "　←　", Layer::Choice, live && page_ > 0) == ButtonResult::Clicked) --page_;
+    if (ui.button(530, 36, 50, 20, "　→　", Layer::Choice, live && page_ + 1 < pageCount()) == ButtonResult::Clicked)
+        ++page_;
+}
+
+void FileChooser::drawList(bool live) {
+    Toolkit& ui = context_.toolkit;
+    const int first = page_ * rows();
+    const int last = std::min(static_cast<int>(entries_.size()), first + rows());
+    for (int i = first; i < last; ++i) {
+        // Copied: a click below may list another folder.
+        const Entry entry = entries_[static_cast<size_t>(i)];
+        const int y = kFirstRowY + 20 * (i - first);
+        const std::string label = entry.up ? ".." : Shown(entry.name, kShownBytes - 1) + (entry.folder ? "/" : "");
+        if (ui.button(kRowX, y, kRowWidth, 20, label, Layer::Choice, live) != ButtonResult::Clicked) continue;
+        if (entry.up) {
+            showFolder(folder_.parent_path());
+        } else if (entry.folder) {
+            showFolder(folder_ / entry.name);
+        } else if (purpose_ == Purpose::Open) {
+            take(folder_ / entry.name);
+        } else {
+            name_ = entry.name;
+        }
+        return;
+    }
+    if (entries_.size() == (folder_.has_relative_path() ? 1u : 0u))
+        ui.drawShadowText(kRowX, kFirstRowY + 20 * last, "ファイルがありません。");
+}
+
+void FileChooser::drawNameField(bool live) {
+    Toolkit& ui = context_.toolkit;
+    ui.drawShadowText(50, 260, "ファイル名");
+    ui.drawPanel(140, 258, 400, 20);
+    ui.drawShadowText(144, 260, Shown(name_, 48));
+    const bool room = name_.size() < kMaxNameBytes;
+    for (size_t row = 0; row < kKeyRows.size(); ++row) {
+        const std::string_view keys = kKeyRows[row];
+        for (size_t k = 0; k < keys.size(); ++k) {
+            const std::string_view key = keys.substr(k, 1);
+            const int x = kKeyX + kKeyStep * static_cast<int>(k);
+            const int y = kKeyY + 20 * static_cast<int>(row);
+            if (ui.button(x, y, 20, 20, key, Layer::Choice, live && room) == ButtonResult::Clicked) name_ += key;
+        }
+    }
+    if (ui.button(350, 370, 40, 20, "戻る", Layer::Choice, live && !name_.empty()) == ButtonResult::Clicked)
+        DropLastCharacter(name_);
+    if (ui.button(430, 420, 60, 20, " 決定 ", Layer::Choice, live && IsSavableName(name_)) == ButtonResult::Clicked)
+        take(folder_ / name_);
+}
+
+void FileChooser::drawOverwriteQuestion() {
+    Toolkit& ui = context_.toolkit;
+    ui.drawPanel(170, 190, 300, 80);
+    const std::string name = Shown(fs::path(SaveManager::exportFileName(chosen_)).filename().string(), 36);
+    ui.drawCentredText(200, name);
+    ui.drawCentredText(220, "上書きしますか？");
+    if (ui.button(250, 245, 50, 20, " はい ", Layer::Choice, true) == ButtonResult::Clicked) {
+        asking_ = false;
+        answered_ = true;
+    }
+    if (ui.button(340, 245, 50, 20, "いいえ", Layer::Choice, true) == ButtonResult::Clicked) asking_ = false;
+}
+
+}  // namespace zk

@@ -1,0 +1,216 @@
+#include "screens/file_chooser.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "core/sjis.h"
+#include "screens/screen_context.h"
+#include "support/test_game.h"
+#include "support/ui_driver.h"
+
+namespace zk {
+namespace {
+
+using testing::ClickButton;
+using testing::FindButton;
+using testing::Shows;
+using testing::TestGame;
+namespace fs = std::filesystem;
+
+// The chooser alone over a blank screen, opened from the panel layer.
+class FileChooserTest : public ::testing::Test {
+protected:
+    FileChooserTest() : chooser(t.game().screens()) {
+        t.showScreen([this] {
+            if (chooser.isOpen()) outcome = chooser.frame();
+        });
+    }
+
+    void open(FileChooser::Purpose purpose) {
+        t.game().menuLayer().value = Layer::Panel;
+        outcome = FileChooser::Outcome::Choosing;
+        chooser.open(purpose);
+        t.runFrames();
+    }
+    std::string saveDir() { return t.programDir() + "/Save"; }
+    void put(const std::string& relative) { testing::WriteFile(saveDir() + "/" + relative, "x"); }
+    // The labels of the list's rows, top to bottom.
+    std::vector<std::string> rows() {
+        std::vector<std::string> labels;
+        for (const RecordedButton& b : t.game().uiRecord().buttons)
+            if (b.x == 50 && b.w == 540) labels.push_back(SjisToUtf8(b.label));
+        return labels;
+    }
+    Layer layer() { return t.game().menuLayer().value; }
+
+    TestGame t;
+    FileChooser chooser;
+    FileChooser::Outcome outcome = FileChooser::Outcome::Choosing;
+};
+
+TEST_F(FileChooserTest, ListsFoldersThenDatFilesAndWalksUpAndIntoFolders) {
+    put("b.dat");
+    put("A.DAT");
+    put("notes.txt");
+    put(".hidden.dat");
+    put("Old/inner.dat");
+    fs::create_directories(saveDir() + "/Empty");
+    open(FileChooser::Purpose::Open);
+    EXPECT_EQ(layer(), Layer::Choice);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"..", "Empty/", "Old/", "A.DAT", "b.dat"}));
+    EXPECT_TRUE(Shows(t, Utf8ToSjis(fs::path(saveDir()).lexically_normal().string())));
+
+    ASSERT_TRUE(ClickButton(t, "Old/"));
+    t.runFrames();
+    EXPECT_EQ(rows(), (std::vector<std::string>{"..", "inner.dat"}));
+    ASSERT_TRUE(ClickButton(t, ".."));
+    t.runFrames();
+    ASSERT_TRUE(ClickButton(t, ".."));
+    t.runFrames();
+    const std::vector<std::string> programFolder = rows();
+    EXPECT_NE(std::find(programFolder.begin(), programFolder.end(), "Save/"), programFolder.end());
+    ASSERT_TRUE(ClickButton(t, "Save/"));
+    t.runFrames();
+    ASSERT_TRUE(ClickButton(t, "Empty/"));
+    t.runFrames();
+    EXPECT_TRUE(Shows(t, "ファイルがありません。"));
+    ASSERT_TRUE(ClickButton(t, ".."));
+    t.runFrames();
+    ASSERT_TRUE(ClickButton(t, "A.DAT"));
+    EXPECT_EQ(outcome, FileChooser::Outcome::Chosen);
+    EXPECT_EQ(fs::path(chooser.chosenPath()), fs::path(saveDir()) / "A.DAT");
+    EXPECT_EQ(layer(), Layer::Panel) << "the layer it was opened from comes back";
+}
+
+TEST_F(FileChooserTest, AListLongerThanThePanelIsPaged) {
+    for (int i = 0; i < 20; ++i) put("game" + std::to_string(100 + i) + ".dat");
+    open(FileChooser::Purpose::Open);
+    EXPECT_EQ(rows().size(), static_cast<size_t>(FileChooser::kOpenRows));
+    EXPECT_TRUE(Shows(t, "1/2"));
+    EXPECT_FALSE(FindButton(t, "←")->enabled);
+    ASSERT_TRUE(ClickButton(t, "→"));
+    t.runFrames();
+    EXPECT_EQ(rows(), (std::vector<std::string>{"game115.dat", "game116.dat", "game117.dat", "game118.dat",
+                                                "game119.dat"}));
+    EXPECT_FALSE(FindButton(t, "→")->enabled);
+    ASSERT_TRUE(ClickButton(t, "game117.dat"));
+    EXPECT_EQ(fs::path(chooser.chosenPath()).filename(), "game117.dat");
+}
+
+// Names with no Shift-JIS spelling are listed with a stand-in and opened by their own bytes.
+TEST_F(FileChooserTest, NamesWithoutAShiftJisSpellingAreListedAndOpened) {
+    const std::string emoji = "\xF0\x9F\x98\x80.dat";     // a face emoji
+    const std::string broken = "\xFF\xFE" "bad.dat";      // not UTF-8 at all
+    const std::string japanese = SjisToUtf8("武将の記録.dat");
+    for (const std::string& name : {emoji, broken, japanese}) put(name);
+    open(FileChooser::Purpose::Open);
+    // Listed in the order of their bytes on disk.
+    const std::string standIn = SjisToUtf8(Utf8ToSjis(emoji));
+    const std::string brokenStandIn = SjisToUtf8(Utf8ToSjis(broken));
+    EXPECT_EQ(standIn, "?.dat");
+    EXPECT_EQ(brokenStandIn.find('?'), 0u);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"..", japanese, standIn, brokenStandIn}));
+    for (const std::string& name : {emoji, broken}) {
+        SCOPED_TRACE(SjisToUtf8(Utf8ToSjis(name)));
+        ASSERT_TRUE(ClickButton(t, Utf8ToSjis(name)));
+        EXPECT_EQ(fs::path(chooser.chosenPath()).filename().string(), name);
+        EXPECT_TRUE(fs::exists(chooser.chosenPath()));
+        open(FileChooser::Purpose::Open);
+    }
+}
+
+TEST_F(FileChooserTest, SavingTypesANameAndAsksBeforeOverwriting) {
+    put("AB.dat");
+    open(FileChooser::Purpose::Save);
+    EXPECT_FALSE(FindButton(t, "決定")->enabled) << "no name yet";
+    for (const char* key : {"A", "B", "C"}) {
+        ASSERT_TRUE(ClickButton(t, key));
+        t.runFrames();
+    }
+    ASSERT_TRUE(ClickButton(t, "戻る"));
+    t.runFrames();
+    EXPECT_TRUE(Shows(t, "AB"));
+
+    ASSERT_TRUE(ClickButton(t, "決定"));
+    t.runFrames();
+    EXPECT_TRUE(Shows(t, "上書きしますか？"));
+    EXPECT_FALSE(FindButton(t, "キャンセル")->enabled) << "the chooser waits under the question";
+    ASSERT_TRUE(ClickButton(t, "いいえ"));
+    t.runFrames();
+    EXPECT_FALSE(Shows(t, "上書きしますか？"));
+    EXPECT_EQ(outcome, FileChooser::Outcome::Choosing);
+
+    ASSERT_TRUE(ClickButton(t, "決定"));
+    t.runFrames();
+    ASSERT_TRUE(ClickButton(t, "はい"));
+    EXPECT_EQ(outcome, FileChooser::Outcome::Chosen);
+    EXPECT_EQ(fs::path(chooser.chosenPath()), fs::path(saveDir()) / "AB");
+
+    open(FileChooser::Purpose::Save);
+    ASSERT_TRUE(ClickButton(t, "AB.dat")) << "a listed file gives its name";
+    t.runFrames();
+    for (const char* key : {"X", "Y"}) {
+        ASSERT_TRUE(ClickButton(t, key));
+        t.runFrames();
+    }
+    ASSERT_TRUE(ClickButton(t, "決定"));
+    EXPECT_EQ(outcome, FileChooser::Outcome::Chosen) << "a new name needs no question";
+    EXPECT_EQ(fs::path(chooser.chosenPath()).filename(), "AB.datXY");
+}
+
+TEST_F(FileChooserTest, CancelAndARightClickLeaveWithoutAChoice) {
+    for (const bool rightClick : {false, true}) {
+        open(FileChooser::Purpose::Open);
+        if (rightClick) t.rightClick();
+        else ASSERT_TRUE(ClickButton(t, "キャンセル"));
+        EXPECT_EQ(outcome, FileChooser::Outcome::Cancelled);
+        EXPECT_EQ(chooser.chosenPath(), "");
+        EXPECT_EQ(layer(), Layer::Panel);
+    }
+    put("Keep.dat");
+    open(FileChooser::Purpose::Save);
+    ASSERT_TRUE(ClickButton(t, "Keep.dat"));
+    t.runFrames();
+    ASSERT_TRUE(ClickButton(t, "決定"));
+    t.rightClick();
+    EXPECT_EQ(outcome, FileChooser::Outcome::Choosing) << "a right click on the question says no";
+    t.rightClick();
+    EXPECT_EQ(outcome, FileChooser::Outcome::Cancelled);
+}
+
+// A script's file line answers the next chooser at once, relative to the program folder; a
+// save over an existing file still asks.
+TEST_F(FileChooserTest, AScriptsFileAnswerIsTakenWhenTheChooserOpens) {
+    put("There.dat");
+    t.platform().queueFile("Save/Anything.dat");
+    open(FileChooser::Purpose::Open);
+    EXPECT_EQ(outcome, FileChooser::Outcome::Chosen);
+    EXPECT_EQ(chooser.chosenPath(), t.programDir() + "/Save/Anything.dat");
+
+    t.platform().queueFile(saveDir() + "/There");
+    open(FileChooser::Purpose::Save);
+    EXPECT_TRUE(Shows(t, "上書きしますか？"));
+    ASSERT_TRUE(ClickButton(t, "はい"));
+    EXPECT_EQ(outcome, FileChooser::Outcome::Chosen);
+    EXPECT_EQ(chooser.chosenPath(), saveDir() + "/There");
+
+    open(FileChooser::Purpose::Open);
+    EXPECT_EQ(outcome, FileChooser::Outcome::Choosing) << "each answer serves one choice";
+}
+
+TEST(SavableNameTest, OnlyPlainNamesInTheFolderShown) {
+    const struct {
+        const char* name;
+        bool savable;
+    } cases[] = {
+        {"game", true}, {"game.dat", true}, {"..dat", true}, {"", false},
+        {".", false},   {"..", false},      {"a/b", false},  {"/etc", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsSavableName(c.name), c.savable) << c.name;
+}
+
+}  // namespace
+}  // namespace zk
