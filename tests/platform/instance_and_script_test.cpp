@@ -46,10 +46,11 @@ TEST(InputScript, ParsesEveryEventKind) {
         "3 answer yes\n"
         "4 text \xE5\x90\x8D\xE5\x89\x8D\n"  // UTF-8, as a script file holds it
         "+5 click \xE5\x87\xBA\xE9\x99\xA3 \n"
-        "+0 expect  ver 2\n");
+        "+0 expect  ver 2\n"
+        "+1 file Save/\xE8\xA8\x98 x.dat\n");  // a path stays UTF-8, blanks and all
     const InputScript script = ParseInputScript(in);
     ASSERT_EQ(script.error, "");
-    ASSERT_EQ(script.inputs.size(), 9u);
+    ASSERT_EQ(script.inputs.size(), 10u);
     EXPECT_EQ(script.inputs[0].event.kind, InputKind::MouseMove);
     EXPECT_EQ(script.inputs[0].event.y, 20);
     EXPECT_EQ(script.inputs[3].event.kind, InputKind::KeyF4);
@@ -64,6 +65,8 @@ TEST(InputScript, ParsesEveryEventKind) {
     EXPECT_EQ(script.inputs[8].kind, ScriptedInput::Kind::Expect);
     EXPECT_EQ(script.inputs[8].frame, 0);
     EXPECT_EQ(script.inputs[8].text, "ver 2");
+    EXPECT_EQ(script.inputs[9].kind, ScriptedInput::Kind::File);
+    EXPECT_EQ(script.inputs[9].text, "Save/\xE8\xA8\x98 x.dat");
 }
 
 TEST(InputScript, ReportsTheFirstMalformedLineByNumber) {
@@ -82,6 +85,7 @@ TEST(InputScript, ReportsTheFirstMalformedLineByNumber) {
         {"++2 left\n", "line 1: expected a frame number or +frames"},
         {"0 click \n", "line 1: click needs a button's label"},
         {"0 expect\n", "line 1: expect needs a text"},
+        {"0 file   \n", "line 1: file needs a path"},
     };
     for (const auto& c : cases) {
         std::istringstream in(c.text);
