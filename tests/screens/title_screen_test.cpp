@@ -4,12 +4,16 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
 
+#include "app/game_script_screen.h"
 #include "core/file_bytes.h"
 #include "core/image_file.h"
+#include "core/sjis.h"
 #include "core/sound_effect.h"
 #include "flow/save_manager.h"
+#include "platform/headless/input_script.h"
 #include "strategy/stage_checks.h"
 #include "support/test_game.h"
 #include "support/ui_driver.h"
@@ -119,6 +123,27 @@ TEST_F(TitleTest, ANewGameFromTheTitleOpensStageOneWithTheCommanderAtHome) {
     EXPECT_EQ(w.soldiers.count(1), w.capacity(1) / 2);
     EXPECT_GT(w.soldiers.count(1), 0);
     EXPECT_EQ(w.campaign.turn, 1);
+}
+
+// The README's script: a new game with a random commander, ended in order on the map, is
+// written to the slot chosen for it.
+TEST_F(TitleTest, AScriptedNewGameEndedInOrderOnTheMapIsSavedToItsSlot) {
+    std::istringstream in(SjisToUtf8(
+        "0 click 初めから\n+1 move 100 195\n+1 left\n+30 left\n+1 click ランダム男性\n+1 click 人間\n"
+        "+1 click 決定\n+1 expect 次領へ\n+1 answer yes\n+20 close\n"));
+    const InputScript script = ParseInputScript(in);
+    ASSERT_EQ(script.error, "");
+    GameScriptScreen screen(t.game());
+    t.platform().setScreen(&screen);
+    t.platform().setScript(script);
+    for (int frame = 0; frame < 400 && !t.loop().closed(); ++frame) t.runFrames();
+    EXPECT_EQ(t.platform().scriptFailure(), "");
+    ASSERT_TRUE(t.loop().closed());
+    EXPECT_EQ(t.platform().questions(), std::vector<std::string>{"【○】正常終了しますか？"});
+    EXPECT_EQ(slotBytes(0).size(), kSaveFileSize);
+    t.game().saves().refreshSummaries();
+    EXPECT_EQ(t.game().saves().summary(0).stage, 1);
+    EXPECT_EQ(t.game().saves().summary(0).autosave, 1);
 }
 
 TEST_F(TitleTest, ARightClickClosesEitherListAndDoesNothingOnTheBareTitle) {
