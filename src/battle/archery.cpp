@@ -31,6 +31,7 @@ void Battle::runArchery(int s) {
     const int group = v / 2 - 1;
     const int cost = SkillCatalogue::lookup(kArchery).mpCost;
     BattleSide& own = side(s);
+    own.landedArrows.fill(Arrow{});
     for (int q = 0; q < kGeneralSlots; ++q) {
         BattleUnit& g = unit(s, q);
         if (g.action != kArchery || InFlight(own.arrows[q])) continue;
@@ -91,6 +92,7 @@ void Battle::looseArrows(int s, int group) {
 void Battle::landArrow(int s, int i) {
     const int o = 1 - s;
     Arrow& a = side(s).arrows[i];
+    side(s).landedArrows[i] = a;
     for (int e = 0; e < kBattleSlots; ++e) {
         BattleUnit& t = unit(o, e);
         if (!OnField(o, t)) continue;

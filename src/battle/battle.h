@@ -165,7 +165,7 @@ private:
     bool summoningPlaceFree(int s, int u) const;
     // Shows the cell of a 192-pixel spell picture at the burst position; returns the new
     // animation counter.
-    int spellAnimation(int s, int p, int picture, int cells);
+    int spellAnimation(int s, int p, int picture);
     // After a burst: the next one, or the end once the general's power is spent.
     void nextBurst(int s, int p, int bursts);
     // A blow of the act on an enemy figure that left it with hp: death or a push.

@@ -143,6 +143,9 @@ struct BattleSide {
     std::array<EffectPicture, kGeneralSlots> pictures{};
     Summoning summoning{};
     std::array<Arrow, kBattleSlots> arrows{};
+    // The arrows that came down in the frame just run, as they were when they fell: a screen
+    // shows them there once more.
+    std::array<Arrow, kBattleSlots> landedArrows{};
     std::array<PlatoonTraits, kGeneralSlots> traits{};
     int army = 0;
     int territory = 0;

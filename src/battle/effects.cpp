@@ -217,13 +217,13 @@ void Battle::nextBurst(int s, int p, int bursts) {
     }
 }
 
-int Battle::spellAnimation(int s, int p, int picture, int frames) {
+int Battle::spellAnimation(int s, int p, int picture) {
     GeneralAct& act = side(s).acts[p];
     if (act.effectFrame == 0) playSound(MagicSound(picture));
-    if (act.effectStep <= kLastBurstPosition) {
-        // A burst may last longer than its picture has cells ("Magic06" has four for the five
-        // of インフェルノ): the last cell stays, and nothing is read past the picture's edge.
-        const int cell = std::min(act.effectFrame / kBurstSize, std::min(frames, BurstCellsOf(picture)) - 1);
+    // A burst may last longer than its picture has cells ("Magic06" has four for the five of
+    // インフェルノ): that frame shows nothing, and nothing is read past the picture's edge.
+    const int cell = act.effectFrame / kBurstSize;
+    if (act.effectStep <= kLastBurstPosition && cell < BurstCellsOf(picture)) {
         const auto& at = kBurstPositions[act.effectStep];
         side(s).pictures[p] = {MagicPicture(picture), cell * kBurstSize, kBurstSize, kBurstSize, at[0], at[1]};
     }
@@ -234,7 +234,7 @@ int Battle::spellAnimation(int s, int p, int picture, int frames) {
 void Battle::runAreaSpell(int s, int p) {
     const int a = unit(s, p).action;
     const int k = a - kFirstAreaSpell;
-    if (spellAnimation(s, p, a - 40, kSpellCells[k]) < kSpellCells[k] * kBurstSize) return;
+    if (spellAnimation(s, p, a - 40) < kSpellCells[k] * kBurstSize) return;
     const int o = 1 - s;
     const Band band = kBands[k % 3];
     for (int e = 0; e < kBattleSlots; ++e) {
@@ -246,7 +246,7 @@ void Battle::runAreaSpell(int s, int p) {
 }
 
 void Battle::runHealing(int s, int p) {
-    if (spellAnimation(s, p, 26, kHealingFrames / kBurstSize) < kHealingFrames) return;
+    if (spellAnimation(s, p, 26) < kHealingFrames) return;
     const int amount = effMagAttack(s, p) / 10;
     for (int i = 0; i < kBattleSlots; ++i) {
         if (unit(s, i).alive()) healUnit(s, i, amount);

@@ -346,7 +346,7 @@ void Battle::resetEffect(int s, int p, bool counters, bool arrows) {
     if (!arrows) return;
     const int g = side(s).leaders[p];
     for (int i = 0; i < kBattleSlots; ++i) {
-        if (g != 0 && unit(s, i).leader == g) side(s).arrows[i] = Arrow{};
+        if (g != 0 && unit(s, i).leader == g) side(s).arrows[i] = side(s).landedArrows[i] = Arrow{};
     }
 }
 

@@ -82,6 +82,13 @@ TEST_F(ArcheryTest, AnArrowComesDownTwoHundredTenPixelsAheadOnWhatStandsThere) {
         EXPECT_EQ(target.hp, 100);
         volleys(0, 1);
         EXPECT_EQ(battle.side(0).arrows[3].power, 0);  // gone, whether it hit or not
+        // It is shown once more where it fell, then no more.
+        const Arrow& landed = battle.side(0).landedArrows[3];
+        EXPECT_EQ(landed.frame, 20);
+        EXPECT_EQ(landed.x, 191);
+        EXPECT_EQ(landed.y, 250);
+        volleys(0, 1);
+        EXPECT_EQ(battle.side(0).landedArrows[3].frame, 0);
         if (c.hpAfter < 0) {
             EXPECT_FALSE(target.alive());
             EXPECT_TRUE(battle.state().criticalSound);

@@ -135,16 +135,18 @@ TEST_F(EffectsTest, HellfireBurstsOnceForEveryTenMagicAttackAtTheNextPlace) {
     EXPECT_TRUE(picture().picture.empty());
 }
 
-TEST_F(EffectsTest, InfernosFifthFrameShowsTheLastCellOfItsPicture) {
+TEST_F(EffectsTest, InfernosFifthFrameShowsNothing) {
+    caster().magAttack = 10;  // two bursts
     cast(46);
     battle.runFrame();
     std::vector<int> cells;
-    for (int f = 0; f < 5; ++f) {
+    for (int f = 0; f < 10; ++f) {
         battle.runFrame();
-        EXPECT_EQ(picture().picture, "Magic06");
-        cells.push_back(picture().sourceX);
+        cells.push_back(picture().picture.empty() ? -1 : picture().sourceX);
+        if (!picture().picture.empty()) EXPECT_EQ(picture().picture, "Magic06");
     }
-    EXPECT_EQ(cells, (std::vector<int>{0, 192, 384, 576, 576}));  // "Magic06" is 768 wide
+    // "Magic06" is 768 wide: four cells for a burst of five frames.
+    EXPECT_EQ(cells, (std::vector<int>{0, 192, 384, 576, -1, 0, 192, 384, 576, -1}));
 }
 
 TEST_F(EffectsTest, BeamAndRamStrikeTheirRowOnTheLeftAndLowerTheDefenceOnce) {
