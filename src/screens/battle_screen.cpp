@@ -45,6 +45,7 @@ void StartBattle(ScreenContext& context) {
 void BattleScreen::enter() {
     // Set here, in the switch frame: the map keeps running its frames while it fades out.
     context_.menuLayer.value = Layer::Screen;
+    effects_.load();
     for (int s = 0; s < kBattleSides; ++s) {
         for (int p = 0; p < kGeneralSlots; ++p) {
             const int g = battle_.side(s).leaders[p];
@@ -66,7 +67,12 @@ void BattleScreen::frame() {
         if (left || right) battle_.openOrderMenu();
     }
     drawFigures();
-    if (battle_.fighting()) context_.sprites.animate();
+    // The acts and arrows of the frame just run, over every figure; under the menu, the
+    // formation screen and the end message the field stands still without them.
+    if (battle_.fighting()) {
+        effects_.draw(context_.screen, battle_);
+        context_.sprites.animate();
+    }
     drawSkillNames();
     DrawBattleStatus(context_.toolkit, battle_, context_.world);
     if (battle_.state().formationPhase) UpdateFormationPanel(context_, battle_);

@@ -1,4 +1,5 @@
 #pragma once
+#include "screens/battle_effects.h"
 #include "screens/screen.h"
 
 namespace zk {
@@ -28,6 +29,7 @@ private:
 
     ScreenContext& context_;
     Battle& battle_;
+    BattleEffectsView effects_;
 };
 
 }  // namespace zk

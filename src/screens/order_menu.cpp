@@ -1,7 +1,9 @@
 #include "screens/order_menu.h"
 
 #include "battle/battle.h"
+#include "screens/panel_parts.h"
 #include "screens/screen_context.h"
+#include "ui/info_line.h"
 #include "ui/mouse_state.h"
 #include "ui/toolkit.h"
 #include "world/skill_catalogue.h"
@@ -55,13 +57,18 @@ bool PlatoonPanel(ScreenContext& context, Battle& battle, int p) {
                                                    Layer::Screen, battle.canChooseOrder(p, order.code));
         if (result == ButtonResult::Clicked) battle.chooseOrder(p, order.code);
     }
-    // A skill the battle cannot carry out yet is shown but not offered.
+    // A skill the battle cannot carry out yet is shown but not offered. Hovered, even when it
+    // cannot be chosen now, it explains itself at the top of the screen, over the gauges.
     for (int row = 0; row < kSkillSlots; ++row) {
         const int code = skills[row];
         const ButtonResult result = toolkit.button(kSkillX, y0 + 30 + 20 * row, kSkillWidth, 20,
                                                    SkillCatalogue::lookup(code).name, Layer::Screen,
                                                    battle.canChooseOrder(p, code));
         if (result == ButtonResult::Clicked) battle.chooseOrder(p, code);
+        if (result == ButtonResult::Hovered && SkillCatalogue::lookup(code).type != SkillType::kNone) {
+            DrawHelpPanels(toolkit);
+            DrawInfoLine(toolkit, SkillInfoLine(code));
+        }
     }
     return true;
 }

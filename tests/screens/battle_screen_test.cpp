@@ -5,13 +5,16 @@
 #include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "battle/battle.h"
 #include "battle/battle_fixture.h"
 #include "core/image_file.h"
+#include "screens/battle_effects.h"
 #include "screens/battle_screen.h"
 #include "support/test_game.h"
 #include "support/ui_driver.h"
+#include "ui/sprite.h"
 #include "world/stage_template.h"
 
 namespace zk {
@@ -20,7 +23,9 @@ namespace {
 using testing::ClickButton;
 using testing::DescribeScreen;
 using testing::FindButton;
+using testing::HoverButton;
 using testing::Shows;
+using testing::TextAt;
 using testing::TestGame;
 
 constexpr int kHome = 1;
@@ -104,6 +109,33 @@ protected:
     }
 
     Colour pixel(int x, int y) { return t.game().backBuffer().pixel(x, y); }
+
+    // Past the formation screen and the first orders, with every platoon of the player
+    // standing its ground: the fighting runs.
+    void fight() {
+        start();
+        ASSERT_TRUE(ClickButton(t, "決定（後）"));
+        t.runFrames();
+        for (int p = 0; p < 3; ++p) battle().chooseOrder(p, kDefend);
+        ASSERT_TRUE(ClickButton(t, "決　定"));
+        ASSERT_TRUE(battle().fighting());
+    }
+
+    // A pause, the order for the first platoon from the menu, and on: as the player gives it.
+    ::testing::AssertionResult order(const char* label) {
+        t.clickAt(320, 440);
+        if (!battle().state().menuOpen) return ::testing::AssertionFailure() << "no menu";
+        if (auto clicked = ClickButton(t, label); !clicked) return clicked;
+        return ClickButton(t, "決　定");
+    }
+
+    // A long fight that nothing ends: the player's commander cannot fall, the enemy's stands
+    // off the field, out of reach of blows and pushes.
+    void enduringCommanders() {
+        BattleUnit& ours = battle().unit(0, 0);
+        ours.hp = ours.maxHp = 30000;
+        battle().unit(1, 0).x = kOffFieldX[1];
+    }
 
     TestGame t;
 };
@@ -196,6 +228,211 @@ TEST_F(BattleScreenTest, APlatoonWithoutMaximumHpShowsEmptyBars) {
     EXPECT_EQ(pixel(300, 20), kHpGreen);
     EXPECT_EQ(pixel(60, 20), kHpGreen);
     EXPECT_EQ(pixel(330, 20), kHpGreen);
+}
+
+// The share of the visible pixels of the picture's cell that the screen shows unchanged at the
+// picture's place (those off the screen aside).
+double ShareShown(const Canvas& screen, const EffectPicture& picture) {
+    Canvas cell(picture.width, picture.height);
+    Sprite::FromEmbedded(picture.picture).draw(cell, 0, 0, picture.width, picture.height, picture.sourceX, 0);
+    int visible = 0;
+    int same = 0;
+    for (int y = 0; y < cell.height(); ++y) {
+        for (int x = 0; x < cell.width(); ++x) {
+            const int sx = picture.x + x;
+            const int sy = picture.y + y;
+            if (cell.pixel(x, y) == 0 || sx < 0 || sy < 0 || sx >= 640 || sy >= 480) continue;
+            ++visible;
+            same += screen.pixel(sx, sy) == cell.pixel(x, y);
+        }
+    }
+    return visible == 0 ? 0.0 : static_cast<double>(same) / visible;
+}
+
+// The pixels drawn on a black canvas inside the box (right and bottom excluded).
+int VisibleIn(const Canvas& canvas, int left, int top, int right, int bottom) {
+    int n = 0;
+    for (int y = std::max(top, 0); y < std::min(bottom, canvas.height()); ++y) {
+        for (int x = std::max(left, 0); x < std::min(right, canvas.width()); ++x) n += canvas.pixel(x, y) != 0;
+    }
+    return n;
+}
+
+int Visible(const Canvas& canvas) { return VisibleIn(canvas, 0, 0, canvas.width(), canvas.height()); }
+
+// Each act of the first platoon's general, ordered through the menu, shows over the figures
+// at the place and in the cell the battle gives it, frame by frame until it is over; the
+// menu hides it while the fighting stands still.
+TEST_F(BattleScreenTest, EveryActShowsItsCellWhereTheBattlePlacesIt) {
+    struct Case {
+        int code;
+        const char* label;
+        const char* picture;
+        int screenshotFrame;  // of the act's frames showing its picture
+        const char* screenshot;
+    };
+    const Case cases[] = {
+        {44, "ヘルファイア", "Recite", 40, "chant"},       {44, "ヘルファイア", "Magic04", 2, "spell_area"},  {46, "インフェルノ", "Magic06", 1, "spell_area_inferno"},
+        {41, "ヴァリウス", "Magic01", 16, "spell_beam"},  {65, "パワーアップ", "Magic25", 1, "spell_buff"},
+        {71, "ヒーリング", "Magic26", 2, "spell_heal"},    {72, "サモンライズ", "Magic27", 2, "spell_summon"},
+        {31, "破城槌", "Weapon01", 60, "siege_ram"},      {32, "投石器", "Weapon02", 9, "siege_catapult"},
+        {33, "床子弩", "Weapon03", 9, "siege_ballista"},
+    };
+    soldiers(2, 10, 0);  // room for summoned soldiers
+    for (int p = 0; p < 3; ++p) {
+        soldiers(101 + p, 3, 0);
+        world().generals.find(101 + p)->skills = {0, 0, 0};  // the enemy casts nothing over ours
+    }
+    fight();
+    enduringCommanders();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        world().generals.setSkill(2, 2, c.code);
+        battle().unit(0, 0).mp = c.code == 65 ? 6 : 100;  // the buff holds for 18 frames
+        // The chant lasts the order's lag: 90 frames for a general who is no thinker.
+        battle().side(0).traits[0].intellect = c.picture == std::string_view("Recite") ? 0 : 40;
+        ASSERT_TRUE(order(c.label));
+        int shown = 0;
+        for (int f = 0; f < 200 && battle().unit(0, 0).action == c.code; ++f) {
+            const EffectPicture picture = battle().side(0).pictures[0];
+            t.runFrames();
+            if (picture.picture != c.picture) continue;
+            ++shown;
+            // The names and gauges drawn over the field afterwards hide a little of it.
+            EXPECT_GE(ShareShown(t.game().backBuffer(), picture), 0.6) << "frame " << shown;
+            if (shown == c.screenshotFrame) screenshot(c.screenshot);
+        }
+        EXPECT_GE(shown, 2);
+        EXPECT_NE(battle().unit(0, 0).action, c.code) << "the act is over";
+    }
+
+    // Paused in the middle of a burst, the field shows the figures alone.
+    world().generals.setSkill(2, 2, 44);
+    battle().unit(0, 0).mp = 100;
+    ASSERT_TRUE(order("ヘルファイア"));
+    t.runFrames(2);
+    const EffectPicture burst = battle().side(0).pictures[0];
+    ASSERT_EQ(burst.picture, "Magic04");
+    t.clickAt(320, 440);
+    ASSERT_TRUE(battle().state().menuOpen);
+    EXPECT_LT(ShareShown(t.game().backBuffer(), burst), 0.2);
+}
+
+// Drawn on a black canvas from a real battle: a burst shows only its own cell inside its
+// 192-pixel square, インフェルノ's fifth frame shows nothing, and the beam grows from the
+// caster to the left edge without passing him.
+TEST_F(BattleScreenTest, EffectsDrawOnlyTheirCellInsideTheirArea) {
+    for (int p = 0; p < 3; ++p) world().generals.find(101 + p)->skills = {0, 0, 0};
+    fight();
+    enduringCommanders();
+    BattleEffectsView view;
+    view.load();
+    auto drawn = [&](Canvas& canvas) {
+        canvas.fill(0);
+        view.draw(canvas, battle());
+    };
+    Canvas canvas;
+
+    world().generals.setSkill(2, 2, 46);
+    battle().unit(0, 0).mp = 100;
+    ASSERT_TRUE(order("インフェルノ"));
+    for (int cell = 0; cell < 5; ++cell) {
+        SCOPED_TRACE(cell);
+        t.runFrames();
+        drawn(canvas);
+        const EffectPicture& picture = battle().side(0).pictures[0];
+        if (cell < 4) {
+            ASSERT_EQ(picture.sourceX, 192 * cell);
+            EXPECT_GT(Visible(canvas), 500);
+            EXPECT_EQ(VisibleIn(canvas, picture.x, picture.y, picture.x + 192, picture.y + 192), Visible(canvas));
+            EXPECT_EQ(ShareShown(canvas, picture), 1.0);
+        } else {
+            EXPECT_EQ(Visible(canvas), 0) << "\"Magic06\" has four cells";
+        }
+    }
+    for (int f = 0; f < 200 && battle().unit(0, 0).action == 46; ++f) t.runFrames();
+    ASSERT_NE(battle().unit(0, 0).action, 46);
+
+    world().generals.setSkill(2, 2, 41);
+    battle().unit(0, 0).mp = 100;
+    ASSERT_TRUE(order("ヴァリウス"));
+    bool reachedTheEdge = false;
+    for (int length = 40; length <= 920; length += 40) {
+        SCOPED_TRACE(length);
+        t.runFrames();
+        const EffectPicture& beam = battle().side(0).pictures[0];
+        ASSERT_EQ(beam.picture, "Magic01");
+        ASSERT_EQ(beam.width, std::min(length, 640));
+        drawn(canvas);
+        const int casterX = beam.x + beam.width;
+        const int inside = VisibleIn(canvas, beam.x, beam.y, casterX, beam.y + 48);
+        EXPECT_GT(inside, 0);
+        EXPECT_EQ(inside, Visible(canvas));
+        const int tip = std::max(beam.x, 0);
+        EXPECT_GT(VisibleIn(canvas, tip, beam.y, tip + 40, beam.y + 48), 0) << "its tip";
+        reachedTheEdge = reachedTheEdge || tip == 0;
+    }
+    EXPECT_TRUE(reachedTheEdge);
+}
+
+// Archers' arrows: a dark shaft 10 pixels long with a pale head, rising, level or falling
+// with the flight, and once more where they came down.
+TEST_F(BattleScreenTest, ArrowsAreDrawnInFlightAndWhereTheyFall) {
+    for (int p = 0; p < 3; ++p) world().generals.find(101 + p)->skills = {0, 0, 0};
+    world().generals.find(2)->skills = {7, 1, 44};
+    fight();
+    enduringCommanders();
+    ASSERT_TRUE(order("弓攻撃"));
+    constexpr Colour kShaft = Rgb(102, 0, 0);
+    constexpr Colour kHead = Rgb(170, 170, 170);
+    int arrows = 0;
+    int drawn = 0;
+    int landed = 0;
+    bool shot = false;
+    for (int f = 0; f < 60; ++f) {
+        const BattleSide before = battle().side(0);
+        t.runFrames();
+        for (int i = 0; i < 100; ++i) {
+            for (const Arrow& a : {before.arrows[i], before.landedArrows[i]}) {
+                if (a.power <= 0) continue;
+                const int rise = a.frame <= 8 ? -5 : a.frame <= 13 ? 0 : 5;
+                ++arrows;
+                landed += a.frame == 20;
+                drawn += pixel(a.x, a.y) == kShaft && pixel(a.x - 10, a.y + rise) == kHead;
+            }
+        }
+        if (!shot && arrows > 40) {
+            shot = true;
+            screenshot("arrows");
+        }
+    }
+    EXPECT_GT(landed, 5);
+    EXPECT_GT(arrows, 100);
+    // Some shafts cross another arrow's head or lie under a name or a gauge.
+    EXPECT_GE(drawn, arrows * 8 / 10);
+}
+
+// A skill in the order menu explains itself while hovered, whether or not it can be chosen
+// now; the standing orders and an empty slot have nothing to say.
+TEST_F(BattleScreenTest, TheOrderMenuExplainsAHoveredSkill) {
+    world().generals.find(2)->skills = {12, 0, 44};
+    start();
+    ASSERT_TRUE(ClickButton(t, "決定（後）"));
+    t.runFrames();
+    battle().unit(0, 0).mp = 0;  // ヘルファイア is out of reach
+    t.runFrames();
+    ASSERT_FALSE(FindButton(t, "ヘルファイア")->enabled);
+    ASSERT_TRUE(HoverButton(t, "ヘルファイア"));
+    EXPECT_TRUE(Shows(t, "効果範囲１５段の火の魔法。")) << DescribeScreen(t);
+    EXPECT_EQ(TextAt(t, 20, 60), "魔：");
+    screenshot("order_menu_help");
+    ASSERT_TRUE(HoverButton(t, "絶対防御"));
+    EXPECT_EQ(TextAt(t, 20, 60), "戦：");
+    for (const char* quiet : {"前進", "----------"}) {
+        SCOPED_TRACE(quiet);
+        ASSERT_TRUE(HoverButton(t, quiet));
+        EXPECT_EQ(TextAt(t, 20, 60), "");
+    }
 }
 
 }  // namespace
