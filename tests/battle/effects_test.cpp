@@ -142,8 +142,12 @@ TEST_F(EffectsTest, InfernosFifthFrameShowsNothing) {
     std::vector<int> cells;
     for (int f = 0; f < 10; ++f) {
         battle.runFrame();
-        cells.push_back(picture().picture.empty() ? -1 : picture().sourceX);
-        if (!picture().picture.empty()) EXPECT_EQ(picture().picture, "Magic06");
+        if (picture().picture.empty()) {
+            cells.push_back(-1);
+        } else {
+            EXPECT_EQ(picture().picture, "Magic06");
+            cells.push_back(picture().sourceX);
+        }
     }
     // "Magic06" is 768 wide: four cells for a burst of five frames.
     EXPECT_EQ(cells, (std::vector<int>{0, 192, 384, 576, -1, 0, 192, 384, 576, -1}));
