@@ -306,16 +306,17 @@ TEST_F(BattleScreenTest, EveryActShowsItsCellWhereTheBattlePlacesIt) {
         EXPECT_NE(battle().unit(0, 0).action, c.code) << "the act is over";
     }
 
-    // Paused in the middle of a burst, the field shows the figures alone.
-    world().generals.setSkill(2, 2, 44);
+    // Paused while the ram rolls in, right of the menu, the field shows the figures alone.
+    world().generals.setSkill(2, 2, 31);
     battle().unit(0, 0).mp = 100;
-    ASSERT_TRUE(order("ヘルファイア"));
-    t.runFrames(2);
-    const EffectPicture burst = battle().side(0).pictures[0];
-    ASSERT_EQ(burst.picture, "Magic04");
+    ASSERT_TRUE(order("破城槌"));
+    t.runFrames(10);
+    const EffectPicture ram = battle().side(0).pictures[0];
+    ASSERT_EQ(ram.picture, "Weapon01");
+    ASSERT_GE(ram.x, 500);
     t.clickAt(320, 440);
     ASSERT_TRUE(battle().state().menuOpen);
-    EXPECT_LT(ShareShown(t.game().backBuffer(), burst), 0.2);
+    EXPECT_LT(ShareShown(t.game().backBuffer(), ram), 0.2);
 }
 
 // Drawn on a black canvas from a real battle: a burst shows only its own cell inside its
