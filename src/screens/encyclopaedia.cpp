@@ -1,5 +1,7 @@
 #include "screens/encyclopaedia.h"
 
+#include <string>
+
 #include "screens/panel_parts.h"
 #include "screens/screen_context.h"
 #include "ui/mouse_state.h"
@@ -84,6 +86,9 @@ void Encyclopaedia::drawRaces() {
         const int y = 115 + 20 * race;
         const RaceTemplate r = RaceCatalogue::raceTemplate(race, 1, false, 0);
         if (toolkit.button(55, y, 532, 20, r.name, Layer::Panel, true) == ButtonResult::Hovered) {
+            const auto& lines = RaceCatalogue::description(race);
+            toolkit.drawShadowText(20, 12, std::string(lines[0]) + std::string(lines[1]));
+            toolkit.drawShadowText(20, 32, std::string(lines[2]) + std::string(lines[3]));
             for (int kind = 1; kind <= 3; ++kind) tiles.drawTile(toolkit.canvas(), 420 + 50 * kind, 12, kind, race + 1);
         }
         toolkit.drawNumber(0, 165, y, r.hp);

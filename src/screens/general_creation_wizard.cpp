@@ -37,17 +37,6 @@ constexpr KeyRow kKeyboard[] = {
 };
 constexpr int KeyX(int place) { return place < 5 ? 40 + 20 * place : 160 + 20 * (place - 5); }
 
-// Four lines on each race, shown while its button is under the cursor.
-constexpr std::array<std::array<const char*, 4>, kRaceCount> kRaceDescriptions = {{
-    {"この大陸で最も繁栄し", "標準的な能力を持つ。", "長所も短所も無く", "バランスの良い種族。"},
-    {"森に住む長命の種族。", "知力と敏捷に優れ", "魔法の扱いに長けるが", "体力に乏しい。"},
-    {"地の底に住む種族。", "体力と統率に優れ", "兵をよく導くが、", "魔力と知力は低い。"},
-    {"第三の眼を持つ種族。", "知力が極めて高く", "武力と魔力も人間を", "上回るが、足は遅い。"},
-    {"龍の血を引く種族。", "体力と武力に優れ", "戦場で力を振るうが", "動きはやや鈍い。"},
-    {"闇の力を宿す種族。", "魔力と精神力に優れ", "強大な魔法を操るが", "統率はやや苦手。"},
-    {"天上より来た種族。", "魅力と魔力に優れ", "人々を惹きつけるが", "敏捷さに欠ける。"},
-}};
-
 }  // namespace
 
 void GeneralCreationWizard::open(Mode mode, int army, int level) {
@@ -192,7 +181,7 @@ void GeneralCreationWizard::raceStep() {
         const std::string_view name = RaceCatalogue::raceTemplate(race, level_, false, 0).name;
         const ButtonResult result = ui.button(25, 160 + 20 * race, 70, 20, name, Layer::Panel, true);
         if (result == ButtonResult::None) continue;
-        const auto& lines = kRaceDescriptions[static_cast<size_t>(race)];
+        const auto& lines = RaceCatalogue::description(race);
         for (int line = 0; line < 4; ++line) ui.drawShadowText(120, 175 + 30 * line, lines[static_cast<size_t>(line)]);
         drawFigures(figuresOf(race));
         if (result == ButtonResult::Clicked) {

@@ -407,14 +407,15 @@ void StrategyHud::runStatusPanel() {
         toolkit.drawShadowText(245, 250, "クリア回数");
         toolkit.drawNumber(0, 380, 250, campaign.cycle);
         if (toolkit.button(245, 290, 150, 20, "　　 ＺＭ図鑑 　　", Layer::Panel, true) == ButtonResult::Clicked) {
+            encyclopaedia_.open();
             statusMode_ = 2;
         } else if (context_.mouse.takeRightClick()) {
             statusMode_ = 0;
             context_.menuLayer.value = Layer::Screen;
         }
     } else if (statusMode_ == 2) {
-        // The race status viewer comes here; a right click leads back to the status panel.
-        if (context_.mouse.takeRightClick()) statusMode_ = 1;
+        // A right click on the encyclopaedia's menu leads back to the status panel.
+        if (!encyclopaedia_.frame()) statusMode_ = 1;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/canvas.h"
+#include "screens/encyclopaedia.h"
 #include "screens/organisation_screen.h"
 #include "screens/system_menu.h"
 #include "screens/trade_screen.h"
@@ -71,6 +72,7 @@ private:
     TradeScreen trade_{context_};
     SystemMenu systemMenu_{context_};
     WarView war_{context_, organisation_};
+    Encyclopaedia encyclopaedia_{context_};
     bool systemMenuOpen_ = false;
     std::array<Canvas, 4> frames_;
     HiringStep hiringStep_;

@@ -16,6 +16,16 @@ constexpr RaceTemplate kLevelOne[kRaceCount] = {
     {"神族", "Flag08.bmp", 45, 45, {11, 12, 11, 14, 11, 10}, 59},      // ライトニング
 };
 
+constexpr std::array<std::string_view, 4> kDescriptions[kRaceCount] = {
+    {"この大陸で最も繁栄し", "標準的な能力を持つ。", "長所も短所も無く", "バランスの良い種族。"},
+    {"森に住む長命の種族。", "知力と敏捷に優れ", "魔法の扱いに長けるが", "体力に乏しい。"},
+    {"地の底に住む種族。", "体力と統率に優れ", "兵をよく導くが、", "魔力と知力は低い。"},
+    {"第三の眼を持つ種族。", "知力が極めて高く", "武力と魔力も人間を", "上回るが、足は遅い。"},
+    {"龍の血を引く種族。", "体力と武力に優れ", "戦場で力を振るうが", "動きはやや鈍い。"},
+    {"闇の力を宿す種族。", "魔力と精神力に優れ", "強大な魔法を操るが", "統率はやや苦手。"},
+    {"天上より来た種族。", "魅力と魔力に優れ", "人々を惹きつけるが", "敏捷さに欠ける。"},
+};
+
 // Below level 1 one attribute is lowered per level, in this order, from level 0 down to -9.
 constexpr Stat kLoweredBelowOne[] = {kAgility, kCommand, kCharm, kIntellect, kMagic,
                                      kMight,   kAgility, kCommand, kCharm,   kIntellect};
@@ -49,6 +59,10 @@ RaceTemplate RaceCatalogue::raceTemplate(int race, int level, bool enemy, int en
     t.mp = std::min(t.mp, kFigureLimit);
     for (int& s : t.stats) s = std::min(s, kStatLimit);
     return t;
+}
+
+const std::array<std::string_view, 4>& RaceCatalogue::description(int race) {
+    return kDescriptions[(race >= 0 && race < kRaceCount) ? race : kHuman];
 }
 
 }  // namespace zk

@@ -26,6 +26,9 @@ public:
     // (enemyLevel 1) takes a little off. Levels below 1 lower the attributes one by one.
     // A race outside 0..6 (a damaged record) is read as 人間.
     static RaceTemplate raceTemplate(int race, int level, bool enemy, int enemyLevel);
+    // What the race is like, in four short lines of at most 20 bytes; read in pairs, two
+    // lines. A race outside 0..6 is described as 人間.
+    static const std::array<std::string_view, 4>& description(int race);
 };
 
 }  // namespace zk
