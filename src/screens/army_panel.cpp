@@ -1,6 +1,7 @@
 #include "screens/army_panel.h"
 
 #include "screens/organisation_screen.h"
+#include "screens/platoon_panels.h"
 #include "screens/screen_context.h"
 #include "ui/mouse_state.h"
 #include "ui/scene_control.h"
@@ -16,6 +17,7 @@ constexpr int kButtonY = 275;
 constexpr int kButtonWidth = 50;
 constexpr int kHelpX = 20;
 constexpr int kHelpY = 60;
+constexpr int kDetailY = 85;
 
 }  // namespace
 
@@ -41,14 +43,18 @@ void ArmyPanel::runDetail(int t) {
     Toolkit& toolkit = context_.toolkit;
     const World& world = context_.world;
     const int g = organisation_.pickedGeneral(t);
+    if (g == 0) {
+        // The platoon shown has gone (the turn moved on under the panel): back to the list.
+        platoonShown_ = false;
+        return;
+    }
     const bool standby = organisation_.standbyPicked();
-    // The general's detail, soldier and equipment panels come here; until then his name
-    // and level head the detail.
-    toolkit.drawPanel(15, 10, 610, 45);
-    toolkit.drawShadowText(25, 15, world.generals.name(g));
-    toolkit.drawShadowText(185, 15, "Ｌｖ");
-    toolkit.drawNumber(0, 245, 15, world.generals.at(g).level);
-    if (t != world.campaign.currentTerritory) return;
+    const bool current = t == world.campaign.currentTerritory;
+    if (current) toolkit.drawPanel(15, 10, 610, 45);
+    // Only the current territory's platoons take orders; elsewhere they are only described.
+    panels_.show(g, kDetailY, current);
+    if (!current) return;
+    panels_.equipment.frame(g);
 
     toolkit.drawPanel(15, 60, 415, 20);
     toolkit.drawPanel(425, kButtonY, 200, 20);
@@ -89,6 +95,7 @@ void ArmyPanel::runDetail(int t) {
         }
     }
     if (confirmingDismissal_) runDismissal(t);
+    panels_.shop.frame(g);
 }
 
 void ArmyPanel::runDismissal(int t) {

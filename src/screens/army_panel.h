@@ -3,12 +3,14 @@
 // with moving and dismissing, and the choice of where a moved platoon goes.
 namespace zk {
 
+struct PlatoonPanels;
 struct ScreenContext;
 class OrganisationScreen;
 
 class ArmyPanel {
 public:
-    ArmyPanel(ScreenContext& context, OrganisationScreen& organisation) : context_(context), organisation_(organisation) {}
+    ArmyPanel(ScreenContext& context, OrganisationScreen& organisation, PlatoonPanels& panels)
+        : context_(context), organisation_(organisation), panels_(panels) {}
 
     // The world map's panel, while a territory's panel is open.
     void update();
@@ -27,6 +29,7 @@ private:
 
     ScreenContext& context_;
     OrganisationScreen& organisation_;
+    PlatoonPanels& panels_;
     bool platoonShown_ = false;
     bool choosingDestination_ = false;
     bool confirmingDismissal_ = false;

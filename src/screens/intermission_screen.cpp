@@ -3,7 +3,6 @@
 #include "screens/screen_context.h"
 #include "screens/story_texts.h"
 #include "strategy/stage_setup.h"
-#include "ui/mouse_state.h"
 #include "ui/scene_control.h"
 #include "ui/toolkit.h"
 #include "world/world.h"
@@ -84,9 +83,8 @@ void IntermissionScreen::runButtons() {
 }
 
 void IntermissionScreen::runFormationPanel() {
-    // The territory army panel of the world map arranges territory 1's armies here. Until it
-    // is wired in, the panel is only closed again, as its top level does, by a right click.
-    if (!context_.mouse.takeRightClick()) return;
+    // The stage's armies all start in its first territory, which the setup made current.
+    if (!armyPanel_.run(context_.world.campaign.currentTerritory)) return;
     formationOpen_ = false;
     context_.menuLayer.value = Layer::Screen;
 }
@@ -94,6 +92,7 @@ void IntermissionScreen::runFormationPanel() {
 void IntermissionScreen::finishFormation() {
     World& world = context_.world;
     context_.scenes.requestScene(Scene::WorldMap);
+    organisation_.reset();
     // The generals who start the stage in an army count towards the bonus screen's tally.
     for (int g = 2; g <= kLastPlayerGeneral; ++g) {
         if (world.generals.exists(g) && world.generals.at(g).standbyOrder == 0) ++world.campaign.fieldedGeneralTally;

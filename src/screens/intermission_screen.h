@@ -1,4 +1,7 @@
 #pragma once
+#include "screens/army_panel.h"
+#include "screens/organisation_screen.h"
+#include "screens/platoon_panels.h"
 #include "screens/screen.h"
 #include "screens/story_scroll.h"
 
@@ -11,10 +14,13 @@ struct ScreenContext;
 // the world map.
 class IntermissionScreen : public Screen {
 public:
-    explicit IntermissionScreen(ScreenContext& context) : context_(context) {}
+    explicit IntermissionScreen(ScreenContext& context)
+        : context_(context), panels_(context), organisation_(context, panels_), armyPanel_(context, organisation_, panels_) {}
     // Sets up the stage after the one just cleared (stage 1 of the next cycle after stage 5).
     void enter() override;
     void frame() override;
+
+    ArmyPanel& armyPanel() { return armyPanel_; }
 
 private:
     void drawHeader();
@@ -23,6 +29,9 @@ private:
     void finishFormation();
 
     ScreenContext& context_;
+    PlatoonPanels panels_;
+    OrganisationScreen organisation_;
+    ArmyPanel armyPanel_;
     StoryScroll briefing_;
     bool briefingShown_ = false;
     bool formationOpen_ = false;

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "screens/platoon_panels.h"
 #include "screens/screen_context.h"
 #include "ui/app_flags.h"
+#include "ui/mouse_state.h"
 #include "ui/scene_control.h"
 #include "ui/toolkit.h"
 #include "world/combat_figures.h"
@@ -29,6 +31,10 @@ constexpr int kStandbyY = 265;
 constexpr int kStandbyNameBytes = 6;
 constexpr int kStandbyCutBytes = 4;
 constexpr Colour kPickedFrame = Rgb(255, 255, 0);
+// Where the panels of a general under the cursor stand: over the standby list for a platoon,
+// over the table for a standby general.
+constexpr int kPlatoonPanelsY = 260;
+constexpr int kStandbyPanelsY = 45;
 
 constexpr int RowY(int slot) { return kFirstRowY + kRowHeight * slot; }
 constexpr int CellX(int platoon) { return kCellX + kCellPitch * platoon; }
@@ -61,6 +67,10 @@ void OrganisationScreen::reset() {
     pick_ = PickedGeneral{};
     wholeArmy_ = false;
 }
+
+void OrganisationScreen::describePlatoon(int g) { panels_.show(g, kPlatoonPanelsY, false); }
+
+void OrganisationScreen::describeStandby(int g) { panels_.show(g, kStandbyPanelsY, false); }
 
 int OrganisationScreen::pickedGeneral(int t) const { return PickedGeneralOf(context_.world, t, pick_); }
 
@@ -137,8 +147,12 @@ bool OrganisationScreen::showForces(int t) {
         if (toolkit.button(kNameX, y, kCellWidth, kRowHeight, "", kListLayer, true) == ButtonResult::Clicked)
             context_.flags.renamingArmy = a;
         for (int j = 0; j < kPlatoonsPerArmy; ++j) {
-            if (world.armies.leaderAt(a, j) == 0) continue;
-            if (toolkit.button(CellX(j), y, kCellWidth, kRowHeight, "", kListLayer, true) == ButtonResult::Clicked) {
+            const int g = world.armies.leaderAt(a, j);
+            if (g == 0) continue;
+            const ButtonResult cell = toolkit.button(CellX(j), y, kCellWidth, kRowHeight, "", kListLayer, true);
+            if (cell == ButtonResult::None) continue;
+            describePlatoon(g);
+            if (cell == ButtonResult::Clicked) {
                 pick_ = PickedGeneral{false, slot, j, 0};
                 return true;
             }
@@ -147,8 +161,10 @@ bool OrganisationScreen::showForces(int t) {
     for (int place = 1; place < kStandbyColumns * kStandbyRows; ++place) {
         const int g = StandbyGeneralAt(world, place);
         if (g == 0) continue;
-        if (toolkit.button(StandbyX(place % kStandbyColumns), StandbyY(place / kStandbyColumns), kStandbyPitch,
-                           kRowHeight, "", kListLayer, true) == ButtonResult::Clicked) {
+        const ButtonResult result = toolkit.button(StandbyX(place % kStandbyColumns), StandbyY(place / kStandbyColumns),
+                                                   kStandbyPitch, kRowHeight, "", kListLayer, true);
+        if (result == ButtonResult::Hovered) describeStandby(g);
+        if (result == ButtonResult::Clicked) {
             pick_ = PickedGeneral{true, 0, 0, g};
             return true;
         }
@@ -205,10 +221,17 @@ bool OrganisationScreen::pickArmy(int t, PickForm form) {
         if (!byPlatoon) {
             const bool enabled = world.armies.at(a).ready != 0 &&
                                  (form == PickForm::kDefence || world.armies.allLeadersReady(a));
-            if (toolkit.button(kNameX, y, 590, kRowHeight, "", kListLayer, enabled) == ButtonResult::Clicked) {
+            const ButtonResult row = toolkit.button(kNameX, y, 590, kRowHeight, "", kListLayer, enabled);
+            if (row == ButtonResult::Clicked) {
                 pick_ = PickedGeneral{false, slot, 0, 0};
                 wholeArmy_ = true;
                 return true;
+            }
+            // The whole row answers, but the platoon under the cursor is still described.
+            const MouseState& mouse = context_.mouse;
+            for (int j = 0; j < kPlatoonsPerArmy && row == ButtonResult::Hovered; ++j) {
+                const int g = world.armies.leaderAt(a, j);
+                if (g != 0 && mouse.x() >= CellX(j) && mouse.x() < CellX(j) + kCellWidth) describePlatoon(g);
             }
             continue;
         }
@@ -227,7 +250,9 @@ bool OrganisationScreen::pickArmy(int t, PickForm form) {
             const int g = world.armies.leaderAt(a, j);
             if (g == 0) continue;
             const bool enabled = world.generals.at(g).ready != 0 && (form != PickForm::kRoom || figureOf(g, Column::kRoom) > 0);
-            if (toolkit.button(CellX(j), y, kCellWidth, kRowHeight, "", kListLayer, enabled) == ButtonResult::Clicked) {
+            const ButtonResult cell = toolkit.button(CellX(j), y, kCellWidth, kRowHeight, "", kListLayer, enabled);
+            if (cell == ButtonResult::Hovered) describePlatoon(g);
+            if (cell == ButtonResult::Clicked) {
                 pick_ = PickedGeneral{false, slot, j, 0};
                 wholeArmy_ = false;
                 return true;

@@ -6,6 +6,7 @@
 
 namespace zk {
 
+struct PlatoonPanels;
 struct ScreenContext;
 
 // What the army picker shows per platoon, and which rows it offers.
@@ -19,7 +20,8 @@ enum class PickForm {
 
 class OrganisationScreen {
 public:
-    explicit OrganisationScreen(ScreenContext& context) : context_(context) {}
+    // panels: where the general under the cursor is described.
+    OrganisationScreen(ScreenContext& context, PlatoonPanels& panels) : context_(context), panels_(panels) {}
 
     void reset();
 
@@ -46,8 +48,13 @@ private:
     void drawTable(int t, Column column);
     void drawStandby();
     int figureOf(int g, Column column) const;
+    // The read-only panels of a platoon leader under the cursor, over the standby list.
+    void describePlatoon(int g);
+    // Those of a standby general under the cursor, over the table of armies.
+    void describeStandby(int g);
 
     ScreenContext& context_;
+    PlatoonPanels& panels_;
     PickedGeneral pick_;
     bool wholeArmy_ = false;
 };

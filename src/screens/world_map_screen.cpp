@@ -5,6 +5,7 @@
 
 #include "screens/level_up_panel.h"
 #include "screens/screen_context.h"
+#include "ui/mouse_state.h"
 #include "ui/toolkit.h"
 #include "world/world.h"
 
@@ -29,7 +30,23 @@ std::string KindLine(const Territory& territory) {
 }  // namespace
 
 WorldMapScreen::WorldMapScreen(ScreenContext& context)
-    : context_(context), organisation_(context), hud_(context, organisation_), armyPanel_(context, organisation_) {}
+    : context_(context),
+      panels_(context),
+      organisation_(context, panels_),
+      hud_(context, organisation_),
+      armyPanel_(context, organisation_, panels_),
+      hireWizard_(context) {
+    hud_.setHiringStep([this](int army, int level) { return runHiring(army, level); });
+}
+
+int WorldMapScreen::runHiring(int army, int level) {
+    // A half-shaped general waits for the player's next hire from here.
+    hireWizard_.open(GeneralCreationWizard::Mode::Hire, army, level);
+    if (hireWizard_.frame()) return 1;
+    // The wizard steps back through its own choices; with no name typed the click is left
+    // to the hire, which goes back to its level.
+    return context_.mouse.takeRightClick() ? -1 : 0;
+}
 
 void WorldMapScreen::enter() {
     if (context_.world.campaign.engagementPhase == 0) hud_.war().forget();

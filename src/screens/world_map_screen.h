@@ -3,7 +3,9 @@
 // and the target marked, the information panel of the territory under the cursor, the
 // status line and command bar, the army panel, then the level-up panel.
 #include "screens/army_panel.h"
+#include "screens/general_creation_wizard.h"
 #include "screens/organisation_screen.h"
+#include "screens/platoon_panels.h"
 #include "screens/screen.h"
 #include "screens/strategy_hud.h"
 #include "ui/territory_tiles.h"
@@ -22,15 +24,21 @@ public:
     StrategyHud& hud() { return hud_; }
     OrganisationScreen& organisation() { return organisation_; }
     ArmyPanel& armyPanel() { return armyPanel_; }
+    PlatoonPanels& platoonPanels() { return panels_; }
 
 private:
     void drawMap();
     void drawInformation(int t);
+    // The hire's creation screen: 1 once the general is made, -1 when the player steps back
+    // from an empty name, else 0.
+    int runHiring(int army, int level);
 
     ScreenContext& context_;
+    PlatoonPanels panels_;
     OrganisationScreen organisation_;
     StrategyHud hud_;
     ArmyPanel armyPanel_;
+    GeneralCreationWizard hireWizard_;
     TerritoryTiles tiles_;
     int blink_ = 0;  // 0, 1, 2: the current territory's frame and the target label shimmer
 };

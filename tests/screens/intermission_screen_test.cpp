@@ -117,6 +117,46 @@ TEST_F(IntermissionTest, TheFormationPanelOpensAndARightClickClosesIt) {
     EXPECT_TRUE(HoverButton(t, "編制終了"));
 }
 
+TEST_F(IntermissionTest, TheFormationMovesAStandbyGeneralIntoAnArmyAndBackWithoutSpendingHisTurn) {
+    enterAfterStage(1);
+    World& w = world();
+    const int commandersArmy = w.territories.armyAt(1, 0);
+    ASSERT_EQ(w.armies.leaderAt(commandersArmy, 0), 1);
+    ASSERT_TRUE(ClickButton(t, "部隊編制"));
+    t.runFrames();
+    const int place = w.generals.at(3).standbyOrder - 1;
+    t.clickAt(60 * place + 20 + 30, 265 + 10);  // トール on the standby list
+    t.runFrames();
+    EXPECT_EQ(TextAt(t, 145, 85 + 15), "トール");
+    ASSERT_TRUE(ClickButton(t, "移動"));
+    t.runFrames();
+    t.clickAt(325 + 70, 110 + 10);  // the commander's army, second platoon
+    EXPECT_EQ(w.armies.leaderAt(commandersArmy, 1), 3);
+    EXPECT_EQ(w.generals.at(3).standbyOrder, 0);
+    EXPECT_EQ(w.generals.at(3).ready, 1);
+
+    t.runFrames();
+    t.clickAt(325 + 70, 110 + 10);
+    t.runFrames();
+    ASSERT_TRUE(ClickButton(t, "移動"));
+    t.runFrames();
+    t.clickAt(60 * 5 + 20 + 30, 265 + 10);  // standby place 5
+    EXPECT_EQ(w.generals.at(3).standbyOrder, 6);
+    EXPECT_EQ(w.armies.platoonCount(commandersArmy), 1);
+    EXPECT_EQ(w.generals.at(3).ready, 1);
+
+    // The commander stays at the head of his army.
+    t.runFrames();
+    t.clickAt(175 + 70, 110 + 10);
+    t.runFrames();
+    EXPECT_FALSE(FindButton(t, "移動")->enabled);
+    EXPECT_FALSE(FindButton(t, "解雇")->enabled);
+    for (int i = 0; i < 2; ++i) t.rightClick();
+    EXPECT_EQ(t.game().menuLayer().value, Layer::Screen);
+    t.runFrames();
+    EXPECT_TRUE(HoverButton(t, "編制終了"));
+}
+
 TEST_F(IntermissionTest, FinishingGoesToTheWorldMapAndCountsTheFieldedGeneralsOnce) {
     enterAfterStage(1);
     world().campaign.fieldedGeneralTally = 5;

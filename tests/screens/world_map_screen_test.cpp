@@ -1,18 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "core/image_file.h"
 #include "flow/save_manager.h"
-#include "strategy/general_creation.h"
-#include "strategy/stage_setup.h"
 #include "strategy/territory_commands.h"
 #include "strategy/turn_flow.h"
-#include "support/test_game.h"
 #include "support/ui_driver.h"
-#include "ui/scene_control.h"
+#include "world_map_fixture.h"
 
 namespace zk {
 namespace {
@@ -21,63 +16,8 @@ using testing::ClickButton;
 using testing::FindButton;
 using testing::HoverButton;
 using testing::Shows;
-using testing::TestGame;
 using testing::TextAt;
-
-constexpr int kCommander = 1;
-
-// Stage 1 as a new game opens it: the commander's army, joined by a hired second platoon,
-// in territory 1, the pass stopped there for the player's orders.
-class WorldMapTest : public ::testing::Test {
-protected:
-    WorldMapTest() {
-        World& world = t.game().world();
-        RandomSource& random = t.game().random();
-        world.startNewGame(0);
-        world.campaign.currentTerritory = 1;
-        GeneralDraft draft;
-        draft.name = "ゼルギウス";
-        draft.male = true;
-        CreateGeneral(world, random, draft, Posting::kCommander, 1, 1);
-        SetupStage(world, random, 1);
-        draft.name = "ガルド";
-        second = CreateGeneral(world, random, draft, Posting::kJoinArmy, army(), 1);
-        world.generals.setReady(second, 1);  // a new turn has begun since he was hired
-        // No rebellion interrupts the cases.
-        for (int n = 1; n <= kTerritoriesPerStage; ++n)
-            world.territories.find(n)->defence = static_cast<int8_t>(world.territories.levelCap(n, TerritoryLevel::kDefence));
-        world.campaign.currentTerritory = 1;
-        world.campaign.commandPhase = 1;
-        t.game().screens().menuLayer.value = Layer::Screen;
-        // Screenshots look best over the generated artwork, when a folder of it is named.
-        if (const char* scenario = std::getenv("ZK_SCENARIO"))
-            std::filesystem::copy(scenario, t.programDir() + "/Scenario", std::filesystem::copy_options::recursive);
-        t.game().scenes().requestScene(Scene::WorldMap);
-        t.finishTransition();
-        t.runFrames();
-    }
-
-    World& world() { return t.game().world(); }
-    int army() { return world().territories.armyAt(1, 0); }
-    const Territory& territory(int n) { return world().territories.at(n); }
-
-    void hoverTile(int n) {
-        t.moveMouse(territory(n).mapX + 20, territory(n).mapY + 20);
-        t.runFrames();
-    }
-    void openArmyPanel() { t.clickAt(territory(1).mapX + 20, territory(1).mapY + 20); }
-    // A platoon cell of the organisation table.
-    void clickPlatoon(int slot, int platoon) { t.clickAt(175 + 150 * platoon + 70, 110 + 20 * slot + 10); }
-
-    // Keeps a picture of the screen for a person to look at, when asked for one.
-    void keepScreenshot(const char* name) {
-        if (const char* folder = std::getenv("ZK_SCREENSHOTS"))
-            SavePictureFile(t.game().backBuffer(), std::string(folder) + "/" + name + ".png");
-    }
-
-    TestGame t;
-    int second = 0;
-};
+using testing::WorldMapTest;
 
 TEST_F(WorldMapTest, StatusLineCommandBarAndTheBlinkingTarget) {
     EXPECT_EQ(TextAt(t, 18, 10), territory(1).name.data());

@@ -1,0 +1,281 @@
+#include "screens/strategy_hud.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "flow/save_manager.h"
+#include "strategy/territory_commands.h"
+#include "support/ui_driver.h"
+#include "world/combat_figures.h"
+#include "world/item_catalogue.h"
+#include "world_map_fixture.h"
+
+namespace zk {
+namespace {
+
+using testing::ClickButton;
+using testing::FindButton;
+using testing::HoverButton;
+using testing::Shows;
+using testing::TextAt;
+using testing::WorldMapTest;
+
+class StrategyHudTest : public WorldMapTest {
+protected:
+    Layer layer() { return t.game().screens().menuLayer.value; }
+    // Clicks through the change, experience and level-up panels of a finished command.
+    void acknowledgePanels() {
+        for (int i = 0; i < 20 && layer() != Layer::Screen; ++i) t.clickAt(320, 240);
+    }
+    // The ones digit of the amount spinner, clicked n times.
+    void raiseAmount(int n) {
+        for (int i = 0; i < n; ++i) t.clickAt(320 + 30 + 7, 250);
+    }
+    std::string fileOfSlot(int slot) { return t.programDir() + "/" + SaveManager::slotFile(slot); }
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+};
+
+TEST_F(StrategyHudTest, AConscriptFillsThePickedPlatoonAndSpendsOnlyItsLeadersTurn) {
+    const int soldiers = world().soldiers.count(second);
+    const int funds = world().funds.get();
+    ASSERT_TRUE(ClickButton(t, "徴兵"));
+    t.runFrames();
+    EXPECT_EQ(TextAt(t, 295, 90), "空");
+    clickPlatoon(0, 1);
+    t.runFrames();
+    raiseAmount(3);
+    const int cost = ConscriptCost(world(), Workers{army(), false, 1}, 3);
+    ASSERT_GT(cost, 0);
+    ASSERT_TRUE(ClickButton(t, "決定"));
+    EXPECT_EQ(world().funds.get(), funds - cost);
+    acknowledgePanels();
+    EXPECT_EQ(world().soldiers.count(second), soldiers + 3);
+    EXPECT_EQ(world().generals.at(second).ready, 0);
+    EXPECT_EQ(world().generals.at(kCommander).ready, 1);
+    EXPECT_EQ(world().campaign.conscriptCount, 3);
+}
+
+TEST_F(StrategyHudTest, AHireIsShapedInTheCreationScreenAndLeadsANewArmy) {
+    const int funds = world().funds.get();
+    const int cost = HireCost(1, EffStat(world().generals.at(kCommander), kCharm));
+    ASSERT_TRUE(ClickButton(t, "雇用"));
+    t.runFrames();
+    clickPlatoon(0, 0);
+    t.runFrames();
+    EXPECT_EQ(TextAt(t, 280, 241), "Ｌｖ");
+    ASSERT_TRUE(ClickButton(t, "決定"));
+    t.runFrames();
+    EXPECT_NE(FindButton(t, "ランダム男性"), nullptr) << "the creation screen's keyboard";
+    keepScreenshot("hire_wizard");
+
+    // With no name typed, a right click goes back to the level.
+    t.rightClick();
+    t.runFrames();
+    EXPECT_EQ(TextAt(t, 280, 241), "Ｌｖ");
+    ASSERT_TRUE(ClickButton(t, "決定"));
+    t.runFrames();
+    ASSERT_TRUE(ClickButton(t, "ランダム男性"));
+    t.runFrames();
+    ASSERT_TRUE(ClickButton(t, "人間"));
+    t.runFrames();
+    EXPECT_EQ(world().funds.get(), funds) << "nothing is paid before the general is made";
+    ASSERT_TRUE(ClickButton(t, "領地に配属"));
+    EXPECT_EQ(world().funds.get(), funds - cost);
+    t.runFrames();
+    EXPECT_TRUE(Shows(t, "雇用しました"));
+    acknowledgePanels();
+
+    const int hired = world().armies.leaderAt(world().territories.armyAt(1, 1), 0);
+    ASSERT_NE(hired, 0);
+    EXPECT_EQ(world().generals.at(hired).ready, 0);
+    EXPECT_EQ(world().generals.at(kCommander).ready, 0) << "the hire was the commander's work";
+    EXPECT_EQ(world().generals.at(second).ready, 1);
+    EXPECT_EQ(world().campaign.hireLevelTally, 1);
+}
+
+TEST_F(StrategyHudTest, ABoughtWeaponIsPutInAGeneralsHandFromTheArmyPanel) {
+    const int weapon = world().territories.stockAt(1, StockList::kWeapon, 0);
+    ASSERT_NE(weapon, 0);
+    const int price = ItemCatalogue::lookup(weapon).price;
+    world().funds.set(price);
+    ASSERT_TRUE(ClickButton(t, "取引"));
+    t.runFrames();
+    ASSERT_TRUE(ClickButton(t, ItemCatalogue::lookup(weapon).name));
+    EXPECT_EQ(world().funds.get(), 0);
+    EXPECT_EQ(world().items.countOf(weapon), 1);
+    t.runFrames();
+    EXPECT_FALSE(FindButton(t, ItemCatalogue::lookup(weapon).name)->enabled) << "no money left";
+    t.rightClick();
+
+    openArmyPanel();
+    clickPlatoon(0, 1);
+    t.runFrames();
+    t.clickAt(25 + 90, 335 + 10);  // the store's first hand item, under the general's own
+    t.runFrames();
+    ASSERT_TRUE(ClickButton(t, "左　手"));
+    EXPECT_EQ(world().generals.at(second).equipment[kLeftHand], weapon);
+    EXPECT_EQ(world().items.countOf(weapon), 0);
+}
+
+// What a failed command must leave as it was.
+struct Snapshot {
+    int funds;
+    std::array<int, 3> levels;
+    int soldiers;
+    int commanderReady;
+    int secondReady;
+    bool operator==(const Snapshot&) const = default;
+};
+
+TEST_F(StrategyHudTest, ACommandThatCannotBeDoneChangesNothing) {
+    auto snapshot = [&] {
+        const Territory& home = territory(1);
+        return Snapshot{world().funds.get(), {home.development, home.defence, home.research},
+                        world().soldiers.count(second), world().generals.at(kCommander).ready,
+                        world().generals.at(second).ready};
+    };
+    struct Case {
+        const char* what;
+        const char* command;
+        int funds;
+        bool fullPlatoon;
+    };
+    const Case cases[] = {
+        {"develop without funds", "開発", 0, false},
+        {"defend at the level cap", "防衛", 5000, false},
+        {"conscript into a full platoon", "徴兵", 5000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        world().funds.set(c.funds);
+        if (c.fullPlatoon) world().soldiers.refill(second, world().capacity(second));
+        const Snapshot before = snapshot();
+        ASSERT_TRUE(ClickButton(t, c.command));
+        t.runFrames();
+        clickPlatoon(0, 1);
+        t.runFrames();
+        if (!c.fullPlatoon) {
+            raiseAmount(1);
+            t.runFrames();
+            const RecordedButton* decide = FindButton(t, "決定");
+            ASSERT_NE(decide, nullptr);
+            EXPECT_FALSE(decide->enabled);
+            t.clickAt(decide->x + 10, decide->y + 10);
+            t.runFrames();
+        } else {
+            EXPECT_EQ(FindButton(t, "決定"), nullptr) << "a full platoon cannot be picked";
+        }
+        EXPECT_EQ(snapshot(), before);
+        for (int i = 0; i < 3 && layer() != Layer::Screen; ++i) t.rightClick();
+        EXPECT_EQ(layer(), Layer::Screen);
+    }
+}
+
+TEST_F(StrategyHudTest, TurnsPayIncomeAndRecoverUntilARebellionBreaksOut) {
+    General& commander = *world().generals.find(kCommander);
+    world().campaign.pastDevelopmentIncome = 500;
+    int income = 500 / 5;
+    for (int n = 1; n <= kTerritoriesPerStage; ++n)
+        if (territory(n).owner == 0) income += territory(n).development;
+    for (int turn = 2; turn <= 4; ++turn) {
+        SCOPED_TRACE(turn);
+        commander.hp = 1;
+        const int funds = world().funds.get();
+        ASSERT_TRUE(ClickButton(t, "次領へ"));
+        for (int i = 0; i < 200 && world().campaign.commandPhase == 0; ++i) t.runFrames();
+        EXPECT_EQ(world().campaign.turn, turn);
+        EXPECT_EQ(world().funds.get(), funds + income);
+        EXPECT_EQ(commander.hp, 1 + territory(1).research);
+        EXPECT_EQ(commander.ready, 1);
+    }
+
+    // An undefended home with every chance of unrest rises the moment the pass comes back.
+    world().campaign.rebellionChance = 10000;
+    world().territories.find(1)->defence = 0;
+    world().campaign.battleTerritory = 0;
+    ASSERT_TRUE(ClickButton(t, "次領へ"));
+    for (int i = 0; i < 200 && world().campaign.battleTerritory == 0; ++i) t.runFrames();
+    EXPECT_EQ(world().campaign.battleTerritory, 1);
+    EXPECT_EQ(world().campaign.turn, 5);
+}
+
+TEST_F(StrategyHudTest, SavingLoadingAndSavingAgainWritesTheSameGameButItsCount) {
+    world().campaign.autosave = 0;
+    auto saveToSlot = [&](int slot) {
+        ASSERT_TRUE(ClickButton(t, "システム"));
+        t.runFrames();
+        ASSERT_TRUE(ClickButton(t, "セ ー ブ"));
+        t.runFrames();
+        t.clickAt(100, 190 + 20 * slot + 10);
+        t.runFrames();
+        EXPECT_TRUE(Shows(t, "セーブしました。"));
+        t.clickAt(5, 5);
+    };
+    saveToSlot(0);
+    const std::string first = Read(fileOfSlot(0));
+    world().funds.set(1);
+    ASSERT_TRUE(ClickButton(t, "システム"));
+    t.runFrames();
+    ASSERT_TRUE(ClickButton(t, "ロ ー ド"));
+    t.runFrames();
+    t.clickAt(100, 200);
+    t.finishTransition();
+    t.runFrames();
+    EXPECT_NE(world().funds.get(), 1);
+    saveToSlot(0);
+    const std::string again = Read(fileOfSlot(0));
+
+    ASSERT_EQ(first.size(), again.size());
+    constexpr size_t kSaveCountAt = 88;  // the header's save count
+    int32_t before = 0, after = 0;
+    std::memcpy(&before, first.data() + kSaveCountAt, 4);
+    std::memcpy(&after, again.data() + kSaveCountAt, 4);
+    EXPECT_EQ(after, before + 1);
+    std::string same = again;
+    same.replace(kSaveCountAt, 4, first, kSaveCountAt, 4);
+    EXPECT_TRUE(same == first) << "the saves differ beyond their count";
+}
+
+TEST_F(StrategyHudTest, WithAutosaveOnTheMenuSavesBeforeItLeavesTheGame) {
+    world().campaign.autosave = 1;
+    world().campaign.saveSlot = 3;
+    const std::string file = fileOfSlot(3);
+    ASSERT_TRUE(ClickButton(t, "システム"));
+    t.runFrames();
+    EXPECT_FALSE(FindButton(t, "セ ー ブ")->enabled);
+    ASSERT_TRUE(HoverButton(t, "オートセーブ/ON"));
+    EXPECT_TRUE(Shows(t, "一度、変更すると戻せません。変更した時点でセーブされます。"));
+
+    ASSERT_TRUE(ClickButton(t, "ロ ー ド"));
+    EXPECT_TRUE(std::filesystem::exists(file)) << "loading first keeps the running game";
+    t.rightClick();
+    t.rightClick();
+    std::filesystem::remove(file);
+
+    ASSERT_TRUE(ClickButton(t, "システム"));
+    t.runFrames();
+    ASSERT_TRUE(ClickButton(t, "オートセーブ/ON"));
+    EXPECT_EQ(world().campaign.autosave, 0);
+    EXPECT_TRUE(std::filesystem::exists(file)) << "switching autosave off saves at once";
+    t.runFrames();
+    EXPECT_FALSE(FindButton(t, "オートセーブ/OFF")->enabled);
+    ASSERT_TRUE(HoverButton(t, "オートセーブ/OFF"));
+    EXPECT_TRUE(Shows(t, "OFF から ON には変更できません。"));
+
+    world().campaign.autosave = 1;
+    std::filesystem::remove(file);
+    t.runFrames();
+    ASSERT_TRUE(ClickButton(t, "タイトルへ"));
+    EXPECT_TRUE(std::filesystem::exists(file)) << "leaving for the title keeps the running game";
+}
+
+}  // namespace
+}  // namespace zk
