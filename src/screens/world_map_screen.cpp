@@ -14,11 +14,20 @@ namespace zk {
 namespace {
 
 constexpr Colour kBlinkFrame[3] = {Rgb(255, 255, 255), Rgb(200, 200, 200), Rgb(150, 150, 150)};
+constexpr Colour kCurrentRim = Rgb(20, 16, 28);
 constexpr Colour kBlinkTarget[3] = {Rgb(0, 170, 170), Rgb(0, 153, 153), Rgb(0, 136, 136)};
 constexpr const char* kKindLabels[] = {"都市", "城", "軍施設"};
 constexpr const char* kTerrainLabels[] = {"-草原", "-森", "-荒野", "-砂漠", "-湖"};
 // Below this the information panel hangs under its tile, from it on above.
 constexpr int kLowestPanelBelow = 260;
+
+// The outline of the square from (x, y) to (x + size, y + size).
+void DrawBox(Canvas& canvas, int x, int y, int size, Colour pen) {
+    canvas.hLine(x, x + size, y, pen);
+    canvas.hLine(x, x + size, y + size, pen);
+    canvas.vLine(x, y, y + size, pen);
+    canvas.vLine(x + size, y, y + size, pen);
+}
 
 std::string KindLine(const Territory& territory) {
     std::string line;
@@ -71,12 +80,12 @@ void WorldMapScreen::drawMap() {
         const int y = territory.mapY;
         tiles_.drawTile(canvas, x, y, territory.kind, territory.owner);
         if (t == world.campaign.currentTerritory) {
+            // A shimmering frame two pixels wide on a dark rim, plain on any ground.
             const Colour pen = kBlinkFrame[blink_];
             blink_ = (blink_ + 1) % 3;
-            canvas.hLine(x + 2, x + 38, y + 2, pen);
-            canvas.hLine(x + 2, x + 38, y + 38, pen);
-            canvas.vLine(x + 2, y + 2, y + 38, pen);
-            canvas.vLine(x + 38, y + 2, y + 38, pen);
+            DrawBox(canvas, x + 1, y + 1, 38, kCurrentRim);
+            DrawBox(canvas, x + 2, y + 2, 36, pen);
+            DrawBox(canvas, x + 3, y + 3, 34, pen);
         }
         const ButtonResult result = toolkit.button(x, y, TerritoryTiles::kTileSize, TerritoryTiles::kTileSize, "", Layer::Screen, true);
         if (result == ButtonResult::Hovered) hovered = t;

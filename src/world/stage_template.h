@@ -73,7 +73,7 @@ inline constexpr std::array<StageTemplate, kStageCount> kStageTemplates{{
         {"アルトの砦", kMilitaryFacility, kGrassland, 0, 330, 110, Borders(1, 3, 4, 6),    0},
         {"クルド",     kCity,             kForest,    0, 225, 170, Borders(1, 2),          0},
         {"ブリスベン", kCity,             kGrassland, 0, 440,  80, Borders(2, 5),          0},
-        {"渓谷の砦",   kMilitaryFacility, kWasteland, 0, 545, 120, Borders(4, 6),          0},
+        {"渓谷の砦",   kMilitaryFacility, kWasteland, 0, 530, 120, Borders(4, 6),          0},
         {"赤壁要塞",   kCastle,           kWasteland, 1, 345, 200, Borders(2, 5, 7),       0},
         {"第６軍施設", kMilitaryFacility, kForest,    2, 315, 325, Borders(6, 8, 9, 10),   0},
         {"テーベ",     kCity,             kForest,    2,  90, 240, Borders(7),             0},
@@ -82,7 +82,7 @@ inline constexpr std::array<StageTemplate, kStageCount> kStageTemplates{{
     }},
     // Stage 3
     {{
-        {"レダの町",   kCity,             kGrassland, 0, 560, 370, Borders(2),             0},
+        {"レダの町",   kCity,             kGrassland, 0, 545, 370, Borders(2),             0},
         {"第４軍施設", kMilitaryFacility, kGrassland, 0, 445, 245, Borders(1, 3, 6),       0},
         {"森の研究所", kMilitaryFacility, kForest,    0, 460, 160, Borders(2, 4, 5),       0},
         {"龍の巣",     kCastle,           kWasteland, 5, 500,  80, Borders(3),             0},

@@ -13,6 +13,7 @@
 #include "support/ui_driver.h"
 #include "world/combat_figures.h"
 #include "world/item_catalogue.h"
+#include "world/race_catalogue.h"
 #include "world_map_fixture.h"
 
 namespace zk {
@@ -42,6 +43,33 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 };
+
+TEST_F(StrategyHudTest, TheStatusPanelLeadsToTheEncyclopaediaAndRightClicksLeadBack) {
+    ASSERT_TRUE(ClickButton(t, "情　報"));
+    t.runFrames();
+    keepScreenshot("status_panel");
+    ASSERT_TRUE(ClickButton(t, "ＺＭ図鑑"));
+    t.runFrames();
+    ASSERT_TRUE(ClickButton(t, "種　族"));
+    t.runFrames();
+    ASSERT_TRUE(HoverButton(t, "エルフ"));
+    const auto& elf = RaceCatalogue::description(kElf);
+    EXPECT_EQ(TextAt(t, 20, 12), std::string(elf[0]) + std::string(elf[1]));
+    EXPECT_EQ(TextAt(t, 20, 32), std::string(elf[2]) + std::string(elf[3]));
+    keepScreenshot("encyclopaedia_races");
+
+    t.rightClick();
+    t.runFrames();
+    EXPECT_NE(FindButton(t, "武　器"), nullptr) << "back on the encyclopaedia's menu";
+    keepScreenshot("encyclopaedia");
+    t.rightClick();
+    t.runFrames();
+    EXPECT_TRUE(Shows(t, "ＺＭ図鑑")) << "back on the status panel";
+    t.rightClick();
+    t.runFrames();
+    EXPECT_FALSE(Shows(t, "ＺＭ図鑑"));
+    EXPECT_EQ(layer(), Layer::Screen);
+}
 
 TEST_F(StrategyHudTest, AConscriptFillsThePickedPlatoonAndSpendsOnlyItsLeadersTurn) {
     const int soldiers = world().soldiers.count(second);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "flow/save_manager.h"
 #include "strategy/territory_commands.h"
@@ -31,6 +33,40 @@ TEST_F(WorldMapTest, StatusLineCommandBarAndTheBlinkingTarget) {
     ASSERT_NE(target, 0);
     EXPECT_EQ(TextAt(t, territory(target).mapX - 3, territory(target).mapY - 10), "Target");
     keepScreenshot("world_map");
+}
+
+// On every stage's map each territory's information panel and the target's label stay on
+// the screen, inside the frame around the map.
+TEST_F(WorldMapTest, EveryStageMapKeepsItsLabelsInsideTheFrame) {
+    for (int stage = 1; stage <= 5; ++stage) {
+        SCOPED_TRACE(stage);
+        SetupStage(world(), t.game().random(), stage);
+        world().campaign.commandPhase = 1;
+        t.game().scenes().requestScene(Scene::WorldMap);  // the stage's own map picture
+        t.finishTransition();
+        for (int n = 1; n <= kTerritoriesPerStage; ++n) {
+            hoverTile(n);
+            const Territory& here = territory(n);
+            const bool above = here.mapY > 260;
+            const int top = above ? here.mapY - 120 : here.mapY + 40;
+            const int bottom = above ? here.mapY - 40 : here.mapY + 140;
+            EXPECT_EQ(TextAt(t, here.mapX, above ? here.mapY - 20 : here.mapY + 40), here.name.data()) << n;
+            EXPECT_GE(top, 20) << n;
+            EXPECT_LE(bottom + 20, 460) << n;
+            EXPECT_GE(here.mapX - 20, 20) << n;
+            // The leader line runs as far as the name or the kind line reaches.
+            const int kindRow = above ? here.mapY - 40 : here.mapY + 140;
+            const int reach = std::max(8 * static_cast<int>(std::string_view(here.name.data()).size()),
+                                       8 * static_cast<int>(TextAt(t, here.mapX, kindRow).size()));
+            EXPECT_LE(here.mapX + std::max(60, reach), 620) << n;
+            if (here.isTarget == 1) {
+                EXPECT_GE(here.mapY - 10, 20) << n;
+            }
+        }
+        t.moveMouse(0, 0);
+        t.runFrames();
+        keepScreenshot(("stage_" + std::to_string(stage)).c_str());
+    }
 }
 
 TEST_F(WorldMapTest, HoverPanelHangsBelowOrAboveItsTile) {

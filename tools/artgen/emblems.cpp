@@ -34,8 +34,16 @@ void drawHouse(Image& img, int x, int y, int w, int h, const Ramp& roof) {
     img.set(x + 1, y + 2, hex(0x4A5A80));
 }
 
+// A dark patch of trodden ground under a place, so that it stands out from the painted map
+// whatever the land around it.
+void drawGround(Image& img) {
+    fillEllipse(img, 20, 34, 19, 5.5, hex(0x24261C));
+    fillEllipse(img, 20, 34, 16, 3.8, hex(0x3A3A2A));
+}
+
 Image drawCity(const Ramp& owner) {
     Image img(40, 40);
+    drawGround(img);
     // Town wall and gatehouse behind the houses.
     Image wall(40, 40);
     fillEllipse(wall, 20, 29, 17, 8, kInk);
@@ -67,6 +75,7 @@ void drawTower(Image& img, int x, int y, int w, int h, const Ramp& roof) {
 
 Image drawCastle(const Ramp& owner) {
     Image img(40, 40);
+    drawGround(img);
     drawPennant(img, 20, 1, 9, owner);
     // Keep with battlements between two towers, a curtain wall and a gate.
     Image keep(40, 40);
@@ -95,6 +104,7 @@ Image drawCastle(const Ramp& owner) {
 
 Image drawFacility(const Ramp& owner) {
     Image img(40, 40);
+    drawGround(img);
     // A stockade of sharpened stakes round tents and a watchtower.
     const Ramp canvas(owner.base(), 5, -0.7, 0.5);
     drawPennant(img, 29, 1, 10, owner);
@@ -125,17 +135,6 @@ Image drawFacility(const Ramp& owner) {
 }
 
 }  // namespace
-
-Image drawAreaTiles() {
-    Image sheet(320, 120);
-    for (int owner = 0; owner < 8; ++owner) {
-        const Ramp colour(kOwnerColours[owner]);
-        sheet.paste(drawCity(colour), 40 * owner, 0);
-        sheet.paste(drawCastle(colour), 40 * owner, 40);
-        sheet.paste(drawFacility(colour), 40 * owner, 80);
-    }
-    return sheet;
-}
 
 namespace {
 
@@ -270,7 +269,37 @@ void drawCharge(Image& img, Charge c, Rgb ink, double cx, double cy) {
     }
 }
 
+// The owner's shield in the tile's bottom-left corner, clear of the target's label above the
+// tile: the owner colour under the charge of his banner, so that factions tell apart by shape
+// as well as by colour.
+void drawOwnerShield(Image& img, int owner) {
+    const Banner& b = kBanners[size_t(owner)];
+    const Rgb field = kOwnerColours[owner];
+    const double light = 0.299 * field.r + 0.587 * field.g + 0.114 * field.b;
+    const Rgb ink = light > 150 ? hex(0x2A2030) : hex(0xF8F4EC);
+    constexpr double top = 25;
+    Image shield(img.width(), img.height());
+    fillPolygon(shield, {{0, top}, {13, top}, {13, top + 8}, {6.5, top + 14.5}, {0, top + 8}}, kInk);
+    fillPolygon(shield, {{1, top + 1}, {12, top + 1}, {12, top + 7.6}, {6.5, top + 13}, {1, top + 7.6}}, opaque(field));
+    drawLine(shield, {1, top + 1}, {12, top + 1}, opaque(scale(field, 1.3)));
+    drawCharge(shield, b.emblem, ink, 6.5, top + 6.2);
+    img.stamp(shield, 0, 0);
+}
+
 }  // namespace
+
+Image drawAreaTiles() {
+    Image sheet(320, 120);
+    for (int owner = 0; owner < 8; ++owner) {
+        const Ramp colour(kOwnerColours[owner]);
+        Image tiles[3] = {drawCity(colour), drawCastle(colour), drawFacility(colour)};
+        for (int kind = 0; kind < 3; ++kind) {
+            drawOwnerShield(tiles[kind], owner);
+            sheet.paste(tiles[kind], 40 * owner, 40 * kind);
+        }
+    }
+    return sheet;
+}
 
 Image drawFlag(int number) {
     const Banner& b = kBanners[size_t(number - 1)];

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "art.h"
 #include "bmp.h"
 #include "glyphs.h"
@@ -50,6 +52,27 @@ TEST(Pictures, EveryFaceIsItsOwn) {
         faces.insert(encodeBmp(toPalette(drawFace(face))));
     }
     EXPECT_EQ(faces.size(), faceFiles().size());
+}
+
+// A player who cannot tell the owner colours apart still tells the factions apart: seen in
+// shades of grey alone, every owner column of the map tiles differs from every other in a
+// clear patch of pixels.
+TEST(Pictures, MapTilesOfEveryOwnerDifferInLightAndDarkAlone) {
+    const Image area = drawAreaTiles();
+    auto grey = [&](int x, int y) {
+        const Rgb c = area.at(x, y);
+        return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
+    };
+    for (int kind = 0; kind < 3; ++kind) {
+        for (int a = 0; a < 8; ++a) {
+            for (int b = a + 1; b < 8; ++b) {
+                int differing = 0;
+                for (int y = 40 * kind; y < 40 * kind + 40; ++y)
+                    for (int x = 0; x < 40; ++x) differing += std::abs(grey(40 * a + x, y) - grey(40 * b + x, y)) > 60;
+                EXPECT_GE(differing, 12) << "kind row " << kind << ", owners " << a << " and " << b;
+            }
+        }
+    }
 }
 
 }  // namespace
