@@ -62,6 +62,7 @@ void BM_WorldMapFrame(benchmark::State& state) {
     FrameLoop loop(game);
     OpenStageOne(game, loop);
     const Territory& home = game.world().territories.at(1);
+    state.SetLabel(state.range(0) == kArmyPanel ? "army panel, a platoon shown" : "status panel");
     if (state.range(0) == kArmyPanel) {
         Click(platform, loop, home.mapX + 20, home.mapY + 20);  // the territory's army panel
         Click(platform, loop, 175 + 150 + 70, 120);              // its second platoon
@@ -82,7 +83,7 @@ void BM_WorldMapFrame(benchmark::State& state) {
     state.counters["buttons"] = static_cast<double>(game.uiRecord().buttons.size());
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_WorldMapFrame)->Arg(kArmyPanel)->Arg(kStatusPanel)->ArgName("status panel");
+BENCHMARK(BM_WorldMapFrame)->Arg(kArmyPanel)->Arg(kStatusPanel);
 
 }  // namespace
 }  // namespace zk

@@ -65,7 +65,9 @@ void GeneralPanel::drawHeading(int g, int y) {
     Toolkit& toolkit = context_.toolkit;
     const World& world = context_.world;
     const General& general = world.generals.at(g);
-    toolkit.drawShadowText(70, y + 16, "Lv   (   )");
+    // The bracket closes right after the experience, clear of the name that starts at 145.
+    toolkit.drawShadowText(70, y + 16, "Lv   (");
+    toolkit.drawShadowText(127, y + 16, ")");
     toolkit.drawNumber(0, 103, y + 16, EffectiveLevel(general));
     toolkit.drawNumber(0, 126, y + 16, general.experience / 100);
     toolkit.canvas().setTextColour(general.ready != 0 ? colours::kText : colours::kDisabled);
