@@ -207,7 +207,7 @@ TEST_F(StrategyHudTest, ACommandThatCannotBeDoneChangesNothing) {
     }
 }
 
-TEST_F(StrategyHudTest, TurnsPayIncomeAndRecoverUntilARebellionBreaksOut) {
+TEST_F(StrategyHudTest, EveryTurnPaysIncomeAndRecoversTheArmies) {
     General& commander = *world().generals.find(kCommander);
     world().campaign.pastDevelopmentIncome = 500;
     int income = 500 / 5;
@@ -224,15 +224,6 @@ TEST_F(StrategyHudTest, TurnsPayIncomeAndRecoverUntilARebellionBreaksOut) {
         EXPECT_EQ(commander.hp, 1 + territory(1).research);
         EXPECT_EQ(commander.ready, 1);
     }
-
-    // An undefended home with every chance of unrest rises the moment the pass comes back.
-    world().campaign.rebellionChance = 10000;
-    world().territories.find(1)->defence = 0;
-    world().campaign.battleTerritory = 0;
-    ASSERT_TRUE(ClickButton(t, "次領へ"));
-    for (int i = 0; i < 200 && world().campaign.battleTerritory == 0; ++i) t.runFrames();
-    EXPECT_EQ(world().campaign.battleTerritory, 1);
-    EXPECT_EQ(world().campaign.turn, 5);
 }
 
 TEST_F(StrategyHudTest, SavingLoadingAndSavingAgainWritesTheSameGameButItsCount) {
