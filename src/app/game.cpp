@@ -1,7 +1,7 @@
 #include "app/game.h"
 
-#include "screens/backdrop_screen.h"
 #include "screens/battle_screen.h"
+#include "screens/bonus_screen.h"
 #include "screens/intermission_screen.h"
 #include "screens/prologue_screen.h"
 #include "screens/title_screen.h"
@@ -43,7 +43,7 @@ Game::Game(Platform& platform, std::string programDir, std::unique_ptr<SaveManag
     registerScreen(Scene::WorldMap, std::make_unique<WorldMapScreen>(context));
     registerScreen(Scene::Battle, std::make_unique<BattleScreen>(context, *battle_));
     registerScreen(Scene::Intermission, std::make_unique<IntermissionScreen>(context));
-    registerScreen(Scene::Ending, std::make_unique<BackdropScreen>(context, false));
+    registerScreen(Scene::Ending, std::make_unique<BonusScreen>(context));
 
     sound_->openMusic("Opening.mid");
     sound_->openSounds();
