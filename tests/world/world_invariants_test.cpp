@@ -1,0 +1,62 @@
+#include "world/world_invariants.h"
+
+#include <functional>
+
+#include "world_fixture.h"
+
+namespace zk::test {
+namespace {
+
+// Territory 1 holds army 1 (general 1, then general 2) and army 2 (general 3).
+class WorldInvariantsTest : public WorldTest {
+protected:
+    WorldInvariantsTest() { build(); }
+    void build() {
+        world.startNewGame(0);
+        for (int g = 1; g <= 3; ++g) makeGeneral(g);
+        first = world.armies.create(1);
+        world.armies.addPlatoon(first, 2);
+        second = world.armies.create(3);  // new armies stand in the current territory
+    }
+    int first = 0;
+    int second = 0;
+};
+
+TEST_F(WorldInvariantsTest, ASoundGameKeepsEveryRule) { EXPECT_EQ(BrokenInvariant(world), ""); }
+
+TEST_F(WorldInvariantsTest, EachBrokenRuleIsNamed) {
+    struct Case {
+        const char* expected;
+        std::function<void(World&, int, int)> breakIt;
+    };
+    const Case cases[] = {
+        {"funds -1 outside 0..99999", [](World& w, int, int) { w.funds.set(-1); }},
+        {"territory 2 slot 0 names army 2, which has no leader",
+         [](World& w, int, int a) {
+             w.territories.setArmyAt(2, 0, a);
+             w.territories.setArmyAt(1, 1, 0);
+             w.armies.find(a)->leaders[0] = 0;
+         }},
+        {"army 1 stands in territory 1 and in territory 3 slot 0",
+         [](World& w, int a, int) { w.territories.setArmyAt(3, 0, a); }},
+        {"territory 1 slot 2 follows an empty slot",
+         [](World& w, int, int a) {
+             w.territories.setArmyAt(1, 1, 0);
+             w.territories.setArmyAt(1, 2, a);
+         }},
+        {"general 2 leads in army 1 and in army 2 platoon 1",
+         [](World& w, int, int a) { w.armies.find(a)->leaders[1] = 2; }},
+        {"army 1 platoon 1 is led by general 2, a free record", [](World& w, int, int) { w.generals.find(2)->maxHp = 0; }},
+        {"general 3 leads army 2 platoon 0 while on standby",
+         [](World& w, int, int) { w.generals.find(3)->standbyOrder = 1; }},
+        {"general 1 has HP 200 over", [](World& w, int, int) { w.generals.find(1)->hp = 200; }},
+    };
+    for (const Case& c : cases) {
+        build();
+        c.breakIt(world, first, second);
+        EXPECT_EQ(BrokenInvariant(world).rfind(c.expected, 0), 0u) << c.expected << " / " << BrokenInvariant(world);
+    }
+}
+
+}  // namespace
+}  // namespace zk::test
