@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/autoplay_session.h"
 #include "app/frame_loop.h"
 #include "app/game.h"
 #include "app/game_script_screen.h"
@@ -25,6 +26,8 @@ constexpr char kUsage[] =
     "usage: zarukmoa [--scale N]\n"
     "       zarukmoa --headless [--frames N] [--input FILE] [--screenshot FILE.png|FILE.bmp]\n"
     "                [--clock MS] [--describe]\n"
+    "       zarukmoa --headless --autoplay [--seed N] [--until EVENT] [--frames N]\n"
+    "                [--screenshot FILE.png|FILE.bmp]\n"
     "\n"
     "The game opens its 640 x 480 window; it needs a desktop session (X11 or Wayland).\n"
     "  --scale N          show the window N times as large (1 to 16; lowered to what the\n"
@@ -39,6 +42,15 @@ constexpr char kUsage[] =
     "  --clock MS         the millisecond of the local time the random draws start from\n"
     "  --describe         print the last frame's buttons and texts\n"
     "  --help             print this text\n"
+    "\n"
+    "With --autoplay a careful automatic player plays a new game from the title, using only\n"
+    "what the screen shows, and prints a line for each notable event and a summary.\n"
+    "  --seed N           the game's chance and the player's choices (the same seed plays\n"
+    "                     the same game; 1 unless given)\n"
+    "  --until EVENT      stop at stage1 .. stage5 (set up in the first cycle), ending,\n"
+    "                     cycleN (stage 1 of cycle N set up), turnN or N (turns played);\n"
+    "                     ending unless given\n"
+    "  --frames N         give up after N frames (3000000 unless given)\n"
     "\n"
     "The input script has one line per event, played in file order; each line waits for its\n"
     "frame (0 is the first) and for the line before it. '+N' in place of the frame means N\n"
@@ -59,7 +71,10 @@ constexpr char kUsage[] =
     "Questions the game asked are printed as 'question: ...'.\n"
     "\n"
     "Exit status: 0 done; 1 the window or the screenshot failed; 2 a bad command line or\n"
-    "input script; 3 a click or expect line waited in vain (the screen is printed).\n";
+    "input script; 3 a click or expect line waited in vain (the screen is printed).\n"
+    "An automatic game ends with 0 when it reached EVENT; 4 stuck (the same screen for a long\n"
+    "stretch; the screen is printed); 5 a rule of the game broken (checked every turn in\n"
+    "test and debug builds); 6 game over; 7 out of frames.\n";
 
 constexpr size_t kMaxScriptSize = 16u * 1024 * 1024;
 
@@ -73,6 +88,9 @@ struct Options {
     long scale = 1;
     std::vector<std::string> headlessOnly;  // headless options given, to refuse without --headless
     bool scaleGiven = false;
+    bool autoplay = false;
+    long seed = 1;
+    zk::AutoplayGoal goal;
 };
 
 int refuse(const std::string& why) {
@@ -107,13 +125,19 @@ int parseOptions(int argc, char** argv, Options& options) {
             options.headless = true;
             continue;
         }
+        if (arg == "--autoplay") {
+            options.autoplay = true;
+            options.headlessOnly.push_back(arg);
+            continue;
+        }
         if (arg == "--describe") {
             options.describe = true;
             options.headlessOnly.push_back(arg);
             continue;
         }
         const bool takesValue =
-            arg == "--frames" || arg == "--input" || arg == "--screenshot" || arg == "--clock" || arg == "--scale";
+            arg == "--frames" || arg == "--input" || arg == "--screenshot" || arg == "--clock" || arg == "--scale" ||
+            arg == "--seed" || arg == "--until";
         if (!takesValue) return refuse("unknown option " + arg);
         if (i + 1 >= argc) return refuse(arg + " needs a value");
         const char* value = argv[++i];
@@ -130,12 +154,22 @@ int parseOptions(int argc, char** argv, Options& options) {
         } else if (arg == "--screenshot") {
             options.screenshot = value;
             if (!hasPictureExtension(options.screenshot)) return refuse("--screenshot writes .png or .bmp files");
+        } else if (arg == "--seed") {
+            if (!parseNumber(value, 0, 4000000000L, options.seed)) return refuse("--seed takes a number");
+        } else if (arg == "--until") {
+            if (!zk::ParseAutoplayGoal(value, options.goal)) return refuse("--until takes stage1..stage5, ending, cycleN or turnN");
         } else if (!parseNumber(value, 0, 4000000000L, options.clock)) {
             return refuse("--clock takes milliseconds");
         }
     }
     if (!options.headless && !options.headlessOnly.empty())
         return refuse(options.headlessOnly.front() + " works only with --headless");
+    for (const std::string& given : options.headlessOnly) {
+        const bool autoplayOnly = given == "--seed" || given == "--until";
+        const bool scriptOnly = given == "--input" || given == "--describe" || given == "--clock";
+        if (autoplayOnly && !options.autoplay) return refuse(given + " works only with --autoplay");
+        if (scriptOnly && options.autoplay) return refuse(given + " does not go with --autoplay, which plays by itself");
+    }
     if (options.headless && options.scaleGiven) return refuse("--scale works only for the window, not with --headless");
     return -1;
 }
@@ -215,5 +249,13 @@ int main(int argc, char** argv) {
     const int status = parseOptions(argc, argv, options);
     if (status >= 0) return status;
     const std::string programDir = zk::FindProgramDir(argv[0]);
+    if (options.autoplay) {
+        zk::AutoplayOptions autoplay;
+        autoplay.seed = static_cast<uint32_t>(options.seed);
+        autoplay.goal = options.goal;
+        if (options.frames >= 0) autoplay.frameLimit = options.frames;
+        autoplay.screenshot = options.screenshot;
+        return zk::RunAutoplay(autoplay, programDir, stdout, stderr);
+    }
     return options.headless ? runHeadless(options, programDir) : runWindow(options, programDir);
 }

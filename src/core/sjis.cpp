@@ -1,5 +1,7 @@
 #include "core/sjis.h"
 
+#include <algorithm>
+
 #include <iconv.h>
 
 namespace zk {
@@ -53,5 +55,37 @@ std::string convert(const char* to, const char* from, std::string_view text, boo
 
 std::string SjisToUtf8(std::string_view sjis) { return convert("UTF-8", "CP932", sjis, true); }
 std::string Utf8ToSjis(std::string_view utf8) { return convert("CP932", "UTF-8", utf8, false); }
+
+namespace {
+
+// Length of the blank at pos (an ASCII or a full-width space), 0 if none.
+size_t blankAt(std::string_view s, size_t pos) {
+    if (s[pos] == ' ') return 1;
+    if (pos + 1 < s.size() && s[pos] == '\x81' && s[pos + 1] == '\x40') return 2;
+    return 0;
+}
+
+}  // namespace
+
+std::string_view TrimBlanks(std::string_view sjis) {
+    size_t start = 0;
+    while (start < sjis.size()) {
+        const size_t blank = blankAt(sjis, start);
+        if (blank == 0) break;
+        start += blank;
+    }
+    // Walk whole characters, so the trail byte of a double-byte character is never taken for
+    // the start of a blank.
+    size_t end = start;
+    size_t pos = start;
+    while (pos < sjis.size()) {
+        const size_t blank = blankAt(sjis, pos);
+        const size_t length = blank ? blank : IsSjisLeadByte(static_cast<unsigned char>(sjis[pos])) ? 2 : 1;
+        pos += length;
+        if (blank == 0) end = std::min(pos, sjis.size());
+    }
+    return sjis.substr(start, end - start);
+}
+
 
 }  // namespace zk

@@ -13,6 +13,9 @@ constexpr bool IsSjisTrailByte(unsigned char b) { return b >= 0x40 && b <= 0xFC 
 // double-byte character.
 size_t SjisFitLength(std::string_view text, size_t maxBytes);
 
+// The text without its padding blanks (half- or full-width), "　出陣 " -> "出陣".
+std::string_view TrimBlanks(std::string_view sjis);
+
 // Conversions at the platform edge (window title, message boxes, file names, text entry).
 // Characters that have no counterpart become '?'.
 std::string SjisToUtf8(std::string_view sjis);

@@ -1,41 +1,8 @@
 #include "ui/ui_record.h"
 
-#include <algorithm>
-
 #include "core/sjis.h"
 
 namespace zk {
-
-namespace {
-
-// Length of the blank at pos (an ASCII or a full-width space), 0 if none.
-size_t blankAt(std::string_view s, size_t pos) {
-    if (s[pos] == ' ') return 1;
-    if (pos + 1 < s.size() && s[pos] == '\x81' && s[pos + 1] == '\x40') return 2;
-    return 0;
-}
-
-}  // namespace
-
-std::string_view TrimBlanks(std::string_view sjis) {
-    size_t start = 0;
-    while (start < sjis.size()) {
-        const size_t blank = blankAt(sjis, start);
-        if (blank == 0) break;
-        start += blank;
-    }
-    // Walk whole characters, so the trail byte of a double-byte character is never taken for
-    // the start of a blank.
-    size_t end = start;
-    size_t pos = start;
-    while (pos < sjis.size()) {
-        const size_t blank = blankAt(sjis, pos);
-        const size_t length = blank ? blank : IsSjisLeadByte(static_cast<unsigned char>(sjis[pos])) ? 2 : 1;
-        pos += length;
-        if (blank == 0) end = std::min(pos, sjis.size());
-    }
-    return sjis.substr(start, end - start);
-}
 
 bool SameLabel(std::string_view drawn, std::string_view wanted) { return TrimBlanks(drawn) == TrimBlanks(wanted); }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/canvas.h"
+#include "core/sjis.h"
 
 namespace zk {
 
@@ -37,8 +38,6 @@ struct UiRecord {
     }
 };
 
-// The label without its padding blanks (half- or full-width), "　出陣 " -> "出陣" (Shift-JIS).
-std::string_view TrimBlanks(std::string_view sjis);
 // Whether a drawn label or text is the one asked for, padding blanks aside.
 bool SameLabel(std::string_view drawn, std::string_view wanted);
 // The record's buttons and texts in UTF-8, one per line, for failure messages and tools.

@@ -1,0 +1,154 @@
+#include "app/autoplay_session.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "app/frame_loop.h"
+#include "app/game.h"
+#include "autoplay/auto_player.h"
+#include "core/image_file.h"
+#include "core/sjis.h"
+#include "platform/headless/headless_platform.h"
+#include "world/world_invariants.h"
+
+namespace zk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The game's own rules are checked between turns in builds made for testing and debugging.
+#ifdef ZK_CHECK_INVARIANTS
+constexpr bool kCheckInvariants = true;
+#else
+constexpr bool kCheckInvariants = false;
+#endif
+
+// A program folder of the run's own, so that parallel runs never share save files; the
+// pictures and music are reached through a link to the real folder's.
+class ScratchProgramDir {
+public:
+    ScratchProgramDir(const std::string& programDir, uint32_t seed) {
+        std::error_code error;
+        for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+            const fs::path candidate = fs::temp_directory_path(error) /
+                                       ("zarukmoa-autoplay-" + std::to_string(seed) + "-" + std::to_string(attempt));
+            if (fs::create_directory(candidate, error)) path_ = candidate;
+        }
+        if (path_.empty()) return;
+        const fs::path scenario = fs::path(programDir) / "Scenario";
+        if (fs::is_directory(scenario, error)) fs::create_directory_symlink(fs::absolute(scenario, error), path_ / "Scenario", error);
+    }
+    ~ScratchProgramDir() {
+        std::error_code error;
+        if (!path_.empty()) fs::remove_all(path_, error);  // removes the link, not what it points at
+    }
+    ScratchProgramDir(const ScratchProgramDir&) = delete;
+    ScratchProgramDir& operator=(const ScratchProgramDir&) = delete;
+
+    bool ready() const { return !path_.empty(); }
+    std::string path() const { return path_.string(); }
+
+private:
+    fs::path path_;
+};
+
+SeenScreen Look(Game& game) {
+    SeenScreen seen;
+    seen.fading = game.scenes().transitionInProgress();
+    const int layer = static_cast<int>(game.menuLayer().value);
+    for (const RecordedButton& b : game.uiRecord().buttons) {
+        seen.buttons.push_back({b.label, b.x, b.y, b.w, b.h, b.enabled, b.enabled && b.layer == layer && !seen.fading});
+    }
+    for (const RecordedText& t : game.uiRecord().texts) seen.texts.push_back({t.x, t.y, t.text});
+    return seen;
+}
+
+// Until the title offers "初めから", a new game begins as the title would begin it.
+void StartNewGameIfTitleCannot(Game& game, long frame) {
+    if (frame != 50 || game.scenes().currentScene() != Scene::Title) return;
+    for (const RecordedButton& b : game.uiRecord().buttons)
+        if (SameLabel(b.label, "初めから")) return;
+    game.world().startNewGame(1);
+    game.menuLayer().value = Layer::Message;
+    game.scenes().requestScene(Scene::Prologue);
+}
+
+}  // namespace
+
+int RunAutoplay(const AutoplayOptions& options, const std::string& programDir, std::FILE* out, std::FILE* err) {
+    ScratchProgramDir folder(programDir, options.seed);
+    if (!folder.ready()) {
+        std::fprintf(err, "zarukmoa: cannot make a scratch folder for the automatic game\n");
+        return 1;
+    }
+    HeadlessPlatform platform;
+    // The seed fixes the local time the game's chance starts from, and the player's own.
+    platform.setClockBase(options.seed);
+    auto game = std::make_unique<Game>(platform, folder.path());
+    FrameLoop loop(*game);
+    AutoPlayer player(options.seed, options.goal);
+
+    int status = kAutoplayOutOfFrames;
+    std::string why = "ran out of frames before " + DescribeGoal(options.goal);
+    int checkedStage = -1;
+    int checkedTurn = -1;
+    long frame = 0;
+    for (; frame < options.frameLimit; ++frame) {
+        loop.step();
+        if (loop.closed()) {
+            why = "the game closed";
+            break;
+        }
+        StartNewGameIfTitleCannot(*game, frame);
+        const SeenScreen seen = Look(*game);
+        const PlayerMove move = player.look(seen);
+        if (std::getenv("ZK_TRACE") && !move.events.empty()) {
+            std::fprintf(out, "frame %ld:\n%s", frame, SjisToUtf8(seen.describe()).c_str());
+            for (const InputEvent& e : move.events) std::fprintf(out, "   -> %d at %d,%d\n", static_cast<int>(e.kind), e.x, e.y);
+        }
+        for (const std::string& line : player.takeNotes()) std::fprintf(out, "%s\n", line.c_str());
+        for (const InputEvent& event : move.events) platform.push(event);
+
+        const CampaignState& c = game->campaign();
+        if (kCheckInvariants && (c.stage != checkedStage || c.turn != checkedTurn)) {
+            checkedStage = c.stage;
+            checkedTurn = c.turn;
+            const std::string broken = BrokenInvariant(game->world());
+            if (!broken.empty()) {
+                status = kAutoplayRuleBroken;
+                why = "a rule of the game is broken at stage " + std::to_string(c.stage) + " turn " + std::to_string(c.turn) +
+                      ": " + broken;
+                break;
+            }
+        }
+        if (player.reachedGoal()) {
+            status = 0;
+            why = "reached " + DescribeGoal(options.goal);
+            break;
+        }
+        if (player.gameOver()) {
+            status = kAutoplayGameOver;
+            why = "game over before " + DescribeGoal(options.goal);
+            break;
+        }
+        if (player.stuck()) {
+            status = kAutoplayStuck;
+            why = "stuck: the screen has not changed for " + std::to_string(AutoPlayer::kStuckFrames) + " frames";
+            break;
+        }
+    }
+    const PlayTally& tally = player.tally();
+    std::fprintf(out, "autoplay: seed %u, stages cleared %d, turns %d, battles won %d, lost %d, frames %ld: %s\n",
+                 options.seed, tally.stagesCleared, tally.turns, tally.battlesWon, tally.battlesLost, frame, why.c_str());
+    if (status == kAutoplayStuck || status == kAutoplayRuleBroken)
+        std::fprintf(err, "zarukmoa: %s; the screen shows:\n%s", why.c_str(), DescribeRecord(game->uiRecord()).c_str());
+    if (!options.screenshot.empty() && !SavePictureFile(game->backBuffer(), options.screenshot)) {
+        std::fprintf(err, "zarukmoa: cannot write %s\n", options.screenshot.c_str());
+        if (status == 0) status = 1;
+    }
+    return status;
+}
+
+}  // namespace zk

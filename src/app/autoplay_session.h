@@ -1,0 +1,30 @@
+#pragma once
+// A whole automatic game on the headless platform: the automatic player at the controls,
+// the game's rules checked every turn, one line per notable event and a summary at the end.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "autoplay/autoplay_goal.h"
+
+namespace zk {
+
+struct AutoplayOptions {
+    uint32_t seed = 1;
+    AutoplayGoal goal;
+    long frameLimit = 3000000;  // about 33 hours of game time
+    std::string screenshot;     // the last frame, when named
+};
+
+// Exit statuses of an automatic game, beside 0 (the goal reached) and 1 (the screenshot
+// could not be written).
+inline constexpr int kAutoplayStuck = 4;
+inline constexpr int kAutoplayRuleBroken = 5;
+inline constexpr int kAutoplayGameOver = 6;
+inline constexpr int kAutoplayOutOfFrames = 7;
+
+// Plays a new game in a scratch program folder beside programDir's pictures and music,
+// writing the event lines and the summary to out and problems to err.
+int RunAutoplay(const AutoplayOptions& options, const std::string& programDir, std::FILE* out, std::FILE* err);
+
+}  // namespace zk

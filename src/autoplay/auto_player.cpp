@@ -1,0 +1,413 @@
+#include "autoplay/auto_player.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace zk {
+namespace {
+
+// The player acts every other frame, so that each click's effect is on screen before the
+// next decision, as it is for a person.
+constexpr int kPace = 2;
+// Clicks on the battlefield pause the fighting for the order menu; a careful commander looks
+// in every ten seconds or so.
+constexpr int kOrderInterval = 250;
+// A single errand that takes this many steps has lost its way; the player backs out of it.
+constexpr int kErrandStepLimit = 80;
+// A screen the player does not know: right clicks (back, close), then any live button.
+constexpr int kRightClicksOnUnknown = 3;
+
+// Marks on screen the player keeps count of.
+constexpr const char* kStageClear = "ステージクリア！";
+constexpr const char* kVictory = "勝利！";
+constexpr const char* kDefeat = "敗北…";
+constexpr const char* kTaken = "防衛部隊殲滅！";
+constexpr const char* kGameOver = "GameOver";
+constexpr const char* kEndingBanner = "周目クリア";
+
+bool IsUnlabelled(const SeenButton& b) { return b.label.empty(); }
+
+// Right clicks (back, close) go to a corner no button covers, so that none takes them.
+constexpr int kBackX = 630;
+constexpr int kBackY = 470;
+// The amount spinner's tens and ones.
+constexpr int kTensX = 342;
+constexpr int kOnesX = 357;
+
+}  // namespace
+
+AutoPlayer::AutoPlayer(uint32_t seed, AutoplayGoal goal) : random_(seed * 2654435761u + 1u), goal_(goal) {}
+
+int AutoPlayer::draw(int low, int high) {
+    random_ = random_ * 1103515245u + 12345u;
+    return low + static_cast<int>((random_ >> 8) % static_cast<uint32_t>(high - low + 1));
+}
+
+void AutoPlayer::click(const SeenButton& button) { clickAt(button.centreX(), button.centreY()); }
+
+void AutoPlayer::clickAt(int x, int y) {
+    move_.events.push_back({InputKind::MouseMove, x, y});
+    move_.events.push_back({InputKind::LeftDown, x, y});
+}
+
+void AutoPlayer::back() { rightClickAt(kBackX, kBackY); }
+
+void AutoPlayer::rightClickAt(int x, int y) {
+    move_.events.push_back({InputKind::MouseMove, x, y});
+    move_.events.push_back({InputKind::RightDown, x, y});
+}
+
+std::vector<std::string> AutoPlayer::takeNotes() {
+    std::vector<std::string> out;
+    out.swap(notes_);
+    return out;
+}
+
+PlayerMove AutoPlayer::look(const SeenScreen& screen) {
+    move_ = {};
+    const std::string signature = screen.signature();
+    if (signature == lastSignature_) {
+        ++stuckFrames_;
+    } else {
+        stuckFrames_ = 0;
+        lastSignature_ = signature;
+    }
+    noteEvents(screen);
+    checkGoal();
+    if (reachedGoal_ || gameOver_ || screen.fading) return {};
+    if (++idleFrames_ < kPace) return {};
+
+    const bool known = playEnding(screen) || playTitle(screen) || playCreation(screen) || playIntermission(screen) ||
+                       playBattle(screen) || playEngagement(screen) || playAmount(screen) || playPicker(screen) ||
+                       playTarget(screen) || playStop(screen);
+    if (!known) {
+        playUnknown(screen);
+    } else {
+        unknownTries_ = 0;
+    }
+    if (!move_.events.empty()) idleFrames_ = 0;
+    return move_;
+}
+
+void AutoPlayer::noteEvents(const SeenScreen& screen) {
+    std::vector<std::string> marks;
+    for (const char* mark : {kStageClear, kVictory, kDefeat, kTaken, kGameOver, kEndingBanner}) {
+        if (screen.showsPart(mark)) marks.emplace_back(mark);
+    }
+    auto appeared = [&](const char* mark) {
+        return std::find(marks.begin(), marks.end(), mark) != marks.end() &&
+               std::find(previousMarks_.begin(), previousMarks_.end(), mark) == previousMarks_.end();
+    };
+    const std::string where = "cycle " + std::to_string(tally_.cycle) + " stage " + std::to_string(tally_.stage);
+    if (appeared(kVictory)) {
+        ++tally_.battlesWon;
+        note("battle won (" + where + ")");
+    }
+    if (appeared(kDefeat)) {
+        ++tally_.battlesLost;
+        note("battle lost (" + where + ")");
+    }
+    if (appeared(kTaken)) note("territory taken (" + where + ")");
+    if (appeared(kStageClear)) {
+        ++tally_.stagesCleared;
+        note("stage cleared (" + where + ", turn " + std::to_string(lastTurn_) + ")");
+    }
+    if (appeared(kGameOver)) {
+        gameOver_ = true;
+        note("game over (" + where + ")");
+    }
+    if (appeared(kEndingBanner)) {
+        endingSeen_ = true;
+        note("ending reached after cycle " + std::to_string(tally_.cycle));
+    }
+    previousMarks_ = std::move(marks);
+
+    // A stage is set up when the formation screen between stages names it, or when the map
+    // first opens after the prologue.
+    int stage = 0;
+    if (screen.shows("編制画面") && screen.shows("Stage")) stage = screen.numberOn(60, 440, 480, 0);
+    if (stage == 0 && tally_.stage == 0 && screen.shows("TURN")) stage = 1;
+    if (stage != 0 && stage != tally_.stage) {
+        if (stage < tally_.stage) ++tally_.cycle;
+        tally_.stage = stage;
+        lastTurn_ = -1;
+        note("stage " + std::to_string(stage) + " set up (cycle " + std::to_string(tally_.cycle) + ")");
+    }
+    if (screen.shows("TURN")) {
+        const int turn = screen.numberOn(60, 440, 480, lastTurn_);
+        if (turn != lastTurn_) {
+            ++tally_.turns;
+            lastTurn_ = turn;
+        }
+        funds_ = screen.numberOn(60, 540, 640, funds_);
+    }
+}
+
+void AutoPlayer::checkGoal() {
+    switch (goal_.kind) {
+    case AutoplayGoal::Kind::Stage: reachedGoal_ = tally_.cycle == 1 && tally_.stage >= goal_.value; break;
+    case AutoplayGoal::Kind::Ending: reachedGoal_ = endingSeen_; break;
+    case AutoplayGoal::Kind::Cycle: reachedGoal_ = tally_.cycle >= goal_.value && tally_.stage >= 1; break;
+    case AutoplayGoal::Kind::Turns: reachedGoal_ = tally_.turns >= goal_.value; break;
+    }
+}
+
+bool AutoPlayer::playEnding(const SeenScreen& screen) {
+    if (!screen.showsPart(kEndingBanner)) return false;
+    if (screen.shows("ボーナス選択")) {
+        // The potions raise every general; otherwise the first item offered.
+        const SeenButton* choice = nullptr;
+        for (const SeenButton& b : screen.buttons) {
+            if (!b.live || b.x != 245 || b.w != 150) continue;
+            if (b.label.find("秘薬") != std::string::npos) {
+                choice = &b;
+                break;
+            }
+            if (choice == nullptr) choice = &b;
+        }
+        if (choice != nullptr) {
+            note("bonus taken");
+            click(*choice);
+        }
+        return true;
+    }
+    // The next cycle against the weak enemy: a careful player does not overreach.
+    if (const SeenButton* weak = screen.live("弱敵")) {
+        note("strength chosen");
+        click(*weak);
+    }
+    return true;
+}
+
+bool AutoPlayer::playTitle(const SeenScreen& screen) {
+    const SeenButton* start = screen.live("初めから");
+    if (start == nullptr) return false;
+    click(*start);
+    return true;
+}
+
+bool AutoPlayer::playCreation(const SeenScreen& screen) {
+    for (const SeenButton& b : screen.buttons) {
+        if (b.live && b.w == 65 && b.label.find("決定") != std::string::npos) {
+            click(b);
+            return true;
+        }
+    }
+    for (const char* posting : {"部隊に配属", "領地に配属"}) {
+        if (const SeenButton* b = screen.live(posting)) {
+            click(*b);
+            return true;
+        }
+    }
+    std::vector<const SeenButton*> races;
+    for (const SeenButton& b : screen.buttons)
+        if (b.live && b.x == 25 && b.w == 70 && !b.label.empty()) races.push_back(&b);
+    if (!races.empty()) {
+        // Dragons are the strongest fighters; without them, any race.
+        const SeenButton* choice = races[static_cast<size_t>(draw(0, static_cast<int>(races.size()) - 1))];
+        for (const SeenButton* b : races)
+            if (b->label == "龍族") choice = b;
+        click(*choice);
+        return true;
+    }
+    const SeenButton* name = screen.live(draw(0, 3) == 0 ? "ランダム女性" : "ランダム男性");
+    if (name == nullptr) return false;
+    click(*name);
+    return true;
+}
+
+bool AutoPlayer::playIntermission(const SeenScreen& screen) {
+    if (!screen.shows("編制画面")) return false;
+    if (const SeenButton* done = screen.live("編制終了")) click(*done);
+    else if (screen.buttons.empty() || !screen.live("現在状況")) clickAt(320, 240);  // the briefing scrolls
+    return true;
+}
+
+bool AutoPlayer::playBattle(const SeenScreen& screen) {
+    // The formation: every platoon in three wings, soldiers along, then the confirmation.
+    for (const SeenButton& b : screen.buttons) {
+        if (!b.live || b.label.find("決定（") == std::string::npos) continue;
+        inBattle_ = true;
+        battleFrames_ = 0;
+        if (!formationSet_) {
+            formationSet_ = true;
+            if (const SeenButton* wings = screen.live("三翼")) {
+                click(*wings);
+                return true;
+            }
+        }
+        formationSet_ = false;
+        click(b);
+        return true;
+    }
+    if (!inBattle_) return false;
+    if (screen.showsPart(kVictory) || screen.showsPart(kDefeat)) {
+        inBattle_ = false;
+        clickAt(320, 240);
+        return true;
+    }
+    // The order menu: every platoon presses on, then the menu is confirmed.
+    if (const SeenButton* confirm = screen.live("決　定")) {
+        for (const SeenButton& b : screen.buttons) {
+            if (b.live && b.label == "前進" && draw(0, 2) == 0) {
+                click(b);
+                return true;
+            }
+        }
+        click(*confirm);
+        return true;
+    }
+    if (++battleFrames_ % (kOrderInterval / kPace) == 0) clickAt(320, 300);
+    return true;
+}
+
+bool AutoPlayer::playEngagement(const SeenScreen& screen) {
+    // After a won battle the next defender steps forward: fight on while the army stands.
+    if (const SeenButton* fight = screen.live("戦闘！！")) {
+        click(*fight);
+        return true;
+    }
+    // Occupy peacefully: plunder raises the chance of rebellion.
+    if (screen.shows("略奪しますか？(増加資金　　)")) {
+        if (const SeenButton* no = screen.live("いいえ")) click(*no);
+        return true;
+    }
+    return false;
+}
+
+bool AutoPlayer::playStop(const SeenScreen& screen) {
+    const SeenButton* next = screen.live("次領へ");
+    if (next == nullptr) return false;
+    // A new stop: the territory named at the top left, in this turn.
+    std::string key = std::to_string(lastTurn_);
+    for (const SeenText& t : screen.texts)
+        if (t.x == 18 && t.y == 10) key += t.text;
+    if (key != stopKey_) {
+        stopKey_ = key;
+        stopStep_ = 0;
+    }
+    errand_ = Errand::None;
+    abandoned_ = false;
+    onlyOnes_ = false;
+    steppedBack_ = false;
+    confirmed_ = false;
+    errandSteps_ = 0;
+    lastDigitX_ = 0;
+    amountBefore_ = -1;
+    // The stop's plan: soldiers first, then income, then the march.
+    struct Plan {
+        const char* label;
+        Errand errand;
+        int share;  // percent of the funds the errand may spend
+        int leastFunds;
+    };
+    // A hire waits for money to spare.
+    constexpr Plan kPlan[] = {
+        {"徴兵", Errand::Conscript, 50, 50},
+        {"雇用", Errand::Hire, 40, 1500},
+        {"開発", Errand::Develop, 40, 50},
+        {"出陣", Errand::Sortie, 0, 0},
+    };
+    while (stopStep_ < static_cast<int>(std::size(kPlan))) {
+        const Plan& plan = kPlan[stopStep_++];
+        const SeenButton* b = screen.live(plan.label);
+        if (b == nullptr || funds_ < plan.leastFunds) continue;
+        errand_ = plan.errand;
+        errandBudget_ = funds_ * plan.share / 100;
+        click(*b);
+        return true;
+    }
+    click(*next);
+    return true;
+}
+
+bool AutoPlayer::playPicker(const SeenScreen& screen) {
+    if (errand_ == Errand::None || (!screen.showsPart("部隊か小隊を決定して下さい") && !screen.showsPart("出陣する部隊を決定")))
+        return false;
+    if (abandoned_ || ++errandSteps_ > kErrandStepLimit) {
+        back();
+        return true;
+    }
+    // Whole armies, widest rows first.
+    const SeenButton* choice = nullptr;
+    for (const SeenButton& b : screen.buttons) {
+        if (!b.live || !IsUnlabelled(b) || b.w < 40 || b.h != 20) continue;
+        if (choice == nullptr || b.w > choice->w) choice = &b;
+    }
+    if (choice == nullptr) back();
+    else click(*choice);
+    return true;
+}
+
+bool AutoPlayer::playAmount(const SeenScreen& screen) {
+    if (errand_ == Errand::None || !screen.shows("費用")) return false;
+    const SeenButton* confirm = screen.button("決定");
+    if (confirm == nullptr) return false;
+    if (abandoned_ || ++errandSteps_ > kErrandStepLimit) {
+        abandoned_ = true;
+        back();
+        return true;
+    }
+    const int amount = screen.digitsOn(240, 320, 370);
+    const int cost = screen.numberOn(210, 300, 370, 0);
+    const bool tooDear = amount > 0 && (cost > errandBudget_ || !confirm->enabled);
+    if (tooDear && lastDigitX_ != 0) {
+        // One step back; after a step of ten, on in ones.
+        rightClickAt(lastDigitX_, 250);
+        onlyOnes_ = onlyOnes_ || lastDigitX_ == kTensX;
+        steppedBack_ = true;
+        lastDigitX_ = 0;
+        amountBefore_ = -1;
+        return true;
+    }
+    const bool settled = amountBefore_ == amount;
+    if (amount > 0 && confirm->live && !tooDear && (settled || steppedBack_ || amount >= 99) && !confirmed_) {
+        confirmed_ = true;
+        click(*confirm);
+        return true;
+    }
+    if (tooDear || settled || confirmed_) {
+        // Nothing affordable, or nothing to raise: back out of the amount and the picker.
+        abandoned_ = true;
+        back();
+        return true;
+    }
+    amountBefore_ = amount;
+    steppedBack_ = false;
+    lastDigitX_ = onlyOnes_ || errand_ == Errand::Develop || cost * 3 > errandBudget_ ? kOnesX : kTensX;
+    clickAt(lastDigitX_, 250);
+    return true;
+}
+
+bool AutoPlayer::playTarget(const SeenScreen& screen) {
+    if (!screen.showsPart("自領を選択すると移動")) return false;
+    std::vector<const SeenButton*> tiles;
+    for (const SeenButton& b : screen.buttons)
+        if (b.live && IsUnlabelled(b) && b.w == 40 && b.h == 40) tiles.push_back(&b);
+    if (tiles.empty()) {
+        back();
+        return true;
+    }
+    click(*tiles[static_cast<size_t>(draw(0, static_cast<int>(tiles.size()) - 1))]);
+    errand_ = Errand::None;
+    return true;
+}
+
+void AutoPlayer::playUnknown(const SeenScreen& screen) {
+    std::vector<const SeenButton*> live;
+    for (const SeenButton& b : screen.buttons)
+        if (b.live) live.push_back(&b);
+    if (live.empty()) {
+        // A message or a story text waits for a click.
+        clickAt(320, 240);
+        return;
+    }
+    if (unknownTries_++ < kRightClicksOnUnknown) {
+        back();
+        return;
+    }
+    unknownTries_ = 0;
+    click(*live[static_cast<size_t>(draw(0, static_cast<int>(live.size()) - 1))]);
+}
+
+}  // namespace zk

@@ -1,0 +1,93 @@
+#include "autoplay/seen_screen.h"
+
+#include <cstdlib>
+
+#include "core/sjis.h"
+
+namespace zk {
+namespace {
+
+constexpr int kRowSlack = 3;
+
+bool Same(std::string_view drawn, std::string_view wanted) { return TrimBlanks(drawn) == TrimBlanks(wanted); }
+
+bool IsNumber(std::string_view text) {
+    if (text.empty()) return false;
+    size_t i = text[0] == '-' ? 1 : 0;
+    if (i == text.size()) return false;
+    for (; i < text.size(); ++i)
+        if (text[i] < '0' || text[i] > '9') return false;
+    return true;
+}
+
+}  // namespace
+
+const SeenButton* SeenScreen::live(std::string_view label) const {
+    for (const SeenButton& b : buttons)
+        if (b.live && Same(b.label, label)) return &b;
+    return nullptr;
+}
+
+const SeenButton* SeenScreen::button(std::string_view label) const {
+    for (const SeenButton& b : buttons)
+        if (Same(b.label, label)) return &b;
+    return nullptr;
+}
+
+bool SeenScreen::shows(std::string_view text) const {
+    for (const SeenText& t : texts)
+        if (Same(t.text, text)) return true;
+    return false;
+}
+
+bool SeenScreen::showsPart(std::string_view piece) const {
+    for (const SeenText& t : texts)
+        if (t.text.find(piece) != std::string::npos) return true;
+    return false;
+}
+
+int SeenScreen::numberOn(int y, int left, int right, int fallback) const {
+    for (const SeenText& t : texts) {
+        if (std::abs(t.y - y) > kRowSlack || t.x < left || t.x > right || !IsNumber(t.text)) continue;
+        return std::atoi(t.text.c_str());
+    }
+    return fallback;
+}
+
+int SeenScreen::digitsOn(int y, int left, int right) const {
+    int value = 0;
+    for (const SeenText& t : texts) {
+        if (std::abs(t.y - y) > kRowSlack || t.x < left || t.x > right || t.text.size() != 1 || !IsNumber(t.text)) continue;
+        value = value * 10 + (t.text[0] - '0');
+    }
+    return value;
+}
+
+std::string SeenScreen::signature() const {
+    std::string out = fading ? "F" : "-";
+    for (const SeenButton& b : buttons) {
+        out += b.label;
+        out += b.enabled ? '+' : '.';
+    }
+    out += '|';
+    for (const SeenText& t : texts) {
+        out += t.text;
+        out += '\n';
+    }
+    return out;
+}
+
+std::string SeenScreen::describe() const {
+    std::string out;
+    for (const SeenButton& b : buttons) {
+        out += "  button \"" + SjisToUtf8(b.label) + "\" at " + std::to_string(b.x) + "," + std::to_string(b.y) + " " +
+               std::to_string(b.w) + "x" + std::to_string(b.h) + (b.live ? " live" : b.enabled ? " waiting" : " disabled") +
+               "\n";
+    }
+    for (const SeenText& t : texts)
+        out += "  text \"" + SjisToUtf8(t.text) + "\" at " + std::to_string(t.x) + "," + std::to_string(t.y) + "\n";
+    if (fading) out += "  (a fade is running)\n";
+    return out;
+}
+
+}  // namespace zk

@@ -1,0 +1,120 @@
+#include "autoplay/auto_player.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace zk {
+namespace {
+
+SeenButton Live(const char* label, int x, int y, int w, int h = 20) { return {label, x, y, w, h, true, true}; }
+
+// Where the player's move clicked with the left button; (-1, -1) if it did not.
+std::pair<int, int> LeftClickOf(const PlayerMove& move) {
+    for (const InputEvent& e : move.events)
+        if (e.kind == InputKind::LeftDown) return {e.x, e.y};
+    return {-1, -1};
+}
+
+// Shows the screen until the player acts (it paces itself), and returns what it did.
+PlayerMove ActOn(AutoPlayer& player, const SeenScreen& screen) {
+    for (int frame = 0; frame < 10; ++frame) {
+        PlayerMove move = player.look(screen);
+        if (!move.events.empty()) return move;
+    }
+    return {};
+}
+
+TEST(AutoplayGoalTest, ReadsTheEventsAndRefusesTheRest) {
+    struct Case {
+        const char* text;
+        bool ok;
+        AutoplayGoal::Kind kind;
+        int value;
+    };
+    const Case cases[] = {
+        {"stage2", true, AutoplayGoal::Kind::Stage, 2},  {"ending", true, AutoplayGoal::Kind::Ending, 0},
+        {"cycle2", true, AutoplayGoal::Kind::Cycle, 2},  {"turn30", true, AutoplayGoal::Kind::Turns, 30},
+        {"12", true, AutoplayGoal::Kind::Turns, 12},     {"stage6", false, {}, 0},
+        {"stage", false, {}, 0},                         {"turn0", false, {}, 0},
+        {"cycle2x", false, {}, 0},                       {"", false, {}, 0},
+    };
+    for (const Case& c : cases) {
+        AutoplayGoal goal;
+        ASSERT_EQ(ParseAutoplayGoal(c.text, goal), c.ok) << c.text;
+        if (!c.ok) continue;
+        EXPECT_EQ(goal.kind, c.kind) << c.text;
+        EXPECT_EQ(goal.value, c.value) << c.text;
+        if (c.text[0] != '1') {
+            EXPECT_EQ(DescribeGoal(goal), c.text);
+        }
+    }
+}
+
+TEST(SeenScreenTest, ReadsNumbersAndDigitsOnARow) {
+    SeenScreen screen;
+    screen.texts = {{280, 210, "費用"}, {336, 210, "1234"}, {325, 240, "0"}, {340, 240, "4"}, {355, 240, "7"},
+                    {336, 190, "ab"}};
+    EXPECT_EQ(screen.numberOn(210, 300, 370, -1), 1234);
+    EXPECT_EQ(screen.numberOn(211, 300, 370, -1), 1234) << "a pixel lower is the same row";
+    EXPECT_EQ(screen.numberOn(190, 300, 370, -1), -1) << "no number there";
+    EXPECT_EQ(screen.digitsOn(240, 320, 370), 47);
+}
+
+TEST(AutoPlayerTest, TakesThePotionsAndTheWeakEnemyAtTheEnding) {
+    AutoPlayer player(1, {AutoplayGoal::Kind::Cycle, 2});
+    SeenScreen bonus;
+    bonus.texts = {{140, 100, "～～～～～～　　　周目クリア　 　～～～～～～"}, {0, 160, "ボーナス選択"}};
+    bonus.buttons = {Live("ロングソード", 245, 190, 150), Live("秘薬セット", 245, 210, 150), Live("　↑　", 265, 300, 50)};
+    EXPECT_EQ(LeftClickOf(ActOn(player, bonus)), std::make_pair(320, 220));
+
+    SeenScreen strength;
+    strength.texts = {bonus.texts[0], {0, 130, "次周の敵の強さを選択して下さい。"}};
+    strength.buttons = {Live("弱敵", 245, 230, 150), Live("極敵", 245, 290, 150)};
+    EXPECT_EQ(LeftClickOf(ActOn(player, strength)), std::make_pair(320, 240));
+    std::vector<std::string> notes = player.takeNotes();
+    ASSERT_FALSE(notes.empty());
+    EXPECT_EQ(notes.front(), "ending reached after cycle 1");
+}
+
+TEST(AutoPlayerTest, AMessageIsClickedAwayAndAFrozenScreenIsStuck) {
+    AutoPlayer player(7, {AutoplayGoal::Kind::Ending, 0});
+    SeenScreen message;
+    message.texts = {{0, 230, "移動しました。"}};
+    EXPECT_NE(LeftClickOf(ActOn(player, message)).first, -1);
+    EXPECT_FALSE(player.stuck());
+    for (int frame = 0; frame < AutoPlayer::kStuckFrames; ++frame) player.look(message);
+    EXPECT_TRUE(player.stuck());
+    message.texts.push_back({0, 250, "new"});
+    player.look(message);
+    EXPECT_FALSE(player.stuck()) << "any change on screen is progress";
+}
+
+TEST(AutoPlayerTest, TheSameSeedPlaysTheSameWay) {
+    SeenScreen races;
+    for (int i = 0; i < 6; ++i) races.buttons.push_back(Live(i % 2 ? "人間" : "エルフ", 25, 160 + 20 * i, 70));
+    auto choices = [&](uint32_t seed) {
+        AutoPlayer player(seed, {AutoplayGoal::Kind::Ending, 0});
+        std::vector<std::pair<int, int>> out;
+        for (int i = 0; i < 20; ++i) out.push_back(LeftClickOf(ActOn(player, races)));
+        return out;
+    };
+    EXPECT_EQ(choices(3), choices(3));
+    EXPECT_NE(choices(3), choices(4));
+}
+
+TEST(AutoPlayerTest, CountsTurnsAndStopsAtTheGoal) {
+    AutoPlayer player(1, {AutoplayGoal::Kind::Turns, 2});
+    SeenScreen map;
+    map.texts = {{485, 61, "TURN"}, {472, 60, "1"}};
+    player.look(map);
+    EXPECT_EQ(player.tally().stage, 1) << "the map after the prologue is stage 1";
+    EXPECT_FALSE(player.reachedGoal());
+    map.texts[1].text = "2";
+    player.look(map);
+    EXPECT_EQ(player.tally().turns, 2);
+    EXPECT_TRUE(player.reachedGoal());
+}
+
+}  // namespace
+}  // namespace zk
