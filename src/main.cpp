@@ -26,7 +26,7 @@ constexpr char kUsage[] =
     "usage: zarukmoa [--scale N]\n"
     "       zarukmoa --headless [--frames N] [--input FILE] [--screenshot FILE.png|FILE.bmp]\n"
     "                [--clock MS] [--describe]\n"
-    "       zarukmoa --headless --autoplay [--seed N] [--until EVENT] [--frames N]\n"
+    "       zarukmoa --headless --autoplay [--seed N] [--until EVENT] [--frames N] [--trace]\n"
     "                [--screenshot FILE.png|FILE.bmp]\n"
     "\n"
     "The game opens its 640 x 480 window; it needs a desktop session (X11 or Wayland).\n"
@@ -51,6 +51,7 @@ constexpr char kUsage[] =
     "                     cycleN (stage 1 of cycle N set up), turnN or N (turns played);\n"
     "                     ending unless given\n"
     "  --frames N         give up after N frames (3000000 unless given)\n"
+    "  --trace            print every move with the screen it answered\n"
     "\n"
     "The input script has one line per event, played in file order; each line waits for its\n"
     "frame (0 is the first) and for the line before it. '+N' in place of the frame means N\n"
@@ -89,6 +90,7 @@ struct Options {
     std::vector<std::string> headlessOnly;  // headless options given, to refuse without --headless
     bool scaleGiven = false;
     bool autoplay = false;
+    bool trace = false;
     long seed = 1;
     zk::AutoplayGoal goal;
 };
@@ -130,6 +132,11 @@ int parseOptions(int argc, char** argv, Options& options) {
             options.headlessOnly.push_back(arg);
             continue;
         }
+        if (arg == "--trace") {
+            options.trace = true;
+            options.headlessOnly.push_back(arg);
+            continue;
+        }
         if (arg == "--describe") {
             options.describe = true;
             options.headlessOnly.push_back(arg);
@@ -165,7 +172,7 @@ int parseOptions(int argc, char** argv, Options& options) {
     if (!options.headless && !options.headlessOnly.empty())
         return refuse(options.headlessOnly.front() + " works only with --headless");
     for (const std::string& given : options.headlessOnly) {
-        const bool autoplayOnly = given == "--seed" || given == "--until";
+        const bool autoplayOnly = given == "--seed" || given == "--until" || given == "--trace";
         const bool scriptOnly = given == "--input" || given == "--describe" || given == "--clock";
         if (autoplayOnly && !options.autoplay) return refuse(given + " works only with --autoplay");
         if (scriptOnly && options.autoplay) return refuse(given + " does not go with --autoplay, which plays by itself");
@@ -255,6 +262,7 @@ int main(int argc, char** argv) {
         autoplay.goal = options.goal;
         if (options.frames >= 0) autoplay.frameLimit = options.frames;
         autoplay.screenshot = options.screenshot;
+        autoplay.trace = options.trace;
         return zk::RunAutoplay(autoplay, programDir, stdout, stderr);
     }
     return options.headless ? runHeadless(options, programDir) : runWindow(options, programDir);

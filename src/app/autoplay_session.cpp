@@ -1,6 +1,5 @@
 #include "app/autoplay_session.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -104,7 +103,7 @@ int RunAutoplay(const AutoplayOptions& options, const std::string& programDir, s
         StartNewGameIfTitleCannot(*game, frame);
         const SeenScreen seen = Look(*game);
         const PlayerMove move = player.look(seen);
-        if (std::getenv("ZK_TRACE") && !move.events.empty()) {
+        if (options.trace && !move.events.empty()) {
             std::fprintf(out, "frame %ld:\n%s", frame, SjisToUtf8(seen.describe()).c_str());
             for (const InputEvent& e : move.events) std::fprintf(out, "   -> %d at %d,%d\n", static_cast<int>(e.kind), e.x, e.y);
         }

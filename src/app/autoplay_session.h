@@ -14,6 +14,7 @@ struct AutoplayOptions {
     AutoplayGoal goal;
     long frameLimit = 3000000;  // about 33 hours of game time
     std::string screenshot;     // the last frame, when named
+    bool trace = false;         // print every move with the screen it answered
 };
 
 // Exit statuses of an automatic game, beside 0 (the goal reached) and 1 (the screenshot

@@ -43,7 +43,8 @@ TEST(CommandLine, HelpListsBothModesAndBadOptionsAreNamed) {
     const Outcome help = RunGame("--help");
     EXPECT_EQ(help.status, 0);
     for (const char* part : {"--scale N", "--headless", "--frames N", "--input FILE", "--screenshot", "--clock MS",
-                             "--describe", "click <label>", "expect <text>", "+N", "played out"})
+                             "--describe", "click <label>", "expect <text>", "+N", "played out", "--autoplay",
+                             "--seed N", "--until EVENT"})
         EXPECT_NE(help.out.find(part), std::string::npos) << part;
 
     const std::string dir = ::testing::TempDir();
@@ -60,6 +61,10 @@ TEST(CommandLine, HelpListsBothModesAndBadOptionsAreNamed) {
         {"--headless --scale 2", "--scale works only for the window"},
         {"--headless --frames 1 --screenshot out.jpg", "--screenshot writes .png or .bmp files"},
         {"--headless --frames x", "--frames takes a count"},
+        {"--autoplay", "--autoplay works only with --headless"},
+        {"--headless --seed 3", "--seed works only with --autoplay"},
+        {"--headless --autoplay --until stage9", "--until takes stage1..stage5"},
+        {"--headless --autoplay --input x.txt", "--input does not go with --autoplay"},
     };
     for (const auto& c : refused) {
         const Outcome run = RunGame(c.arguments);
@@ -87,6 +92,21 @@ TEST(CommandLine, HeadlessWithoutFramesRunsUntilTheScriptIsPlayedOutAndDescribes
     EXPECT_NE(missing.err.find(SjisToUtf8("line 2: no live button \"出陣\" within 250 frames")), std::string::npos)
         << missing.err;
     EXPECT_NE(missing.err.find("  text \"ver\""), std::string::npos) << "the screen is shown: " << missing.err;
+}
+
+TEST(CommandLine, AnAutomaticGameReportsItsEventsAndTheSameSeedPlaysTheSameGame) {
+    const Outcome first = RunGame("--headless --autoplay --seed 5 --until turn4");
+    EXPECT_EQ(first.status, 0) << first.out << first.err;
+    EXPECT_NE(first.out.find("stage 1 set up (cycle 1)\n"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("autoplay: seed 5, stages cleared 0, turns 4, battles won 0, lost 0, frames "),
+              std::string::npos)
+        << first.out;
+    EXPECT_NE(first.out.find(": reached turn4\n"), std::string::npos) << first.out;
+    EXPECT_EQ(RunGame("--headless --autoplay --seed 5 --until turn4").out, first.out);
+
+    const Outcome cut = RunGame("--headless --autoplay --seed 5 --until turn4 --frames 30");
+    EXPECT_EQ(cut.status, 7) << cut.out;
+    EXPECT_NE(cut.out.find("ran out of frames before turn4"), std::string::npos) << cut.out;
 }
 
 TEST(CommandLine, TheWindowWithoutADisplaySaysSoAndFails) {
