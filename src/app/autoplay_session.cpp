@@ -53,7 +53,9 @@ private:
     fs::path path_;
 };
 
-SeenScreen Look(Game& game) {
+}  // namespace
+
+SeenScreen LookAt(Game& game) {
     SeenScreen seen;
     seen.fading = game.scenes().transitionInProgress();
     const int layer = static_cast<int>(game.menuLayer().value);
@@ -63,6 +65,8 @@ SeenScreen Look(Game& game) {
     for (const RecordedText& t : game.uiRecord().texts) seen.texts.push_back({t.x, t.y, t.text});
     return seen;
 }
+
+namespace {
 
 // Until the title offers "初めから", a new game begins as the title would begin it.
 void StartNewGameIfTitleCannot(Game& game, long frame) {
@@ -101,7 +105,7 @@ int RunAutoplay(const AutoplayOptions& options, const std::string& programDir, s
             break;
         }
         StartNewGameIfTitleCannot(*game, frame);
-        const SeenScreen seen = Look(*game);
+        const SeenScreen seen = LookAt(*game);
         const PlayerMove move = player.look(seen);
         if (options.trace && !move.events.empty()) {
             std::fprintf(out, "frame %ld:\n%s", frame, SjisToUtf8(seen.describe()).c_str());

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "autoplay/autoplay_goal.h"
+#include "autoplay/seen_screen.h"
 
 namespace zk {
 
@@ -23,6 +24,11 @@ inline constexpr int kAutoplayStuck = 4;
 inline constexpr int kAutoplayRuleBroken = 5;
 inline constexpr int kAutoplayGameOver = 6;
 inline constexpr int kAutoplayOutOfFrames = 7;
+
+class Game;
+
+// What the last frame showed a player: its buttons, which of them take a click, and its texts.
+SeenScreen LookAt(Game& game);
 
 // Plays a new game in a scratch program folder beside programDir's pictures and music,
 // writing the event lines and the summary to out and problems to err.

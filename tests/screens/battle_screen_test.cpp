@@ -6,7 +6,10 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "app/autoplay_session.h"
+#include "autoplay/auto_player.h"
 #include "battle/battle.h"
 #include "battle/battle_fixture.h"
 #include "core/image_file.h"
@@ -209,6 +212,22 @@ TEST_F(BattleScreenTest, AWholeBattleIsPlayedThroughTheScreensAndReturnsToTheMap
     EXPECT_EQ(world().campaign.defeatedArmies, 1);
     EXPECT_EQ(world().armies.at(71).ready, 0);
     EXPECT_GE(world().generals.at(2).level, 4);
+}
+
+TEST_F(BattleScreenTest, TheAutomaticPlayerFightsABattleThroughToItsEnd) {
+    start();
+    AutoPlayer player(1, {AutoplayGoal::Kind::Ending, 0});
+    bool ordered = false;
+    for (int frame = 0; frame < 20000 && t.game().scenes().currentScene() == Scene::Battle; ++frame) {
+        ordered = ordered || FindButton(t, "決　定") != nullptr;
+        for (const InputEvent& e : player.look(LookAt(t.game())).events) t.platform().push(e);
+        t.runFrames();
+    }
+    EXPECT_EQ(t.game().scenes().currentScene(), Scene::WorldMap) << DescribeScreen(t);
+    EXPECT_EQ(player.tally().battlesWon, 1);
+    EXPECT_TRUE(ordered) << "the player opened the order menu on the way";
+    const std::vector<std::string> notes = player.takeNotes();
+    EXPECT_NE(std::find(notes.begin(), notes.end(), "battle won (cycle 1 stage 0)"), notes.end());
 }
 
 TEST_F(BattleScreenTest, APlatoonWithoutMaximumHpShowsEmptyBars) {
