@@ -22,6 +22,7 @@ constexpr const char* kStageClear = "ステージクリア！";
 constexpr const char* kVictory = "勝利！";
 constexpr const char* kDefeat = "敗北…";
 constexpr const char* kTaken = "防衛部隊殲滅！";
+constexpr const char* kLost = "占領された…";
 constexpr const char* kGameOver = "GameOver";
 constexpr const char* kEndingBanner = "周目クリア";
 
@@ -78,7 +79,7 @@ PlayerMove AutoPlayer::look(const SeenScreen& screen) {
     if (++idleFrames_ < kPace) return {};
 
     const bool known = playEnding(screen) || playTitle(screen) || playCreation(screen) || playIntermission(screen) ||
-                       playBattle(screen) || playEngagement(screen) || playAmount(screen) || playPicker(screen) ||
+                       playBattle(screen) || playEngagement(screen) || playDefence(screen) || playAmount(screen) || playPicker(screen) ||
                        playTarget(screen) || playStop(screen);
     if (!known) {
         playUnknown(screen);
@@ -91,7 +92,7 @@ PlayerMove AutoPlayer::look(const SeenScreen& screen) {
 
 void AutoPlayer::noteEvents(const SeenScreen& screen) {
     std::vector<std::string> marks;
-    for (const char* mark : {kStageClear, kVictory, kDefeat, kTaken, kGameOver, kEndingBanner}) {
+    for (const char* mark : {kStageClear, kVictory, kDefeat, kTaken, kLost, kGameOver, kEndingBanner}) {
         if (screen.showsPart(mark)) marks.emplace_back(mark);
     }
     auto appeared = [&](const char* mark) {
@@ -107,7 +108,11 @@ void AutoPlayer::noteEvents(const SeenScreen& screen) {
         ++tally_.battlesLost;
         note("battle lost (" + where + ")");
     }
-    if (appeared(kTaken)) note("territory taken (" + where + ")");
+    if (appeared(kTaken)) {
+        taken_.push_back(target_);
+        note("territory taken (" + where + ")");
+    }
+    if (appeared(kLost)) note("territory lost (" + where + ")");
     if (appeared(kStageClear)) {
         ++tally_.stagesCleared;
         note("stage cleared (" + where + ", turn " + std::to_string(lastTurn_) + ")");
@@ -131,6 +136,7 @@ void AutoPlayer::noteEvents(const SeenScreen& screen) {
         if (stage < tally_.stage) ++tally_.cycle;
         tally_.stage = stage;
         lastTurn_ = -1;
+        taken_.clear();
         note("stage " + std::to_string(stage) + " set up (cycle " + std::to_string(tally_.cycle) + ")");
     }
     if (screen.shows("TURN")) {
@@ -180,10 +186,20 @@ bool AutoPlayer::playEnding(const SeenScreen& screen) {
 }
 
 bool AutoPlayer::playTitle(const SeenScreen& screen) {
-    const SeenButton* start = screen.live("初めから");
-    if (start == nullptr) return false;
-    click(*start);
-    return true;
+    if (const SeenButton* start = screen.live("初めから")) {
+        choosingSlot_ = true;
+        click(*start);
+        return true;
+    }
+    // The list of save slots the new game may take: the first will do.
+    if (!choosingSlot_ || !screen.showsPart("セーブ領域")) return false;
+    for (const SeenButton& b : screen.buttons) {
+        if (!b.live || !IsUnlabelled(b) || b.w < 100 || b.h != 20) continue;
+        choosingSlot_ = false;
+        click(b);
+        return true;
+    }
+    return false;
 }
 
 bool AutoPlayer::playCreation(const SeenScreen& screen) {
@@ -301,15 +317,19 @@ bool AutoPlayer::playStop(const SeenScreen& screen) {
         int share;  // percent of the funds the errand may spend
         int leastFunds;
     };
-    // A hire waits for money to spare.
+    // A hire waits for money to spare. Work tires the generals for the turn, so an army
+    // marches every other turn and fills its ranks in between.
     constexpr Plan kPlan[] = {
+        {"出陣", Errand::Sortie, 0, 0},
         {"徴兵", Errand::Conscript, 50, 50},
         {"雇用", Errand::Hire, 40, 1500},
         {"開発", Errand::Develop, 40, 50},
-        {"出陣", Errand::Sortie, 0, 0},
     };
-    while (stopStep_ < static_cast<int>(std::size(kPlan))) {
-        const Plan& plan = kPlan[stopStep_++];
+    constexpr int kPlanSize = static_cast<int>(std::size(kPlan));
+    const int first = lastTurn_ % 2 == 0 ? 1 : 0;
+    if (stopStep_ < first) stopStep_ = first;
+    while (stopStep_ < first + kPlanSize) {
+        const Plan& plan = kPlan[stopStep_++ % kPlanSize];
         const SeenButton* b = screen.live(plan.label);
         if (b == nullptr || funds_ < plan.leastFunds) continue;
         errand_ = plan.errand;
@@ -388,8 +408,32 @@ bool AutoPlayer::playTarget(const SeenScreen& screen) {
         back();
         return true;
     }
-    click(*tiles[static_cast<size_t>(draw(0, static_cast<int>(tiles.size()) - 1))]);
+    // Onwards into land not yet taken this stage; through its own land only when no other
+    // way is open.
+    std::vector<const SeenButton*> open;
+    for (const SeenButton* tile : tiles) {
+        if (std::find(taken_.begin(), taken_.end(), std::make_pair(tile->x, tile->y)) == taken_.end())
+            open.push_back(tile);
+    }
+    const std::vector<const SeenButton*>& choices = open.empty() ? tiles : open;
+    const SeenButton* choice = choices[static_cast<size_t>(draw(0, static_cast<int>(choices.size()) - 1))];
+    target_ = {choice->x, choice->y};
+    click(*choice);
     errand_ = Errand::None;
+    return true;
+}
+
+bool AutoPlayer::playDefence(const SeenScreen& screen) {
+    // An invasion or a rebellion: the army with the most soldiers meets it, the first row
+    // that may go.
+    if (!screen.showsPart("する部隊を決定してください")) return false;
+    for (const SeenButton& b : screen.buttons) {
+        if (b.live && IsUnlabelled(b) && b.w >= 100 && b.h == 20) {
+            click(b);
+            return true;
+        }
+    }
+    back();
     return true;
 }
 

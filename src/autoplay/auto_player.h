@@ -4,6 +4,7 @@
 // screen would; it knows nothing of the game's tables. The same seed plays the same game.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "autoplay/autoplay_goal.h"
@@ -63,6 +64,7 @@ private:
     bool playPicker(const SeenScreen& screen);
     bool playAmount(const SeenScreen& screen);
     bool playTarget(const SeenScreen& screen);
+    bool playDefence(const SeenScreen& screen);
     void playUnknown(const SeenScreen& screen);
 
     void click(const SeenButton& button);
@@ -98,6 +100,8 @@ private:
     bool confirmed_ = false;   // an amount panel that comes back after its confirmation refused it
     int amountBefore_ = -1;
     int lastTurn_ = -1;
+    std::pair<int, int> target_{};                  // the tile of the last sortie
+    std::vector<std::pair<int, int>> taken_;        // tiles taken this stage
     int funds_ = 0;
 
     // The battle.
@@ -105,7 +109,7 @@ private:
     int battleFrames_ = 0;
     bool formationSet_ = false;
     bool endingSeen_ = false;
-    int creationStep_ = 0;
+    bool choosingSlot_ = false;  // a new game was asked for at the title
 };
 
 }  // namespace zk
