@@ -108,7 +108,7 @@ int RunAutoplay(const AutoplayOptions& options, const std::string& programDir, s
         const SeenScreen seen = LookAt(*game);
         const PlayerMove move = player.look(seen);
         if (options.trace && !move.events.empty()) {
-            std::fprintf(out, "frame %ld:\n%s", frame, SjisToUtf8(seen.describe()).c_str());
+            std::fprintf(out, "frame %ld:\n%s", frame, seen.describe().c_str());
             for (const InputEvent& e : move.events) std::fprintf(out, "   -> %d at %d,%d\n", static_cast<int>(e.kind), e.x, e.y);
         }
         for (const std::string& line : player.takeNotes()) std::fprintf(out, "%s\n", line.c_str());

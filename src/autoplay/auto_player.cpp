@@ -14,6 +14,8 @@ constexpr int kPace = 2;
 constexpr int kOrderInterval = 250;
 // A single errand that takes this many steps has lost its way; the player backs out of it.
 constexpr int kErrandStepLimit = 80;
+// Turns an army that could not fill its ranks rests before it marches anyway.
+constexpr int kRestTurns = 3;
 // A screen the player does not know: right clicks (back, close), then any live button.
 constexpr int kRightClicksOnUnknown = 3;
 
@@ -100,6 +102,10 @@ void AutoPlayer::noteEvents(const SeenScreen& screen) {
                std::find(previousMarks_.begin(), previousMarks_.end(), mark) == previousMarks_.end();
     };
     const std::string where = "cycle " + std::to_string(tally_.cycle) + " stage " + std::to_string(tally_.stage);
+    if (appeared(kVictory) || appeared(kDefeat)) {
+        conscriptedSinceBattle_ = false;
+        lastBattleTurns_ = tally_.turns;
+    }
     if (appeared(kVictory)) {
         ++tally_.battlesWon;
         note("battle won (" + where + ")");
@@ -137,6 +143,9 @@ void AutoPlayer::noteEvents(const SeenScreen& screen) {
         tally_.stage = stage;
         lastTurn_ = -1;
         taken_.clear();
+        // A new stage's armies fill their ranks before they march.
+        conscriptedSinceBattle_ = false;
+        lastBattleTurns_ = tally_.turns;
         note("stage " + std::to_string(stage) + " set up (cycle " + std::to_string(tally_.cycle) + ")");
     }
     if (screen.shows("TURN")) {
@@ -278,7 +287,8 @@ bool AutoPlayer::playBattle(const SeenScreen& screen) {
 }
 
 bool AutoPlayer::playEngagement(const SeenScreen& screen) {
-    // After a won battle the next defender steps forward: fight on while the army stands.
+    // After a won battle the next defender steps forward: fight on, for a withdrawal leaves
+    // the defenders time to recover.
     if (const SeenButton* fight = screen.live("戦闘！！")) {
         click(*fight);
         return true;
@@ -317,8 +327,8 @@ bool AutoPlayer::playStop(const SeenScreen& screen) {
         int share;  // percent of the funds the errand may spend
         int leastFunds;
     };
-    // A hire waits for money to spare. Work tires the generals for the turn, so an army
-    // marches every other turn and fills its ranks in between.
+    // A hire waits for money to spare. Work tires the generals for the turn, so an army that
+    // has fought fills its ranks before it marches again.
     constexpr Plan kPlan[] = {
         {"出陣", Errand::Sortie, 0, 0},
         {"徴兵", Errand::Conscript, 50, 50},
@@ -326,12 +336,11 @@ bool AutoPlayer::playStop(const SeenScreen& screen) {
         {"開発", Errand::Develop, 40, 50},
     };
     constexpr int kPlanSize = static_cast<int>(std::size(kPlan));
-    const int first = lastTurn_ % 2 == 0 ? 1 : 0;
-    if (stopStep_ < first) stopStep_ = first;
-    while (stopStep_ < first + kPlanSize) {
-        const Plan& plan = kPlan[stopStep_++ % kPlanSize];
+    const bool marchReady = conscriptedSinceBattle_ || tally_.turns - lastBattleTurns_ >= kRestTurns;
+    while (stopStep_ < kPlanSize) {
+        const Plan& plan = kPlan[stopStep_++];
         const SeenButton* b = screen.live(plan.label);
-        if (b == nullptr || funds_ < plan.leastFunds) continue;
+        if (b == nullptr || funds_ < plan.leastFunds || (plan.errand == Errand::Sortie && !marchReady)) continue;
         errand_ = plan.errand;
         errandBudget_ = funds_ * plan.share / 100;
         click(*b);
@@ -383,6 +392,7 @@ bool AutoPlayer::playAmount(const SeenScreen& screen) {
     const bool settled = amountBefore_ == amount;
     if (amount > 0 && confirm->live && !tooDear && (settled || steppedBack_ || amount >= 99) && !confirmed_) {
         confirmed_ = true;
+        if (errand_ == Errand::Conscript) conscriptedSinceBattle_ = true;
         click(*confirm);
         return true;
     }

@@ -100,6 +100,8 @@ private:
     bool confirmed_ = false;   // an amount panel that comes back after its confirmation refused it
     int amountBefore_ = -1;
     int lastTurn_ = -1;
+    bool conscriptedSinceBattle_ = false;
+    int lastBattleTurns_ = 0;                       // the turn count at the last battle's end
     std::pair<int, int> target_{};                  // the tile of the last sortie
     std::vector<std::pair<int, int>> taken_;        // tiles taken this stage
     int funds_ = 0;
