@@ -66,20 +66,6 @@ SeenScreen LookAt(Game& game) {
     return seen;
 }
 
-namespace {
-
-// Until the title offers "初めから", a new game begins as the title would begin it.
-void StartNewGameIfTitleCannot(Game& game, long frame) {
-    if (frame != 50 || game.scenes().currentScene() != Scene::Title) return;
-    for (const RecordedButton& b : game.uiRecord().buttons)
-        if (SameLabel(b.label, "初めから")) return;
-    game.world().startNewGame(1);
-    game.menuLayer().value = Layer::Message;
-    game.scenes().requestScene(Scene::Prologue);
-}
-
-}  // namespace
-
 int RunAutoplay(const AutoplayOptions& options, const std::string& programDir, std::FILE* out, std::FILE* err) {
     ScratchProgramDir folder(programDir, options.seed);
     if (!folder.ready()) {
@@ -104,7 +90,6 @@ int RunAutoplay(const AutoplayOptions& options, const std::string& programDir, s
             why = "the game closed";
             break;
         }
-        StartNewGameIfTitleCannot(*game, frame);
         const SeenScreen seen = LookAt(*game);
         const PlayerMove move = player.look(seen);
         if (options.trace && !move.events.empty()) {
