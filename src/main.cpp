@@ -263,7 +263,10 @@ int main(int argc, char** argv) {
         if (options.frames >= 0) autoplay.frameLimit = options.frames;
         autoplay.screenshot = options.screenshot;
         autoplay.trace = options.trace;
-        return zk::RunAutoplay(autoplay, programDir, stdout, stderr);
+        // The seed fixes the local time the game's chance starts from, and the player's own.
+        zk::HeadlessPlatform platform;
+        platform.setClockBase(autoplay.seed);
+        return zk::RunAutoplay(platform, autoplay, programDir, stdout, stderr);
     }
     return options.headless ? runHeadless(options, programDir) : runWindow(options, programDir);
 }

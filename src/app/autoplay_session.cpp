@@ -9,7 +9,6 @@
 #include "autoplay/auto_player.h"
 #include "core/image_file.h"
 #include "core/sjis.h"
-#include "platform/headless/headless_platform.h"
 #include "world/world_invariants.h"
 
 namespace zk {
@@ -66,15 +65,13 @@ SeenScreen LookAt(Game& game) {
     return seen;
 }
 
-int RunAutoplay(const AutoplayOptions& options, const std::string& programDir, std::FILE* out, std::FILE* err) {
+int RunAutoplay(Platform& platform, const AutoplayOptions& options, const std::string& programDir, std::FILE* out,
+                std::FILE* err) {
     ScratchProgramDir folder(programDir, options.seed);
     if (!folder.ready()) {
         std::fprintf(err, "zarukmoa: cannot make a scratch folder for the automatic game\n");
         return 1;
     }
-    HeadlessPlatform platform;
-    // The seed fixes the local time the game's chance starts from, and the player's own.
-    platform.setClockBase(options.seed);
     auto game = std::make_unique<Game>(platform, folder.path());
     FrameLoop loop(*game);
     AutoPlayer player(options.seed, options.goal);
@@ -97,7 +94,8 @@ int RunAutoplay(const AutoplayOptions& options, const std::string& programDir, s
             for (const InputEvent& e : move.events) std::fprintf(out, "   -> %d at %d,%d\n", static_cast<int>(e.kind), e.x, e.y);
         }
         for (const std::string& line : player.takeNotes()) std::fprintf(out, "%s\n", line.c_str());
-        for (const InputEvent& event : move.events) platform.push(event);
+        // The player's input reaches the game as the platform's does, before the next frame.
+        for (const InputEvent& event : move.events) loop.handleInput(event);
 
         const CampaignState& c = game->campaign();
         if (kCheckInvariants && (c.stage != checkedStage || c.turn != checkedTurn)) {

@@ -26,12 +26,15 @@ inline constexpr int kAutoplayGameOver = 6;
 inline constexpr int kAutoplayOutOfFrames = 7;
 
 class Game;
+class Platform;
 
 // What the last frame showed a player: its buttons, which of them take a click, and its texts.
 SeenScreen LookAt(Game& game);
 
-// Plays a new game in a scratch program folder beside programDir's pictures and music,
-// writing the event lines and the summary to out and problems to err.
-int RunAutoplay(const AutoplayOptions& options, const std::string& programDir, std::FILE* out, std::FILE* err);
+// Plays a new game on the platform (a headless one whose clock the seed has set, for the
+// same game from the same seed) in a scratch program folder beside programDir's pictures and
+// music, writing the event lines and the summary to out and problems to err.
+int RunAutoplay(Platform& platform, const AutoplayOptions& options, const std::string& programDir, std::FILE* out,
+                std::FILE* err);
 
 }  // namespace zk
