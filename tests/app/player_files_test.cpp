@@ -26,7 +26,8 @@ TEST(PlayerFiles, FoldersWherePicturesMusicEffectsAndSavesBelongCountAsMissing) 
     t.finishTransition();
     t.runFrames();
     EXPECT_EQ(t.game().scenes().currentScene(), Scene::Ending);
-    EXPECT_EQ(t.game().backBuffer().pixel(320, 240), 0u) << "a black background";
+    // Beside the bonus panel the ending shows nothing but its background.
+    EXPECT_EQ(t.game().backBuffer().pixel(20, 460), 0u) << "a black background";
     EXPECT_EQ(t.audio().openPiece(), "") << "silence";
 
     EXPECT_EQ(t.game().saves().deleteSlot(0), 0);

@@ -95,16 +95,14 @@ TEST(CommandLine, HeadlessWithoutFramesRunsUntilTheScriptIsPlayedOutAndDescribes
 }
 
 TEST(CommandLine, AnAutomaticGameReportsItsEventsAndTheSameSeedPlaysTheSameGame) {
-    const Outcome first = RunGame("--headless --autoplay --seed 5 --until turn4");
+    const Outcome first = RunGame("--headless --autoplay --seed 1 --until turn4");
     EXPECT_EQ(first.status, 0) << first.out << first.err;
-    EXPECT_NE(first.out.find("stage 1 set up (cycle 1)\n"), std::string::npos) << first.out;
-    EXPECT_NE(first.out.find("autoplay: seed 5, stages cleared 0, turns 4, battles won 0, lost 0, frames "),
-              std::string::npos)
-        << first.out;
-    EXPECT_NE(first.out.find(": reached turn4\n"), std::string::npos) << first.out;
-    EXPECT_EQ(RunGame("--headless --autoplay --seed 5 --until turn4").out, first.out);
+    for (const char* line : {"stage 1 set up (cycle 1)\n", "battle won (cycle 1 stage 1)\n", "territory taken (cycle 1 stage 1)\n",
+                             "autoplay: seed 1, stages cleared 0, turns 4, battles won ", ": reached turn4\n"})
+        EXPECT_NE(first.out.find(line), std::string::npos) << line << " in\n" << first.out;
+    EXPECT_EQ(RunGame("--headless --autoplay --seed 1 --until turn4").out, first.out);
 
-    const Outcome cut = RunGame("--headless --autoplay --seed 5 --until turn4 --frames 30");
+    const Outcome cut = RunGame("--headless --autoplay --seed 1 --until turn4 --frames 30");
     EXPECT_EQ(cut.status, 7) << cut.out;
     EXPECT_NE(cut.out.find("ran out of frames before turn4"), std::string::npos) << cut.out;
 }
