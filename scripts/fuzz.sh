@@ -24,7 +24,7 @@ for target in "${targets[@]}"; do
   mkdir -p "$corpus" "$findings"
   log="build-asan/fuzz/$target.log"
   # Save files are 76977 bytes; 80000 lets the fuzzer try longer ones too.
-  if ! "build-asan/fuzz/$target" -max_total_time="$per_target" -max_len=80000 -timeout=30 -rss_limit_mb=2048 \
+  if ! ASAN_OPTIONS="${ASAN_OPTIONS:-}:max_allocation_size_mb=1024:allocator_may_return_null=0" "build-asan/fuzz/$target" -max_total_time="$per_target" -max_len=80000 -timeout=30 -rss_limit_mb=2048 \
        -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" "build-asan/fuzz/seeds/$target" >"$log" 2>&1; then
     tail -n 60 "$log" >&2
     echo "fuzz.sh: $target found a fault; the input is in $findings" >&2
