@@ -43,7 +43,7 @@ TEST(CommandLine, HelpListsBothModesAndBadOptionsAreNamed) {
     const Outcome help = RunGame("--help");
     EXPECT_EQ(help.status, 0);
     for (const char* part : {"--scale N", "--headless", "--frames N", "--input FILE", "--screenshot", "--clock MS",
-                             "--describe", "click <label>", "expect <text>", "+N", "played out"})
+                             "--describe", "--save-loop N", "click <label>", "expect <text>", "+N", "played out"})
         EXPECT_NE(help.out.find(part), std::string::npos) << part;
 
     const std::string dir = ::testing::TempDir();
@@ -60,6 +60,8 @@ TEST(CommandLine, HelpListsBothModesAndBadOptionsAreNamed) {
         {"--headless --scale 2", "--scale works only for the window"},
         {"--headless --frames 1 --screenshot out.jpg", "--screenshot writes .png or .bmp files"},
         {"--headless --frames x", "--frames takes a count"},
+        {"--save-loop 3", "--save-loop works only with --headless"},
+        {"--headless --save-loop 0", "--save-loop takes a count"},
     };
     for (const auto& c : refused) {
         const Outcome run = RunGame(c.arguments);
