@@ -55,15 +55,29 @@ void StartNewGame(zk::World& world, zk::RandomSource& random) {
     zk::SetupStage(world, random, 1);
 }
 
-// A few turns of the pass in which the enemy stands and rebels leave, with money, items
+// The acting enemy army spends its turn standing.
+void StandArmy(zk::World& world, int slot) {
+    const int a = world.territories.armyAt(world.campaign.currentTerritory, slot);
+    for (int p = 0; p < zk::kPlatoonsPerArmy; ++p) world.generals.setReady(world.armies.leaderAt(a, p), 0);
+}
+
+// Rebels that rose go home without a fight.
+void SendRebelsHome(zk::World& world) {
+    zk::CampaignState& c = world.campaign;
+    world.armies.deleteArmy(c.intruderArmy);
+    c.intruderArmy = 0;
+    c.engagementPhase = 0;
+}
+
+// A few turns of the pass in which the enemy stands and rebels go home, with money, items
 // and discoveries gathered on the way.
 void PlayTurns(zk::World& world, zk::RandomSource& random, int turns) {
     const int endTurn = world.campaign.turn + turns;
     for (int step = 0; step < 5000 && world.campaign.turn < endTurn; ++step) {
         switch (zk::AdvanceTerritory(world, random)) {
-        case zk::TurnStep::kEnemyArmyActs: zk::HoldEnemyArmy(world, world.campaign.engagedArmySlot); break;
+        case zk::TurnStep::kEnemyArmyActs: StandArmy(world, world.campaign.engagedArmySlot); break;
         case zk::TurnStep::kPlayerCommands: zk::EndTerritoryOrders(world); break;
-        case zk::TurnStep::kRebellion: zk::DisperseIntruders(world); break;
+        case zk::TurnStep::kRebellion: SendRebelsHome(world); break;
         default: break;
         }
     }

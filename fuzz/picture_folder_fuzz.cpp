@@ -19,6 +19,7 @@
 #include "ui/picture_book.h"
 #include "ui/picture_search.h"
 #include "world/general_table.h"
+#include "world/world.h"
 
 namespace fs = std::filesystem;
 
@@ -103,7 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Check(fs::is_regular_file(found.path), "a found picture is not a file");
     }
 
-    zk::GeneralTable generals;
+    static zk::World world;
+    zk::GeneralTable& generals = world.generals;
     zk::PictureBook book(generals);
     book.loadPictures(scenario.string());
     CheckNames(book.faceFiles());
