@@ -41,6 +41,10 @@ constexpr char kUsage[] =
     "  --screenshot FILE  write the last frame as PNG (.png) or BMP (.bmp)\n"
     "  --clock MS         the millisecond of the local time the random draws start from\n"
     "  --describe         print the last frame's buttons and texts\n"
+    "  --save-loop N      for the crash-during-save test: start a new game and save it N times,\n"
+    "                     into slots 1 to 5 in turn, with the money at the save's number\n"
+    "                     (1 to 99999, then from 1 again); prints 'saving SLOT NUMBER' before\n"
+    "                     and 'saved SLOT NUMBER' after each save\n"
     "  --help             print this text\n"
     "\n"
     "With --autoplay a careful automatic player plays a new game from the title, using only\n"
@@ -86,6 +90,7 @@ struct Options {
     std::string screenshot;
     long clock = 0;
     bool describe = false;
+    long saveLoop = 0;
     long scale = 1;
     std::vector<std::string> headlessOnly;  // headless options given, to refuse without --headless
     bool scaleGiven = false;
@@ -142,9 +147,8 @@ int parseOptions(int argc, char** argv, Options& options) {
             options.headlessOnly.push_back(arg);
             continue;
         }
-        const bool takesValue =
-            arg == "--frames" || arg == "--input" || arg == "--screenshot" || arg == "--clock" || arg == "--scale" ||
-            arg == "--seed" || arg == "--until";
+        const bool takesValue = arg == "--frames" || arg == "--input" || arg == "--screenshot" || arg == "--clock" ||
+                                arg == "--scale" || arg == "--seed" || arg == "--until" || arg == "--save-loop";
         if (!takesValue) return refuse("unknown option " + arg);
         if (i + 1 >= argc) return refuse(arg + " needs a value");
         const char* value = argv[++i];
@@ -156,6 +160,8 @@ int parseOptions(int argc, char** argv, Options& options) {
         options.headlessOnly.push_back(arg);
         if (arg == "--frames") {
             if (!parseNumber(value, 0, 100000000, options.frames)) return refuse("--frames takes a count");
+        } else if (arg == "--save-loop") {
+            if (!parseNumber(value, 1, 100000000, options.saveLoop)) return refuse("--save-loop takes a count");
         } else if (arg == "--input") {
             options.input = value;
         } else if (arg == "--screenshot") {
@@ -198,7 +204,31 @@ int loadScript(const std::string& path, zk::HeadlessPlatform& platform) {
     return -1;
 }
 
+// Saves a new game over and over, telling each save before and after, so that a test can kill
+// the program at any moment and know which files it may find.
+int runSaveLoop(long saves, const std::string& programDir) {
+    zk::HeadlessPlatform platform;
+    zk::Game game(platform, programDir);
+    game.world().startNewGame(0);
+    for (long n = 0; n < saves; ++n) {
+        const int slot = static_cast<int>(n % zk::SaveManager::kSlotCount);
+        // The money tells the files of a slot apart.
+        const int number = static_cast<int>(n % zk::Funds::kLimit) + 1;
+        game.world().funds.set(number);
+        std::printf("saving %d %d\n", slot + 1, number);
+        std::fflush(stdout);
+        if (!game.saves().save(slot)) {
+            std::fprintf(stderr, "zarukmoa: save %ld failed\n", n + 1);
+            return 1;
+        }
+        std::printf("saved %d %d\n", slot + 1, number);
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
 int runHeadless(const Options& options, const std::string& programDir) {
+    if (options.saveLoop > 0) return runSaveLoop(options.saveLoop, programDir);
     zk::HeadlessPlatform platform;
     platform.setClockBase(static_cast<uint32_t>(options.clock));
     if (!options.input.empty()) {

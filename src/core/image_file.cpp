@@ -32,8 +32,25 @@ bool acceptableSize(const unsigned char* data, size_t size) {
     return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide;
 }
 
+// Whether every chunk of a PNG file lies within the file. The decoder sets aside room for a
+// chunk as its length field claims before it reads it, so a few bytes that claim a chunk of
+// gigabytes would cost that much memory for a picture that is not there.
+bool chunksWithinFile(const unsigned char* data, size_t size) {
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (size < sizeof kSignature || !std::equal(kSignature, kSignature + sizeof kSignature, data)) return true;
+    constexpr size_t kChunkFrame = 12;  // length, type and check sum around the chunk's data
+    for (size_t at = sizeof kSignature; size - at >= kChunkFrame;) {
+        const size_t length = size_t{data[at]} << 24 | size_t{data[at + 1]} << 16 | size_t{data[at + 2]} << 8 | data[at + 3];
+        if (length > size - at - kChunkFrame) return false;
+        if (std::equal(data + at + 4, data + at + 8, "IEND")) return true;
+        at += kChunkFrame + length;
+    }
+    return true;
+}
+
 bool decode(const unsigned char* data, size_t size, Canvas& out) {
     if (data == nullptr || size == 0 || size > kMaxFileSize || !acceptableSize(data, size)) return false;
+    if (!chunksWithinFile(data, size)) return false;
     int w = 0, h = 0, channels = 0;
     unsigned char* rgb = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &channels, 3);
     if (rgb == nullptr) return false;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "core/image_file.h"
@@ -54,6 +55,33 @@ TEST(PictureFile, SizesBeyond4096AreRefusedFromTheHeader) {
         if (c.loads) {
             EXPECT_EQ(picture.pixel(c.w - 1, c.h - 1), Rgb(255, 255, 255));
         }
+    }
+    std::filesystem::remove(path);
+}
+
+// A PNG whose image data claims more bytes than the file holds, as the fuzzer found one: 79
+// bytes that asked the decoder for 1.3 GB. The checking build caps single allocations, so
+// there a decoder that trusted the claim would stop the test.
+TEST(PictureFile, APngChunkLongerThanTheFileIsRefusedBeforeAnyRoomIsTaken) {
+    const std::string path = ::testing::TempDir() + "/zk-chunk.png";
+    Canvas small(3, 2);
+    small.fill(Rgb(10, 200, 30));
+    ASSERT_TRUE(SavePictureFile(small, path));
+    std::ifstream in(path, std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t idat = png.find("IDAT");
+    ASSERT_NE(idat, std::string::npos);
+
+    Canvas picture(1, 1);
+    ASSERT_TRUE(LoadPictureMemory(reinterpret_cast<const unsigned char*>(png.data()), png.size(), picture));
+    EXPECT_EQ(picture.pixel(2, 1), Rgb(10, 200, 30));
+    for (const uint32_t claimed : {1325400086u, 0x7FFFFFFFu, 0xFFFFFFFFu, uint32_t(png.size())}) {
+        std::string lying = png;
+        for (int i = 0; i < 4; ++i) lying[idat - 4 + i] = static_cast<char>(claimed >> (24 - 8 * i) & 0xFF);
+        Canvas refused(1, 1);
+        EXPECT_FALSE(LoadPictureMemory(reinterpret_cast<const unsigned char*>(lying.data()), lying.size(), refused))
+            << claimed;
+        EXPECT_EQ(refused.width(), 1);
     }
     std::filesystem::remove(path);
 }

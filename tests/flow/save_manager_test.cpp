@@ -95,6 +95,18 @@ TEST_F(SaveManagerTest, AnInterruptedSaveLeavesThePreviousFileWhole) {
     EXPECT_EQ(running().funds.get(), 12345);
 }
 
+TEST_F(SaveManagerTest, TheNextSaveClearsWhatAKilledSaveLeftButNotThePlayersFiles) {
+    // What a save killed before its rename leaves, beside files of the player's own naming.
+    const std::string stopped = slotPath(2) + ".saving-a1B2c3";
+    const std::vector<std::string> kept = {slotPath(2) + ".backup", slotPath(2) + ".saving-old", slotPath(3) + ".saving-x1y2z3"};
+    for (const std::string& path : kept) put(path, {1, 2, 3});
+    put(stopped, std::vector<uint8_t>(500, 9));
+    ASSERT_TRUE(saves().save(2));
+    EXPECT_FALSE(fs::exists(stopped));
+    for (const std::string& path : kept) EXPECT_TRUE(fs::exists(path)) << path;
+    EXPECT_EQ(contents(slotPath(2)).size(), kSaveFileSize);
+}
+
 TEST_F(SaveManagerTest, ASaveThatCannotBeWrittenFails) {
     // "Save" is a file, so the folder cannot be made.
     zk::testing::WriteFile(t.programDir() + "/Save", "not a folder");

@@ -43,8 +43,8 @@ TEST(CommandLine, HelpListsBothModesAndBadOptionsAreNamed) {
     const Outcome help = RunGame("--help");
     EXPECT_EQ(help.status, 0);
     for (const char* part : {"--scale N", "--headless", "--frames N", "--input FILE", "--screenshot", "--clock MS",
-                             "--describe", "click <label>", "expect <text>", "+N", "played out", "--autoplay",
-                             "--seed N", "--until EVENT"})
+                             "--describe", "--save-loop N", "click <label>", "expect <text>", "+N", "played out",
+                             "--autoplay", "--seed N", "--until EVENT"})
         EXPECT_NE(help.out.find(part), std::string::npos) << part;
 
     const std::string dir = ::testing::TempDir();
@@ -65,6 +65,8 @@ TEST(CommandLine, HelpListsBothModesAndBadOptionsAreNamed) {
         {"--headless --seed 3", "--seed works only with --autoplay"},
         {"--headless --autoplay --until stage9", "--until takes stage1..stage5"},
         {"--headless --autoplay --input x.txt", "--input does not go with --autoplay"},
+        {"--save-loop 3", "--save-loop works only with --headless"},
+        {"--headless --save-loop 0", "--save-loop takes a count"},
     };
     for (const auto& c : refused) {
         const Outcome run = RunGame(c.arguments);
