@@ -14,8 +14,13 @@ constexpr int kPace = 2;
 constexpr int kOrderInterval = 250;
 // A single errand that takes this many steps has lost its way; the player backs out of it.
 constexpr int kErrandStepLimit = 80;
-// Turns an army that could not fill its ranks rests before it marches anyway.
-constexpr int kRestTurns = 3;
+// One errand is run again at the same stop at most this often: seven armies, one each.
+constexpr int kErrandsPerStep = 7;
+// An army marches only with two platoons or more, each with this many soldiers on average.
+constexpr int kMarchPlatoons = 2;
+constexpr int kMarchSoldiersPerPlatoon = 10;
+constexpr int kFullArmy = 3;
+constexpr int kPlunderBelowFunds = 2000;
 // A screen the player does not know: right clicks (back, close), then any live button.
 constexpr int kRightClicksOnUnknown = 3;
 
@@ -27,6 +32,7 @@ constexpr const char* kTaken = "防衛部隊殲滅！";
 constexpr const char* kLost = "占領された…";
 constexpr const char* kGameOver = "GameOver";
 constexpr const char* kEndingBanner = "周目クリア";
+constexpr const char* kFull = "すでに７部隊が駐留しています。";
 
 bool IsUnlabelled(const SeenButton& b) { return b.label.empty(); }
 
@@ -36,6 +42,18 @@ constexpr int kBackY = 470;
 // The amount spinner's tens and ones.
 constexpr int kTensX = 342;
 constexpr int kOnesX = 357;
+// The army picker's table: one row an army, the platoon leaders' names in three columns.
+constexpr int kArmyNameX = 25;
+constexpr int kFirstArmyRowY = 110;
+constexpr int kArmyRowHeight = 20;
+constexpr size_t kArmyRows = 7;
+constexpr int kPlatoonNameX[] = {175, 325, 475};
+// The "Target" mark stands this far above and left of its castle's centre.
+constexpr int kTargetToTileX = 23;
+constexpr int kTargetToTileY = 30;
+// The creation screen names the new general here.
+constexpr int kCreatedNameX = 440;
+constexpr int kCreatedNameY = 120;
 
 }  // namespace
 
@@ -94,7 +112,7 @@ PlayerMove AutoPlayer::look(const SeenScreen& screen) {
 
 void AutoPlayer::noteEvents(const SeenScreen& screen) {
     std::vector<std::string> marks;
-    for (const char* mark : {kStageClear, kVictory, kDefeat, kTaken, kLost, kGameOver, kEndingBanner}) {
+    for (const char* mark : {kStageClear, kVictory, kDefeat, kTaken, kLost, kGameOver, kEndingBanner, kFull}) {
         if (screen.showsPart(mark)) marks.emplace_back(mark);
     }
     auto appeared = [&](const char* mark) {
@@ -102,10 +120,6 @@ void AutoPlayer::noteEvents(const SeenScreen& screen) {
                std::find(previousMarks_.begin(), previousMarks_.end(), mark) == previousMarks_.end();
     };
     const std::string where = "cycle " + std::to_string(tally_.cycle) + " stage " + std::to_string(tally_.stage);
-    if (appeared(kVictory) || appeared(kDefeat)) {
-        conscriptedSinceBattle_ = false;
-        lastBattleTurns_ = tally_.turns;
-    }
     if (appeared(kVictory)) {
         ++tally_.battlesWon;
         note("battle won (" + where + ")");
@@ -119,6 +133,8 @@ void AutoPlayer::noteEvents(const SeenScreen& screen) {
         note("territory taken (" + where + ")");
     }
     if (appeared(kLost)) note("territory lost (" + where + ")");
+    // A march into its own territory that holds seven armies already is refused.
+    if (appeared(kFull)) fullTiles_.push_back(target_);
     if (appeared(kStageClear)) {
         ++tally_.stagesCleared;
         note("stage cleared (" + where + ", turn " + std::to_string(lastTurn_) + ")");
@@ -143,9 +159,6 @@ void AutoPlayer::noteEvents(const SeenScreen& screen) {
         tally_.stage = stage;
         lastTurn_ = -1;
         taken_.clear();
-        // A new stage's armies fill their ranks before they march.
-        conscriptedSinceBattle_ = false;
-        lastBattleTurns_ = tally_.turns;
         note("stage " + std::to_string(stage) + " set up (cycle " + std::to_string(tally_.cycle) + ")");
     }
     if (screen.shows("TURN")) {
@@ -212,17 +225,31 @@ bool AutoPlayer::playTitle(const SeenScreen& screen) {
 }
 
 bool AutoPlayer::playCreation(const SeenScreen& screen) {
+    // A hire given up steps back through the creation screen's steps and out of it.
+    if (abandoned_ && screen.shows("名前") && screen.shows("種族")) {
+        back();
+        return true;
+    }
     for (const SeenButton& b : screen.buttons) {
         if (b.live && b.w == 65 && b.label.find("決定") != std::string::npos) {
+            // The commander's own army carries his name; it stays at home to guard him.
+            if (const SeenText* name = screen.textAt(kCreatedNameX, kCreatedNameY)) commanderArmy_ = name->text + "隊";
             click(b);
             return true;
         }
     }
+    // A hired general fills the picked army's platoons first, else leads a new army.
     for (const char* posting : {"部隊に配属", "領地に配属"}) {
         if (const SeenButton* b = screen.live(posting)) {
             click(*b);
             return true;
         }
+    }
+    if (screen.button("部隊に配属") != nullptr) {
+        // No room in the army or the territory: the hire is given up.
+        abandoned_ = true;
+        back();
+        return true;
     }
     std::vector<const SeenButton*> races;
     for (const SeenButton& b : screen.buttons)
@@ -293,9 +320,9 @@ bool AutoPlayer::playEngagement(const SeenScreen& screen) {
         click(*fight);
         return true;
     }
-    // Occupy peacefully: plunder raises the chance of rebellion.
+    // Plunder raises the chance of rebellion: only when the war chest is low.
     if (screen.shows("略奪しますか？(増加資金　　)")) {
-        if (const SeenButton* no = screen.live("いいえ")) click(*no);
+        if (const SeenButton* answer = screen.live(funds_ < kPlunderBelowFunds ? "はい" : "いいえ")) click(*answer);
         return true;
     }
     return false;
@@ -311,6 +338,15 @@ bool AutoPlayer::playStop(const SeenScreen& screen) {
     if (key != stopKey_) {
         stopKey_ = key;
         stopStep_ = 0;
+        stepRepeats_ = 0;
+        fullTiles_.clear();
+        stopTarget_.reset();
+    } else if (errand_ != Errand::None) {
+        // Back from an errand: the same again while it finds an army and the funds for it.
+        if (abandoned_ || ++stepRepeats_ >= kErrandsPerStep) {
+            ++stopStep_;
+            stepRepeats_ = 0;
+        }
     }
     errand_ = Errand::None;
     abandoned_ = false;
@@ -327,20 +363,18 @@ bool AutoPlayer::playStop(const SeenScreen& screen) {
         int share;  // percent of the funds the errand may spend
         int leastFunds;
     };
-    // A hire waits for money to spare. Work tires the generals for the turn, so an army that
-    // has fought fills its ranks before it marches again.
+    // Work tires the generals for the turn, so the armies that are ready march first.
     constexpr Plan kPlan[] = {
         {"出陣", Errand::Sortie, 0, 0},
         {"徴兵", Errand::Conscript, 50, 50},
-        {"雇用", Errand::Hire, 40, 1500},
+        {"雇用", Errand::Hire, 40, 300},
         {"開発", Errand::Develop, 40, 50},
     };
     constexpr int kPlanSize = static_cast<int>(std::size(kPlan));
-    const bool marchReady = conscriptedSinceBattle_ || tally_.turns - lastBattleTurns_ >= kRestTurns;
-    while (stopStep_ < kPlanSize) {
-        const Plan& plan = kPlan[stopStep_++];
+    for (; stopStep_ < kPlanSize; ++stopStep_, stepRepeats_ = 0) {
+        const Plan& plan = kPlan[stopStep_];
         const SeenButton* b = screen.live(plan.label);
-        if (b == nullptr || funds_ < plan.leastFunds || (plan.errand == Errand::Sortie && !marchReady)) continue;
+        if (b == nullptr || funds_ < plan.leastFunds) continue;
         errand_ = plan.errand;
         errandBudget_ = funds_ * plan.share / 100;
         click(*b);
@@ -357,15 +391,75 @@ bool AutoPlayer::playPicker(const SeenScreen& screen) {
         back();
         return true;
     }
-    // Whole armies, widest rows first.
-    const SeenButton* choice = nullptr;
-    for (const SeenButton& b : screen.buttons) {
-        if (!b.live || !IsUnlabelled(b) || b.w < 40 || b.h != 20) continue;
-        if (choice == nullptr || b.w > choice->w) choice = &b;
+    const std::vector<ArmyRow> rows = ArmyRows(screen);
+    const ArmyRow* choice = chooseArmy(rows);
+    if (choice == nullptr) {
+        abandoned_ = true;
+        back();
+    } else {
+        click(*choice->button);
     }
-    if (choice == nullptr) back();
-    else click(*choice);
     return true;
+}
+
+std::vector<AutoPlayer::ArmyRow> AutoPlayer::ArmyRows(const SeenScreen& screen) {
+    std::vector<ArmyRow> rows;
+    for (size_t slot = 0; slot < kArmyRows; ++slot) {
+        const int y = kFirstArmyRowY + kArmyRowHeight * static_cast<int>(slot);
+        const SeenText* name = screen.textAt(kArmyNameX, y);
+        if (name == nullptr) continue;
+        ArmyRow row;
+        row.name = name->text;
+        row.total = screen.numberOn(y, kArmyNameX + 1, kPlatoonNameX[0] - 1, 0);
+        for (int x : kPlatoonNameX)
+            if (screen.textAt(x, y) != nullptr) ++row.platoons;
+        for (const SeenButton& b : screen.buttons)
+            if (b.live && b.x == kArmyNameX && b.y == y) row.button = &b;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+bool AutoPlayer::isCommanders(const ArmyRow& row) const { return !commanderArmy_.empty() && row.name == commanderArmy_; }
+
+const AutoPlayer::ArmyRow* AutoPlayer::chooseArmy(const std::vector<ArmyRow>& rows) const {
+    const ArmyRow* best = nullptr;
+    const ArmyRow* commanders = nullptr;
+    for (const ArmyRow& row : rows)
+        if (row.button != nullptr && isCommanders(row)) commanders = &row;
+    auto keepLargest = [&](const ArmyRow& row) {
+        if (best == nullptr || row.total > best->total) best = &row;
+    };
+    for (const ArmyRow& row : rows) {
+        if (row.button == nullptr) continue;
+        switch (errand_) {
+        case Errand::Sortie:
+            // The commander's army never leaves: losing the land he stands on loses the war.
+            if (!isCommanders(row) && row.platoons >= kMarchPlatoons &&
+                row.total >= kMarchSoldiersPerPlatoon * row.platoons)
+                keepLargest(row);
+            break;
+        case Errand::Hire:
+            // The commander's guard is filled first, then the marching armies one by one.
+            if (commanders != nullptr && commanders->platoons < kFullArmy) return commanders;
+            if (row.platoons < kFullArmy && (best == nullptr || row.platoons > best->platoons)) best = &row;
+            break;
+        case Errand::Develop:
+            // The guard has the time for the work the marching armies have not.
+            if (commanders != nullptr) return commanders;
+            keepLargest(row);
+            break;
+        default:
+            if (row.total > 0) keepLargest(row);
+            break;
+        }
+    }
+    if (errand_ == Errand::Hire && best == nullptr && rows.size() < kArmyRows) {
+        // Every army is full: the hire leads a new army of this territory.
+        for (const ArmyRow& row : rows)
+            if (row.button != nullptr) return &row;
+    }
+    return best;
 }
 
 bool AutoPlayer::playAmount(const SeenScreen& screen) {
@@ -392,7 +486,6 @@ bool AutoPlayer::playAmount(const SeenScreen& screen) {
     const bool settled = amountBefore_ == amount;
     if (amount > 0 && confirm->live && !tooDear && (settled || steppedBack_ || amount >= 99) && !confirmed_) {
         confirmed_ = true;
-        if (errand_ == Errand::Conscript) conscriptedSinceBattle_ = true;
         click(*confirm);
         return true;
     }
@@ -412,14 +505,25 @@ bool AutoPlayer::playAmount(const SeenScreen& screen) {
 bool AutoPlayer::playTarget(const SeenScreen& screen) {
     if (!screen.showsPart("自領を選択すると移動")) return false;
     std::vector<const SeenButton*> tiles;
-    for (const SeenButton& b : screen.buttons)
-        if (b.live && IsUnlabelled(b) && b.w == 40 && b.h == 40) tiles.push_back(&b);
+    for (const SeenButton& b : screen.buttons) {
+        if (b.live && IsUnlabelled(b) && b.w == 40 && b.h == 40 &&
+            std::find(fullTiles_.begin(), fullTiles_.end(), std::make_pair(b.x, b.y)) == fullTiles_.end())
+            tiles.push_back(&b);
+    }
     if (tiles.empty()) {
+        abandoned_ = true;
         back();
         return true;
     }
+    // The armies of one stop march together, the later ones after the first.
+    for (const SeenButton* tile : tiles) {
+        if (stopTarget_ == std::make_pair(tile->x, tile->y)) {
+            click(*tile);
+            return true;
+        }
+    }
     // Onwards into land not yet taken this stage; through its own land only when no other
-    // way is open.
+    // way is open. Mostly the way nearest the stage's target, sometimes another.
     std::vector<const SeenButton*> open;
     for (const SeenButton* tile : tiles) {
         if (std::find(taken_.begin(), taken_.end(), std::make_pair(tile->x, tile->y)) == taken_.end())
@@ -427,23 +531,33 @@ bool AutoPlayer::playTarget(const SeenScreen& screen) {
     }
     const std::vector<const SeenButton*>& choices = open.empty() ? tiles : open;
     const SeenButton* choice = choices[static_cast<size_t>(draw(0, static_cast<int>(choices.size()) - 1))];
+    const SeenText* target = nullptr;
+    for (const SeenText& t : screen.texts)
+        if (t.text == "Target") target = &t;
+    if (target != nullptr && draw(0, 3) != 0) {
+        auto distance = [&](const SeenButton* tile) {
+            const int dx = tile->centreX() - (target->x + kTargetToTileX);
+            const int dy = tile->centreY() - (target->y + kTargetToTileY);
+            return dx * dx + dy * dy;
+        };
+        for (const SeenButton* tile : choices)
+            if (distance(tile) < distance(choice)) choice = tile;
+    }
     target_ = {choice->x, choice->y};
+    stopTarget_ = target_;
     click(*choice);
-    errand_ = Errand::None;
     return true;
 }
 
 bool AutoPlayer::playDefence(const SeenScreen& screen) {
-    // An invasion or a rebellion: the army with the most soldiers meets it, the first row
-    // that may go.
+    // An invasion or a rebellion: the army with the most soldiers meets it.
     if (!screen.showsPart("する部隊を決定してください")) return false;
-    for (const SeenButton& b : screen.buttons) {
-        if (b.live && IsUnlabelled(b) && b.w >= 100 && b.h == 20) {
-            click(b);
-            return true;
-        }
-    }
-    back();
+    const ArmyRow* choice = nullptr;
+    const std::vector<ArmyRow> rows = ArmyRows(screen);
+    for (const ArmyRow& row : rows)
+        if (row.button != nullptr && (choice == nullptr || row.total > choice->total)) choice = &row;
+    if (choice == nullptr) back();
+    else click(*choice->button);
     return true;
 }
 

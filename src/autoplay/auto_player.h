@@ -3,6 +3,7 @@
 // showed (buttons, texts) and answers with mouse moves and clicks, as a person at the
 // screen would; it knows nothing of the game's tables. The same seed plays the same game.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,6 +50,18 @@ public:
 private:
     enum class Errand { None, Conscript, Hire, Develop, Sortie };
 
+    // One army of the territory as the army picker lists it.
+    struct ArmyRow {
+        const SeenButton* button = nullptr;  // null when the row cannot be picked
+        std::string name;
+        int total = 0;     // the column the picker shows, summed: soldiers, room, 知力 or 魅力
+        int platoons = 0;
+    };
+    static std::vector<ArmyRow> ArmyRows(const SeenScreen& screen);
+    bool isCommanders(const ArmyRow& row) const;
+    // The army the errand is run by, or null when none should go.
+    const ArmyRow* chooseArmy(const std::vector<ArmyRow>& rows) const;
+
     void noteEvents(const SeenScreen& screen);
     void note(std::string line) { notes_.push_back(std::move(line)); }
     void checkGoal();
@@ -90,6 +103,7 @@ private:
     // The world map: the stop the pass is at, what has been done there, and the errand.
     std::string stopKey_;
     int stopStep_ = 0;
+    int stepRepeats_ = 0;     // times the errand of this step has been run at this stop
     Errand errand_ = Errand::None;
     bool abandoned_ = false;  // backing out of the errand to the map
     int errandBudget_ = 0;
@@ -100,10 +114,11 @@ private:
     bool confirmed_ = false;   // an amount panel that comes back after its confirmation refused it
     int amountBefore_ = -1;
     int lastTurn_ = -1;
-    bool conscriptedSinceBattle_ = false;
-    int lastBattleTurns_ = 0;                       // the turn count at the last battle's end
+    std::string commanderArmy_;                     // the name of the commander's own army
     std::pair<int, int> target_{};                  // the tile of the last sortie
     std::vector<std::pair<int, int>> taken_;        // tiles taken this stage
+    std::vector<std::pair<int, int>> fullTiles_;    // own tiles found full at this stop
+    std::optional<std::pair<int, int>> stopTarget_; // where this stop's first army marched
     int funds_ = 0;
 
     // The battle.

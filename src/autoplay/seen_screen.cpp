@@ -40,6 +40,12 @@ bool SeenScreen::shows(std::string_view text) const {
     return false;
 }
 
+const SeenText* SeenScreen::textAt(int x, int y) const {
+    for (const SeenText& t : texts)
+        if (t.x == x && t.y == y) return &t;
+    return nullptr;
+}
+
 bool SeenScreen::showsPart(std::string_view piece) const {
     for (const SeenText& t : texts)
         if (t.text.find(piece) != std::string::npos) return true;

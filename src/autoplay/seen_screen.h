@@ -35,6 +35,8 @@ struct SeenScreen {
     // The first button with this label, live or not, or null.
     const SeenButton* button(std::string_view label) const;
     bool shows(std::string_view text) const;
+    // The text drawn exactly at (x, y), or null.
+    const SeenText* textAt(int x, int y) const;
     // Whether some text contains this piece.
     bool showsPart(std::string_view piece) const;
     // The number drawn on the row of y (within a few pixels) between x = left and x = right;
