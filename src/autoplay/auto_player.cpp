@@ -1,7 +1,9 @@
 #include "autoplay/auto_player.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
+#include <string_view>
 
 namespace zk {
 namespace {
@@ -20,6 +22,7 @@ constexpr int kErrandsPerStep = 7;
 constexpr int kMarchPlatoons = 2;
 constexpr int kMarchSoldiersPerPlatoon = 10;
 constexpr int kFullArmy = 3;
+constexpr size_t kArmiesRaisedHere = 4;
 constexpr int kPlunderBelowFunds = 2000;
 // A screen the player does not know: right clicks (back, close), then any live button.
 constexpr int kRightClicksOnUnknown = 3;
@@ -36,6 +39,23 @@ constexpr const char* kFull = "すでに７部隊が駐留しています。";
 
 bool IsUnlabelled(const SeenButton& b) { return b.label.empty(); }
 
+bool NameHas(std::string_view name, std::initializer_list<std::string_view> pieces) {
+    for (std::string_view piece : pieces)
+        if (name.find(piece) != std::string_view::npos) return true;
+    return false;
+}
+
+// The hand items a player tells apart by name: shields, and the staves that only casters use.
+bool IsShield(std::string_view name) { return NameHas(name, {"シールド", "盾", "バックラー"}); }
+bool IsStaff(std::string_view name) { return NameHas(name, {"杖", "ワンド", "ヴァジュラ", "ガンバンテイン", "カドゥケウス"}); }
+
+// Whether the soldiers' gear slot (0 right hand, 1 left hand, 2 body) takes this item.
+bool SuitsSlot(int slot, std::string_view name) {
+    if (slot == 0) return !IsShield(name) && !IsStaff(name);
+    if (slot == 1) return IsShield(name);
+    return true;
+}
+
 // Right clicks (back, close) go to a corner no button covers, so that none takes them.
 constexpr int kBackX = 630;
 constexpr int kBackY = 470;
@@ -48,6 +68,21 @@ constexpr int kFirstArmyRowY = 110;
 constexpr int kArmyRowHeight = 20;
 constexpr size_t kArmyRows = 7;
 constexpr int kPlatoonNameX[] = {175, 325, 475};
+// The hover panel names a castle below it, or above it in the lower half of the map.
+constexpr int kNameBelowTile = 40;
+constexpr int kNameAboveTile = -20;
+constexpr int kLowerMapY = 260;
+// The army panel's soldier panel: the gear the player changes (right hand, left hand, body),
+// the soldiers' number, and the shop's columns.
+constexpr int kGearX = 470;
+constexpr int kGearRows[] = {130, 150, 170};
+constexpr int kSoldierCountY = 240;
+constexpr int kShopItemX = 240;
+constexpr int kShopPriceRight = 510;
+constexpr int kShopChangeRight = 610;
+constexpr int kShopSaleY = 435;
+// Equipping every platoon of seven armies takes this many steps at most.
+constexpr int kEquipStepLimit = 400;
 // The "Target" mark stands this far above and left of its castle's centre.
 constexpr int kTargetToTileX = 23;
 constexpr int kTargetToTileY = 30;
@@ -99,7 +134,7 @@ PlayerMove AutoPlayer::look(const SeenScreen& screen) {
     if (++idleFrames_ < kPace) return {};
 
     const bool known = playEnding(screen) || playTitle(screen) || playCreation(screen) || playIntermission(screen) ||
-                       playBattle(screen) || playEngagement(screen) || playDefence(screen) || playAmount(screen) || playPicker(screen) ||
+                       playBattle(screen) || playEngagement(screen) || playDefence(screen) || playEquip(screen) || playAmount(screen) || playPicker(screen) ||
                        playTarget(screen) || playStop(screen);
     if (!known) {
         playUnknown(screen);
@@ -129,7 +164,7 @@ void AutoPlayer::noteEvents(const SeenScreen& screen) {
         note("battle lost (" + where + ")");
     }
     if (appeared(kTaken)) {
-        taken_.push_back(target_);
+        noteOwnTile(target_);
         note("territory taken (" + where + ")");
     }
     if (appeared(kLost)) note("territory lost (" + where + ")");
@@ -158,7 +193,8 @@ void AutoPlayer::noteEvents(const SeenScreen& screen) {
         if (stage < tally_.stage) ++tally_.cycle;
         tally_.stage = stage;
         lastTurn_ = -1;
-        taken_.clear();
+        ownTiles_.clear();
+        tileNames_.clear();
         note("stage " + std::to_string(stage) + " set up (cycle " + std::to_string(tally_.cycle) + ")");
     }
     if (screen.shows("TURN")) {
@@ -332,15 +368,16 @@ bool AutoPlayer::playStop(const SeenScreen& screen) {
     const SeenButton* next = screen.live("次領へ");
     if (next == nullptr) return false;
     // A new stop: the territory named at the top left, in this turn.
-    std::string key = std::to_string(lastTurn_);
-    for (const SeenText& t : screen.texts)
-        if (t.x == 18 && t.y == 10) key += t.text;
+    if (surveyMap(screen)) return true;
+    if (const SeenButton* own = ownTile(screen)) noteOwnTile({own->x, own->y});
+    const std::string key = std::to_string(lastTurn_) + stopName_;
     if (key != stopKey_) {
         stopKey_ = key;
         stopStep_ = 0;
         stepRepeats_ = 0;
         fullTiles_.clear();
         stopTarget_.reset();
+        equipVisited_.clear();
     } else if (errand_ != Errand::None) {
         // Back from an errand: the same again while it finds an army and the funds for it.
         if (abandoned_ || ++stepRepeats_ >= kErrandsPerStep) {
@@ -363,17 +400,22 @@ bool AutoPlayer::playStop(const SeenScreen& screen) {
         int share;  // percent of the funds the errand may spend
         int leastFunds;
     };
-    // Work tires the generals for the turn, so the armies that are ready march first.
+    // Work tires the generals for the turn, so the armies that are ready march first. Raising
+    // a territory's levels is also how generals gain experience away from the battlefield.
     constexpr Plan kPlan[] = {
+        {"", Errand::Equip, 25, 3000},
         {"出陣", Errand::Sortie, 0, 0},
         {"徴兵", Errand::Conscript, 50, 50},
         {"雇用", Errand::Hire, 40, 300},
         {"開発", Errand::Develop, 40, 50},
+        {"研究", Errand::Develop, 30, 500},
+        {"防衛", Errand::Develop, 30, 1000},
     };
     constexpr int kPlanSize = static_cast<int>(std::size(kPlan));
     for (; stopStep_ < kPlanSize; ++stopStep_, stepRepeats_ = 0) {
         const Plan& plan = kPlan[stopStep_];
-        const SeenButton* b = screen.live(plan.label);
+        // The soldiers' gear is changed in the army panel, opened on the stop's own castle.
+        const SeenButton* b = plan.errand == Errand::Equip ? ownTile(screen) : screen.live(plan.label);
         if (b == nullptr || funds_ < plan.leastFunds) continue;
         errand_ = plan.errand;
         errandBudget_ = funds_ * plan.share / 100;
@@ -454,8 +496,9 @@ const AutoPlayer::ArmyRow* AutoPlayer::chooseArmy(const std::vector<ArmyRow>& ro
             break;
         }
     }
-    if (errand_ == Errand::Hire && best == nullptr && rows.size() < kArmyRows) {
-        // Every army is full: the hire leads a new army of this territory.
+    if (errand_ == Errand::Hire && best == nullptr && rows.size() < kArmiesRaisedHere) {
+        // Every army is full: the hire leads a new army of this territory, while it leaves
+        // room for armies marching through.
         for (const ArmyRow& row : rows)
             if (row.button != nullptr) return &row;
     }
@@ -522,12 +565,11 @@ bool AutoPlayer::playTarget(const SeenScreen& screen) {
             return true;
         }
     }
-    // Onwards into land not yet taken this stage; through its own land only when no other
-    // way is open. Mostly the way nearest the stage's target, sometimes another.
+    // Onwards into land that is not its own; through its own land only when no other way is
+    // open. Mostly the way nearest the stage's target, sometimes another.
     std::vector<const SeenButton*> open;
     for (const SeenButton* tile : tiles) {
-        if (std::find(taken_.begin(), taken_.end(), std::make_pair(tile->x, tile->y)) == taken_.end())
-            open.push_back(tile);
+        if (!isOwnTile({tile->x, tile->y})) open.push_back(tile);
     }
     const std::vector<const SeenButton*>& choices = open.empty() ? tiles : open;
     const SeenButton* choice = choices[static_cast<size_t>(draw(0, static_cast<int>(choices.size()) - 1))];
@@ -547,6 +589,144 @@ bool AutoPlayer::playTarget(const SeenScreen& screen) {
     stopTarget_ = target_;
     click(*choice);
     return true;
+}
+
+bool AutoPlayer::surveyMap(const SeenScreen& screen) {
+    stopName_.clear();
+    if (const SeenText* name = screen.textAt(18, 10)) stopName_ = name->text;
+    auto known = [&](std::pair<int, int> tile) {
+        for (const auto& entry : tileNames_)
+            if (entry.second == tile) return true;
+        return false;
+    };
+    if (hoveredTile_) {
+        const auto [x, y] = *hoveredTile_;
+        const SeenText* name = screen.textAt(x, y + (y > kLowerMapY ? kNameAboveTile : kNameBelowTile));
+        if (name != nullptr && !known(*hoveredTile_)) tileNames_.emplace_back(name->text, *hoveredTile_);
+        hoveredTile_.reset();
+    }
+    if (stopName_.empty() || ownTile(screen) != nullptr) return false;
+    for (const SeenButton& b : screen.buttons) {
+        if (!b.live || !IsUnlabelled(b) || b.w != 40 || b.h != 40 || known({b.x, b.y})) continue;
+        hoveredTile_ = std::make_pair(b.x, b.y);
+        move_.events.push_back({InputKind::MouseMove, b.centreX(), b.centreY()});
+        return true;
+    }
+    return false;  // every castle hovered; the stop's own was not among them
+}
+
+void AutoPlayer::noteOwnTile(std::pair<int, int> tile) {
+    for (auto& [seen, turn] : ownTiles_) {
+        if (seen == tile) {
+            turn = lastTurn_;
+            return;
+        }
+    }
+    ownTiles_.emplace_back(tile, lastTurn_);
+}
+
+bool AutoPlayer::isOwnTile(std::pair<int, int> tile) const {
+    // Land held at the last turn's stops may have been lost since; older news is not trusted.
+    for (const auto& [seen, turn] : ownTiles_)
+        if (seen == tile && turn >= lastTurn_ - 1) return true;
+    return false;
+}
+
+const SeenButton* AutoPlayer::ownTile(const SeenScreen& screen) const {
+    for (const auto& [name, tile] : tileNames_) {
+        if (name != stopName_) continue;
+        for (const SeenButton& b : screen.buttons)
+            if (b.live && b.x == tile.first && b.y == tile.second && b.w == 40) return &b;
+    }
+    return nullptr;
+}
+
+bool AutoPlayer::playEquip(const SeenScreen& screen) {
+    const SeenText* soldiersLabel = screen.textAt(430, kSoldierCountY);
+    if (soldiersLabel != nullptr && soldiersLabel->text == "兵数" && screen.button("解雇") == nullptr) {
+        // Another territory's platoon, shown read-only: nothing to do there.
+        abandoned_ = true;
+        back();
+        return true;
+    }
+    if (errand_ != Errand::Equip) return false;
+    const bool inShop = screen.textAt(480, 95) != nullptr && screen.shows("単価");
+    const bool inDetail = screen.button("解雇") != nullptr;
+    if (!inShop && !inDetail && !screen.shows("　　部　隊　　")) return false;
+    if (abandoned_ || ++errandSteps_ > kEquipStepLimit) {
+        abandoned_ = true;
+        back();
+        return true;
+    }
+    if (inShop) {
+        chooseSoldierItem(screen);
+    } else if (inDetail) {
+        equipPlatoon(screen);
+    } else {
+        // The army list: the next platoon not yet looked at.
+        for (const SeenButton& b : screen.buttons) {
+            if (!b.live || !IsUnlabelled(b) || b.w != 140 || b.x == kArmyNameX) continue;
+            if (std::find(equipVisited_.begin(), equipVisited_.end(), std::make_pair(b.x, b.y)) != equipVisited_.end())
+                continue;
+            equipVisited_.emplace_back(b.x, b.y);
+            equipSlot_ = 0;
+            click(b);
+            return true;
+        }
+        // Every platoon seen: the panel is closed and the stop goes on.
+        abandoned_ = true;
+        back();
+    }
+    return true;
+}
+
+void AutoPlayer::equipPlatoon(const SeenScreen& screen) {
+    // A platoon's detail: its soldiers' weapon, shield and armour in turn, then back to the list.
+    while (equipSlot_ < static_cast<int>(std::size(kGearRows))) {
+        const int row = kGearRows[equipSlot_++];
+        for (const SeenButton& b : screen.buttons) {
+            if (!b.live || b.x != kGearX || b.y != row) continue;
+            carriedItem_ = b.label;
+            carriedSoldiers_ = screen.numberOn(kSoldierCountY, kGearX, kGearX + 40, 0);
+            shopAtBottom_ = false;
+            click(b);
+            return;
+        }
+    }
+    back();
+}
+
+void AutoPlayer::chooseSoldierItem(const SeenScreen& screen) {
+    // The dearest gear is at the end of the list: look there first, then page back up.
+    if (!shopAtBottom_) {
+        if (const SeenButton* down = screen.live("↓")) {
+            click(*down);
+            return;
+        }
+        shopAtBottom_ = true;
+    }
+    // What the soldiers carry now is worth twice its sale value a soldier, in the list's units.
+    const int sale = screen.numberOn(kShopSaleY, kShopChangeRight - 60, kShopChangeRight, 0);
+    const int carriedPrice = carriedSoldiers_ > 0 ? sale * 2 / carriedSoldiers_ : 0;
+    const SeenButton* best = nullptr;
+    int bestPrice = carriedPrice + 1;
+    for (const SeenButton& b : screen.buttons) {
+        if (!b.live || b.x != kShopItemX || b.label.empty() || b.label == carriedItem_ || !SuitsSlot(equipSlot_ - 1, b.label))
+            continue;
+        const int price = screen.numberOn(b.y, kShopPriceRight - 60, kShopPriceRight, 0);
+        const int cost = -screen.numberOn(b.y, kShopChangeRight - 80, kShopChangeRight, 0);
+        if (price > bestPrice && cost <= errandBudget_) {
+            best = &b;
+            bestPrice = price;
+        }
+    }
+    if (best != nullptr) {
+        click(*best);
+    } else if (const SeenButton* up = screen.live("↑")) {
+        click(*up);
+    } else {
+        back();
+    }
 }
 
 bool AutoPlayer::playDefence(const SeenScreen& screen) {

@@ -48,7 +48,7 @@ public:
     std::vector<std::string> takeNotes();
 
 private:
-    enum class Errand { None, Conscript, Hire, Develop, Sortie };
+    enum class Errand { None, Equip, Sortie, Conscript, Hire, Develop };
 
     // One army of the territory as the army picker lists it.
     struct ArmyRow {
@@ -77,6 +77,15 @@ private:
     bool playPicker(const SeenScreen& screen);
     bool playAmount(const SeenScreen& screen);
     bool playTarget(const SeenScreen& screen);
+    bool playEquip(const SeenScreen& screen);
+    void equipPlatoon(const SeenScreen& screen);
+    void chooseSoldierItem(const SeenScreen& screen);
+    // Hovers the map's castles one by one to learn their names; true while it does.
+    bool surveyMap(const SeenScreen& screen);
+    // The castle of the stop's own territory on the map, or null when not known.
+    const SeenButton* ownTile(const SeenScreen& screen) const;
+    void noteOwnTile(std::pair<int, int> tile);
+    bool isOwnTile(std::pair<int, int> tile) const;
     bool playDefence(const SeenScreen& screen);
     void playUnknown(const SeenScreen& screen);
 
@@ -116,10 +125,23 @@ private:
     int lastTurn_ = -1;
     std::string commanderArmy_;                     // the name of the commander's own army
     std::pair<int, int> target_{};                  // the tile of the last sortie
-    std::vector<std::pair<int, int>> taken_;        // tiles taken this stage
+    // The castles it held, with the turn it last knew: stops its armies made, land taken.
+    std::vector<std::pair<std::pair<int, int>, int>> ownTiles_;
     std::vector<std::pair<int, int>> fullTiles_;    // own tiles found full at this stop
     std::optional<std::pair<int, int>> stopTarget_; // where this stop's first army marched
     int funds_ = 0;
+
+    // The map's castles by name, learnt by hovering them, for the stage being played.
+    std::vector<std::pair<std::string, std::pair<int, int>>> tileNames_;
+    std::optional<std::pair<int, int>> hoveredTile_;
+    std::string stopName_;
+    // Soldiers' gear: the platoons visited at this stop, the slot being looked at, and the
+    // shop's state.
+    std::vector<std::pair<int, int>> equipVisited_;
+    int equipSlot_ = 0;
+    std::string carriedItem_;
+    int carriedSoldiers_ = 0;
+    bool shopAtBottom_ = false;
 
     // The battle.
     bool inBattle_ = false;
