@@ -217,15 +217,11 @@ void StrategyHud::runLevelCommand() {
         drawAmountPanel(texts.amountHelp, texts.label, world.territories.level(t, texts.level), cost);
         toolkit.drawShadowText(kAmountLabelX, 240, "上昇");
         toolkit.digitSpinner(320, 240, commandAmount_, 0, LevelRoom(world, t, texts.level), Layer::Panel);
-        const bool affordable = commandAmount_ > 0 && world.funds.get() >= cost;
-        if (toolkit.button(280, 270, 80, 20, "　 決定 　", Layer::Panel, affordable) == ButtonResult::Clicked) {
+        if (answerAmountPanel(commandAmount_ > 0 && world.funds.get() >= cost) == AmountAnswer::Confirmed) {
             context_.sound.playSound(SoundEffect::Power);
             world.funds.add(-cost);
             context_.menuLayer.value = Layer::Message;
             state_ = 3;
-        } else if (context_.mouse.takeRightClick()) {
-            organisation_.reset();
-            state_ = 1;
         }
         break;
     }
@@ -271,6 +267,18 @@ void StrategyHud::drawAmountPanel(const char* help, const char* label, int value
     toolkit.drawNumber(0, kAmountRight, 210, cost);
 }
 
+StrategyHud::AmountAnswer StrategyHud::answerAmountPanel(bool enabled) {
+    if (context_.toolkit.button(280, 270, 80, 20, "　 決定 　", Layer::Panel, enabled) == ButtonResult::Clicked)
+        return AmountAnswer::Confirmed;
+    if (context_.mouse.takeRightClick()) {
+        // Back to the picker, to choose other workers.
+        organisation_.reset();
+        state_ = 1;
+        return AmountAnswer::SteppedBack;
+    }
+    return AmountAnswer::Waiting;
+}
+
 void StrategyHud::runConscript() {
     Toolkit& toolkit = context_.toolkit;
     World& world = context_.world;
@@ -285,15 +293,11 @@ void StrategyHud::runConscript() {
         drawAmountPanel("徴兵する値を設定して下さい。", "最大", room, cost);
         toolkit.drawShadowText(kAmountLabelX, 240, "徴兵");
         toolkit.digitSpinner(320, 240, commandAmount_, 0, room, Layer::Panel);
-        const bool affordable = commandAmount_ > 0 && world.funds.get() >= cost;
-        if (toolkit.button(280, 270, 80, 20, "　 決定 　", Layer::Panel, affordable) == ButtonResult::Clicked) {
+        if (answerAmountPanel(commandAmount_ > 0 && world.funds.get() >= cost) == AmountAnswer::Confirmed) {
             context_.sound.playSound(SoundEffect::Power);
             world.funds.add(-cost);
             context_.menuLayer.value = Layer::Message;
             state_ = 3;
-        } else if (context_.mouse.takeRightClick()) {
-            organisation_.reset();
-            state_ = 1;
         }
         break;
     }
@@ -342,14 +346,13 @@ void StrategyHud::runHire() {
         toolkit.drawShadowText(kAmountLabelX, 241, "Ｌｖ");
         toolkit.digitSpinner(320, 240, commandAmount_, 1, highest, Layer::Panel);
         // A hire needs one of the player's general records free as well as the money.
-        const bool affordable = commandAmount_ > 0 && world.funds.get() >= hireCost_ && HasRoomForGeneral(world);
-        if (toolkit.button(280, 270, 80, 20, "　 決定 　", Layer::Panel, affordable) == ButtonResult::Clicked) {
+        const AmountAnswer answer =
+            answerAmountPanel(commandAmount_ > 0 && world.funds.get() >= hireCost_ && HasRoomForGeneral(world));
+        if (answer == AmountAnswer::Confirmed) {
             hirePlatoons_ = world.armies.platoonCount(w.army);
             state_ = 3;
-        } else if (context_.mouse.takeRightClick()) {
-            organisation_.reset();
+        } else if (answer == AmountAnswer::SteppedBack) {
             context_.menuLayer.value = Layer::Panel;
-            state_ = 1;
             commandAmount_ = 0;
         }
         break;

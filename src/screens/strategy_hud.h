@@ -56,6 +56,9 @@ private:
     void pickWorkers(const char* help, PickForm form);
     // The amount panel with its help line, what the amount is measured against, and the cost.
     void drawAmountPanel(const char* help, const char* label, int value, int cost);
+    // The amount panel's "決定" (enabled when the amount can be paid for) and its right click.
+    enum class AmountAnswer { Waiting, Confirmed, SteppedBack };
+    AmountAnswer answerAmountPanel(bool enabled);
     void runLevelCommand();
     void runConscript();
     void runHire();
