@@ -11,6 +11,9 @@ namespace {
 // The player acts every other frame, so that each click's effect is on screen before the
 // next decision, as it is for a person.
 constexpr int kPace = 2;
+// The order menu's skill buttons stand right of a platoon's three standing orders.
+constexpr int kSkillX = 270;
+constexpr int kSkillRows = 60;
 // Clicks on the battlefield pause the fighting for the order menu; a careful commander looks
 // in every ten seconds or so.
 constexpr int kOrderInterval = 250;
@@ -334,14 +337,24 @@ bool AutoPlayer::playBattle(const SeenScreen& screen) {
         clickAt(320, 240);
         return true;
     }
-    // The order menu: every platoon presses on, then the menu is confirmed.
+    // The order menu: each platoon in turn presses on, or now and then uses a skill it has
+    // the MP for; then the menu is confirmed.
     if (const SeenButton* confirm = screen.live("決　定")) {
-        for (const SeenButton& b : screen.buttons) {
-            if (b.live && b.label == "前進" && draw(0, 2) == 0) {
-                click(b);
-                return true;
+        for (const SeenButton& advance : screen.buttons) {
+            if (!advance.live || advance.label != "前進" ||
+                std::find(orderedPlatoons_.begin(), orderedPlatoons_.end(), advance.y) != orderedPlatoons_.end())
+                continue;
+            orderedPlatoons_.push_back(advance.y);
+            const SeenButton* order = &advance;
+            for (const SeenButton& skill : screen.buttons) {
+                if (skill.live && skill.x == kSkillX && skill.y >= advance.y && skill.y < advance.y + kSkillRows &&
+                    draw(0, 2) == 0)
+                    order = &skill;
             }
+            click(*order);
+            return true;
         }
+        orderedPlatoons_.clear();
         click(*confirm);
         return true;
     }

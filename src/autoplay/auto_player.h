@@ -147,6 +147,7 @@ private:
     bool inBattle_ = false;
     int battleFrames_ = 0;
     bool formationSet_ = false;
+    std::vector<int> orderedPlatoons_;  // the order menu's platoons given an order, by row
     bool endingSeen_ = false;
     bool choosingSlot_ = false;  // a new game was asked for at the title
 };

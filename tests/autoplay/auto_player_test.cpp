@@ -116,5 +116,77 @@ TEST(AutoPlayerTest, CountsTurnsAndStopsAtTheGoal) {
     EXPECT_TRUE(player.reachedGoal());
 }
 
+// One army row of the army picker: its name, the summed column, and its platoon leaders.
+struct PickerRow {
+    const char* name;
+    const char* total;
+    int platoons;
+};
+
+SeenScreen ArmyPicker(const char* help, const std::vector<PickerRow>& rows) {
+    SeenScreen picker;
+    picker.texts = {{145, 10, help}, {25, 90, "　　部　隊　　"}};
+    static const char* const kLeaders[] = {"アル", "ベル", "シド"};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int y = 110 + 20 * static_cast<int>(i);
+        picker.texts.push_back({25, y, rows[i].name});
+        picker.texts.push_back({147, y, rows[i].total});
+        for (int p = 0; p < rows[i].platoons; ++p) picker.texts.push_back({175 + 150 * p, y, kLeaders[p]});
+        picker.buttons.push_back(Live("", 25, y, 590));
+    }
+    return picker;
+}
+
+TEST(AutoPlayerTest, TheCommanderGuardsHomeWhileTheStrongestArmyMarchesAndHiresFillHisArmyFirst) {
+    struct Case {
+        const char* what;
+        const char* command;
+        const char* help;
+        std::vector<PickerRow> rows;
+        int pickedRow;  // -1: the player backs out
+    };
+    const char* const sortie = "出陣する部隊を決定して下さい。";
+    const char* const hire = "雇用を実行する部隊か小隊を決定して下さい。";
+    const Case cases[] = {
+        {"the commander's army stays; the largest other army with two platoons marches",
+         "出陣",
+         sortie,
+         {{"セヴェルス隊", "39", 3}, {"アル隊", "13", 1}, {"ベル隊", "26", 2}, {"シド隊", "24", 3}},
+         2},
+        {"no army is strong enough to march", "出陣", sortie, {{"セヴェルス隊", "39", 3}, {"シド隊", "29", 3}}, -1},
+        {"a hire joins the commander's army while it has room",
+         "雇用",
+         hire,
+         {{"アル隊", "30", 2}, {"セヴェルス隊", "40", 2}},
+         1},
+        {"then the marching army closest to full",
+         "雇用",
+         hire,
+         {{"セヴェルス隊", "60", 3}, {"アル隊", "10", 1}, {"ベル隊", "20", 2}},
+         2},
+    };
+    for (const Case& c : cases) {
+        AutoPlayer player(1, {AutoplayGoal::Kind::Ending, 0});
+        SeenScreen creation;
+        creation.texts = {{400, 120, "名前"}, {440, 120, "セヴェルス"}};
+        creation.buttons = {Live("　決定　", 127, 230, 65)};
+        ASSERT_EQ(LeftClickOf(ActOn(player, creation)), std::make_pair(159, 240)) << c.what;
+
+        SeenScreen stop;
+        stop.texts = {{485, 61, "TURN"}, {472, 60, "1"}, {535, 60, "資金"}, {591, 60, "900"}};
+        stop.buttons = {Live(c.command, 279, 35, 45), Live(" 次領へ ", 560, 35, 65)};
+        ASSERT_EQ(LeftClickOf(ActOn(player, stop)), std::make_pair(301, 45)) << c.what;
+
+        const PlayerMove pick = ActOn(player, ArmyPicker(c.help, c.rows));
+        if (c.pickedRow < 0) {
+            EXPECT_EQ(LeftClickOf(pick).first, -1) << c.what;
+            ASSERT_FALSE(pick.events.empty()) << c.what;
+            EXPECT_EQ(pick.events.back().kind, InputKind::RightDown) << c.what;
+        } else {
+            EXPECT_EQ(LeftClickOf(pick), std::make_pair(320, 120 + 20 * c.pickedRow)) << c.what;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zk
