@@ -406,7 +406,7 @@ bool AutoPlayer::playStop(const SeenScreen& screen) {
     errandSteps_ = 0;
     lastDigitX_ = 0;
     amountBefore_ = -1;
-    // The stop's plan: soldiers first, then income, then the march.
+    // The stop's plan: gear, the march, then soldiers, hires and the territory's levels.
     struct Plan {
         const char* label;
         Errand errand;
@@ -446,7 +446,7 @@ bool AutoPlayer::playPicker(const SeenScreen& screen) {
         back();
         return true;
     }
-    const std::vector<ArmyRow> rows = ArmyRows(screen);
+    const std::vector<ArmyRow> rows = armyRows(screen);
     const ArmyRow* choice = chooseArmy(rows);
     if (choice == nullptr) {
         abandoned_ = true;
@@ -457,7 +457,7 @@ bool AutoPlayer::playPicker(const SeenScreen& screen) {
     return true;
 }
 
-std::vector<AutoPlayer::ArmyRow> AutoPlayer::ArmyRows(const SeenScreen& screen) {
+std::vector<AutoPlayer::ArmyRow> AutoPlayer::armyRows(const SeenScreen& screen) {
     std::vector<ArmyRow> rows;
     for (size_t slot = 0; slot < kArmyRows; ++slot) {
         const int y = kFirstArmyRowY + kArmyRowHeight * static_cast<int>(slot);
@@ -746,7 +746,7 @@ bool AutoPlayer::playDefence(const SeenScreen& screen) {
     // An invasion or a rebellion: the army with the most soldiers meets it.
     if (!screen.showsPart("する部隊を決定してください")) return false;
     const ArmyRow* choice = nullptr;
-    const std::vector<ArmyRow> rows = ArmyRows(screen);
+    const std::vector<ArmyRow> rows = armyRows(screen);
     for (const ArmyRow& row : rows)
         if (row.button != nullptr && (choice == nullptr || row.total > choice->total)) choice = &row;
     if (choice == nullptr) back();

@@ -57,7 +57,7 @@ private:
         int total = 0;     // the column the picker shows, summed: soldiers, room, 知力 or 魅力
         int platoons = 0;
     };
-    static std::vector<ArmyRow> ArmyRows(const SeenScreen& screen);
+    static std::vector<ArmyRow> armyRows(const SeenScreen& screen);
     bool isCommanders(const ArmyRow& row) const;
     // The army the errand is run by, or null when none should go.
     const ArmyRow* chooseArmy(const std::vector<ArmyRow>& rows) const;
