@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
 namespace zk {
@@ -186,6 +187,54 @@ TEST(AutoPlayerTest, TheCommanderGuardsHomeWhileTheStrongestArmyMarchesAndHiresF
             EXPECT_EQ(LeftClickOf(pick), std::make_pair(320, 120 + 20 * c.pickedRow)) << c.what;
         }
     }
+}
+
+TEST(AutoPlayerTest, FindsItsOwnCastleAndBuysItsSoldiersTheDearestWeaponAndShieldThatSuit) {
+    AutoPlayer player(1, {AutoplayGoal::Kind::Ending, 0});
+    SeenScreen stop;
+    stop.texts = {{18, 10, "ゴモラ"}, {485, 61, "TURN"}, {472, 60, "3"}, {535, 60, "資金"}, {583, 60, "5000"}};
+    stop.buttons = {Live("", 300, 100, 40, 40), Live("", 100, 100, 40, 40), Live(" 次領へ ", 560, 35, 65)};
+    // The castles are hovered to learn their names; the stop's own is then opened.
+    PlayerMove move = ActOn(player, stop);
+    ASSERT_EQ(LeftClickOf(move).first, -1) << "hovering only";
+    SeenScreen hovered = stop;
+    hovered.texts.push_back({300, 140, "ソドム"});
+    move = ActOn(player, hovered);
+    ASSERT_EQ(LeftClickOf(move).first, -1);
+    hovered.texts.back() = {100, 140, "ゴモラ"};
+    EXPECT_EQ(LeftClickOf(ActOn(player, hovered)), std::make_pair(120, 120));
+
+    SeenScreen list;
+    list.texts = {{25, 90, "　　部　隊　　"}, {25, 110, "アル隊"}};
+    list.buttons = {Live("", 25, 110, 140), Live("", 175, 110, 140)};
+    EXPECT_EQ(LeftClickOf(ActOn(player, list)), std::make_pair(245, 120)) << "the platoon, not the army's name";
+
+    SeenScreen detail;
+    detail.texts = {{430, 240, "兵数"}, {470, 240, "13"}};
+    detail.buttons = {Live(" 解雇 ", 475, 275, 50), Live("ハンガー", 470, 130, 150), Live("無し", 470, 150, 150),
+                      Live("クロースアーマー", 470, 170, 150)};
+    SeenScreen shop;
+    shop.texts = {{240, 95, "名前"}, {480, 95, "単価"}, {580, 95, "資金"}, {594, 435, "26"}};
+    struct Row {
+        const char* name;
+        const char* price;
+        const char* change;
+    };
+    const Row rows[] = {{"ハンガー", "4", "-26"},        {"ブロンズシールド", "8", "-78"}, {"ロングソード", "8", "-78"},
+                        {"アンクの杖", "8", "-78"},      {"グラディウス", "12", "-1300"}};
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const int y = 125 + 20 * static_cast<int>(i);
+        shop.buttons.push_back(Live(rows[i].name, 240, y, 375));
+        shop.texts.push_back({494, y, rows[i].price});
+        shop.texts.push_back({570, y, rows[i].change});
+    }
+    shop.buttons.push_back(Live("装備品売却", 495, 435, 120));
+
+    EXPECT_EQ(LeftClickOf(ActOn(player, detail)), std::make_pair(545, 140)) << "the soldiers' right hand";
+    EXPECT_EQ(LeftClickOf(ActOn(player, shop)), std::make_pair(427, 175))
+        << "a sword: the dearer one is beyond a quarter of the funds, and shields and staves are not for the right hand";
+    EXPECT_EQ(LeftClickOf(ActOn(player, detail)), std::make_pair(545, 160)) << "then the left hand";
+    EXPECT_EQ(LeftClickOf(ActOn(player, shop)), std::make_pair(427, 155)) << "a shield";
 }
 
 }  // namespace
