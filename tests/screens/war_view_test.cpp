@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <initializer_list>
 #include <string>
 
@@ -14,6 +13,7 @@
 #include "support/test_game.h"
 #include "support/ui_driver.h"
 #include "ui/scene_control.h"
+#include "world_map_fixture.h"
 
 namespace zk {
 namespace {
@@ -88,12 +88,7 @@ protected:
         clashDefender = army(50, kClashTarget, {feeble(120, 1, false)}, true);
 
         w.campaign.commandPhase = 1;
-        t.game().screens().menuLayer.value = Layer::Screen;
-        if (const char* scenario = std::getenv("ZK_SCENARIO"))
-            std::filesystem::copy(scenario, t.programDir() + "/Scenario", std::filesystem::copy_options::recursive);
-        t.game().scenes().requestScene(Scene::WorldMap);
-        t.finishTransition();
-        t.runFrames();
+        testing::OpenWorldMap(t);
     }
 
     World& world() { return t.game().world(); }

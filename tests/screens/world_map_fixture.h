@@ -15,6 +15,17 @@
 
 namespace zk::testing {
 
+// Opens the world map with the command bar live, as the pass leaves it for the player's orders.
+inline void OpenWorldMap(TestGame& t) {
+    t.game().screens().menuLayer.value = Layer::Screen;
+    // Screenshots look best over the generated artwork, when a folder of it is named.
+    if (const char* scenario = std::getenv("ZK_SCENARIO"))
+        std::filesystem::copy(scenario, t.programDir() + "/Scenario", std::filesystem::copy_options::recursive);
+    t.game().scenes().requestScene(Scene::WorldMap);
+    t.finishTransition();
+    t.runFrames();
+}
+
 // Stage 1 as a new game opens it: the commander's army, joined by a hired second platoon,
 // in territory 1, the pass stopped there for the player's orders.
 class WorldMapTest : public ::testing::Test {
@@ -37,13 +48,7 @@ protected:
             world.territories.find(n)->defence = static_cast<int8_t>(world.territories.levelCap(n, TerritoryLevel::kDefence));
         world.campaign.currentTerritory = 1;
         world.campaign.commandPhase = 1;
-        t.game().screens().menuLayer.value = Layer::Screen;
-        // Screenshots look best over the generated artwork, when a folder of it is named.
-        if (const char* scenario = std::getenv("ZK_SCENARIO"))
-            std::filesystem::copy(scenario, t.programDir() + "/Scenario", std::filesystem::copy_options::recursive);
-        t.game().scenes().requestScene(Scene::WorldMap);
-        t.finishTransition();
-        t.runFrames();
+        OpenWorldMap(t);
     }
 
     World& world() { return t.game().world(); }
