@@ -2,26 +2,73 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <vector>
 
+#include "core/file_bytes.h"
+
+namespace zk {
+namespace {
+
+// Far beyond any screen the game draws; a larger picture would take seconds and gigabytes
+// to decode, for nothing.
+constexpr int kMaxSide = 4096;
+// The largest buffer a picture of that size needs: four 16-bit channels a pixel.
+constexpr size_t kLargestPictureBytes = size_t{kMaxSide} * kMaxSide * 8;
+// The decoder's inflater doubles its buffer when the data runs past its first guess, as
+// interlaced pictures do, and keeps the compressed data, the inflated rows, the picture and
+// its 8-bit copy alive at once. No file of any content gets more than this.
+constexpr size_t kMostForOneBuffer = 2 * kLargestPictureBytes;
+constexpr size_t kMostForOnePicture = 5 * kLargestPictureBytes;
+
+// What the decoder holds now. Each block carries its size in front, so that a free or a
+// resize knows what it gives back.
+thread_local size_t decoderBytesInUse = 0;
+constexpr size_t kBlockHeader = alignof(std::max_align_t);
+
+void* DecoderResize(void* block, size_t size) {
+    unsigned char* start = block ? static_cast<unsigned char*>(block) - kBlockHeader : nullptr;
+    const size_t old = start ? *reinterpret_cast<size_t*>(start) : 0;
+    if (size > kMostForOneBuffer || decoderBytesInUse - old + size > kMostForOnePicture) return nullptr;
+    auto* resized = static_cast<unsigned char*>(std::realloc(start, kBlockHeader + size));
+    if (resized == nullptr) return nullptr;
+    decoderBytesInUse = decoderBytesInUse - old + size;
+    *reinterpret_cast<size_t*>(resized) = size;
+    return resized + kBlockHeader;
+}
+
+void DecoderFree(void* block) {
+    if (block == nullptr) return;
+    unsigned char* start = static_cast<unsigned char*>(block) - kBlockHeader;
+    decoderBytesInUse -= *reinterpret_cast<size_t*>(start);
+    std::free(start);
+}
+
+}  // namespace
+}  // namespace zk
+
+// Every allocation of the picture decoder goes through the budget above: a refused
+// allocation is a refused picture.
+#define STBI_MALLOC(size) zk::DecoderResize(nullptr, size)
+#define STBI_REALLOC(block, size) zk::DecoderResize(block, size)
+#define STBI_FREE(block) zk::DecoderFree(block)
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_BMP
 #define STBI_ONLY_PNG
 #define STBI_NO_STDIO
+// The decoder casts what our allocation functions return in its own style.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wold-style-cast"
 #include <stb/stb_image.h>
+#pragma GCC diagnostic pop
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
-
-#include "core/file_bytes.h"
 
 namespace zk {
 
 namespace {
 
 constexpr size_t kMaxFileSize = 64u * 1024 * 1024;
-// Far beyond any screen the game draws; a larger picture would take seconds and gigabytes
-// to decode, for nothing.
-constexpr int kMaxSide = 4096;
 // Enough of a file for its header to tell the picture's size.
 constexpr size_t kHeaderBytes = 1024;
 
@@ -33,13 +80,15 @@ bool acceptableSize(const unsigned char* data, size_t size) {
 }
 
 // Whether every chunk of a PNG file lies within the file. The decoder sets aside room for a
-// chunk as its length field claims before it reads it, so a few bytes that claim a chunk of
-// gigabytes would cost that much memory for a picture that is not there.
+// chunk as its length field claims before it reads it; the budget bounds that, and this
+// spares a few lying bytes even the bounded cost.
 bool chunksWithinFile(const unsigned char* data, size_t size) {
     static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (size < sizeof kSignature || !std::equal(kSignature, kSignature + sizeof kSignature, data)) return true;
-    constexpr size_t kChunkFrame = 12;  // length, type and check sum around the chunk's data
-    for (size_t at = sizeof kSignature; size - at >= kChunkFrame;) {
+    constexpr size_t kChunkStart = 8;   // length and type, all the decoder needs to set room aside
+    constexpr size_t kChunkFrame = 12;  // with the check sum after the chunk's data
+    for (size_t at = sizeof kSignature; size - at >= kChunkStart;) {
+        if (size - at < kChunkFrame) return false;
         const size_t length = size_t{data[at]} << 24 | size_t{data[at + 1]} << 16 | size_t{data[at + 2]} << 8 | data[at + 3];
         if (length > size - at - kChunkFrame) return false;
         if (std::equal(data + at + 4, data + at + 8, "IEND")) return true;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "core/image_file.h"
 
@@ -59,9 +60,10 @@ TEST(PictureFile, SizesBeyond4096AreRefusedFromTheHeader) {
     std::filesystem::remove(path);
 }
 
-// A PNG whose image data claims more bytes than the file holds, as the fuzzer found one: 79
-// bytes that asked the decoder for 1.3 GB. The checking build caps single allocations, so
-// there a decoder that trusted the claim would stop the test.
+// A PNG whose image data claims more bytes than the file holds, as the fuzzer found them:
+// 79 bytes that asked the decoder for 1.3 GB, and 43 that end inside a chunk's length and
+// type and asked for 1.8 GB. The checking build caps single allocations, so there a decoder
+// that trusted the claim would stop the test.
 TEST(PictureFile, APngChunkLongerThanTheFileIsRefusedBeforeAnyRoomIsTaken) {
     const std::string path = ::testing::TempDir() + "/zk-chunk.png";
     Canvas small(3, 2);
@@ -75,15 +77,75 @@ TEST(PictureFile, APngChunkLongerThanTheFileIsRefusedBeforeAnyRoomIsTaken) {
     Canvas picture(1, 1);
     ASSERT_TRUE(LoadPictureMemory(reinterpret_cast<const unsigned char*>(png.data()), png.size(), picture));
     EXPECT_EQ(picture.pixel(2, 1), Rgb(10, 200, 30));
+    std::vector<std::string> lyingFiles;
     for (const uint32_t claimed : {1325400086u, 0x7FFFFFFFu, 0xFFFFFFFFu, uint32_t(png.size())}) {
         std::string lying = png;
         for (int i = 0; i < 4; ++i) lying[idat - 4 + i] = static_cast<char>(claimed >> (24 - 8 * i) & 0xFF);
+        lyingFiles.push_back(lying);
+    }
+    const char kCutInsideAChunk[] =
+        "\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\0\x03\0\0\0\x02\x08\x02\0\0\0\x12\x16\xF1Ml\0\0\x16IDAT`\x82";
+    lyingFiles.emplace_back(kCutInsideAChunk, sizeof kCutInsideAChunk - 1);
+    for (const std::string& lying : lyingFiles) {
         Canvas refused(1, 1);
         EXPECT_FALSE(LoadPictureMemory(reinterpret_cast<const unsigned char*>(lying.data()), lying.size(), refused))
-            << claimed;
+            << lying.size() << " bytes";
         EXPECT_EQ(refused.width(), 1);
     }
     std::filesystem::remove(path);
+}
+
+// Deflate data of the fixed code table, written bit by bit as the format orders them.
+class DeflateBits {
+public:
+    void put(uint32_t value, int count) {
+        for (int i = 0; i < count; ++i) bit(value >> i & 1);
+    }
+    // Codes of the table go most significant bit first.
+    void code(uint32_t value, int count) {
+        for (int i = count - 1; i >= 0; --i) bit(value >> i & 1);
+    }
+    std::string bytes() const { return bytes_; }
+
+private:
+    void bit(uint32_t b) {
+        if (used_ % 8 == 0) bytes_ += '\0';
+        bytes_.back() = static_cast<char>(bytes_.back() | b << (used_ % 8));
+        ++used_;
+    }
+    std::string bytes_;
+    size_t used_ = 0;
+};
+
+void putChunk(std::string& png, const char* type, const std::string& data) {
+    for (int i = 3; i >= 0; --i) png += static_cast<char>(data.size() >> (8 * i) & 0xFF);
+    png += type;
+    png += data;
+    png.append(4, '\0');  // the check sum, which the reader does not need
+}
+
+// A 1 x 1 picture whose few megabytes of image data inflate to 300 MB: room the decoder
+// can only ask for bit by bit as the data runs on, so no look at the file can tell it
+// beforehand. The reader refuses it once the decoder asks for more than any picture needs.
+TEST(PictureFile, ImageDataThatInflatesBeyondAnyPictureIsRefused) {
+    DeflateBits deflate;
+    deflate.put(0x78, 8);
+    deflate.put(0x01, 8);
+    deflate.put(1, 1);          // the last block
+    deflate.put(1, 2);          // of the fixed table
+    deflate.code(0x30, 8);      // a zero byte
+    for (int i = 0; i < 300 * 1024 * 1024 / 258; ++i) {
+        deflate.code(0xC5, 8);  // 258 bytes more
+        deflate.code(0, 5);     // of the byte before
+    }
+    deflate.code(0, 7);  // the block's end
+    std::string png = "\x89PNG\r\n\x1A\n";
+    putChunk(png, "IHDR", std::string("\0\0\0\x01\0\0\0\x01\x08\x02\0\0\0", 13));
+    putChunk(png, "IDAT", deflate.bytes());
+    putChunk(png, "IEND", "");
+    Canvas refused(1, 1);
+    EXPECT_FALSE(LoadPictureMemory(reinterpret_cast<const unsigned char*>(png.data()), png.size(), refused));
+    EXPECT_EQ(refused.width(), 1);
 }
 
 }  // namespace
