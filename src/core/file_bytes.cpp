@@ -44,9 +44,12 @@ bool ReadFileStart(const std::string& path, size_t count, std::vector<unsigned c
     return read(path, count, false, out);
 }
 
-bool IsReadableFile(const std::string& path) {
+bool IsReadableFile(const std::string& path, size_t limit) {
     std::vector<unsigned char> first;
-    return ReadFileStart(path, 1, first) && !first.empty();
+    std::error_code error;
+    if (!ReadFileStart(path, 1, first) || first.empty()) return false;
+    const auto size = std::filesystem::file_size(path, error);
+    return !error && size <= limit;
 }
 
 }  // namespace zk

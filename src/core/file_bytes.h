@@ -13,7 +13,7 @@ namespace zk {
 bool ReadFileBytes(const std::string& path, size_t limit, std::vector<unsigned char>& out);
 // Its first count bytes, or all of it when shorter.
 bool ReadFileStart(const std::string& path, size_t count, std::vector<unsigned char>& out);
-// A regular file that can be opened and holds at least one byte.
-bool IsReadableFile(const std::string& path);
+// A regular file that can be opened and holds 1 to limit bytes.
+bool IsReadableFile(const std::string& path, size_t limit);
 
 }  // namespace zk

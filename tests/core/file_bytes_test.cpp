@@ -27,9 +27,10 @@ TEST(FileBytes, OnlyReadableRegularFilesWithinTheLimitAreRead) {
     ASSERT_TRUE(ReadFileStart((dir / "four.bin").string(), 2, bytes));
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "ab");
 
-    EXPECT_TRUE(IsReadableFile((dir / "four.bin").string()));
-    EXPECT_FALSE(IsReadableFile((dir / "empty.bin").string()));
-    EXPECT_FALSE(IsReadableFile((dir / "Opening.img").string()));
+    EXPECT_TRUE(IsReadableFile((dir / "four.bin").string(), 4));
+    EXPECT_FALSE(IsReadableFile((dir / "four.bin").string(), 3)) << "over the limit";
+    EXPECT_FALSE(IsReadableFile((dir / "empty.bin").string(), 4));
+    EXPECT_FALSE(IsReadableFile((dir / "Opening.img").string(), 4));
     std::filesystem::remove_all(dir);
 }
 

@@ -12,7 +12,7 @@ bool validSlot(int slot) { return slot >= 1 && slot <= 40; }
 
 bool RecordingAudio::openMusic(const std::string& path) {
     log_.push_back("open " + path);
-    if (!IsReadableFile(path)) return false;
+    if (!IsReadableFile(path, kMostMusicFileBytes)) return false;
     openPiece_ = path;
     playing_ = false;
     return true;
@@ -47,7 +47,7 @@ bool RecordingAudio::takeMusicFinished() {
 
 bool RecordingAudio::openEffect(int slot, const std::string& path) {
     if (!validSlot(slot)) return false;
-    effectOpen_[slot] = IsReadableFile(path);
+    effectOpen_[slot] = IsReadableFile(path, kMostEffectFileBytes);
     return effectOpen_[slot];
 }
 

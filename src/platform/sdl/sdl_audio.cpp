@@ -63,7 +63,7 @@ SdlAudio::~SdlAudio() {
 bool SdlAudio::openMusic(const std::string& path) {
     if (!open_) return false;
     closeMusic();
-    if (!IsReadableFile(path)) return false;
+    if (!IsReadableFile(path, kMostMusicFileBytes)) return false;
     music_ = Mix_LoadMUS(path.c_str());
     return music_ != nullptr;
 }
@@ -90,7 +90,7 @@ bool SdlAudio::takeMusicFinished() {
 bool SdlAudio::openEffect(int slot, const std::string& path) {
     if (!open_ || slot < 1 || slot > kEffectSlots) return false;
     closeEffect(slot);
-    if (!IsReadableFile(path)) return false;
+    if (!IsReadableFile(path, kMostEffectFileBytes)) return false;
     effects_[slot] = Mix_LoadWAV(path.c_str());
     return effects_[slot] != nullptr;
 }
