@@ -152,7 +152,7 @@ std::vector<uint8_t> PaletteBmp() {
     w(uint32_t{8}), w(int32_t{2835}), w(int32_t{2835}), w(uint32_t{4}), w(uint32_t{4});
     for (uint32_t colour : {0x00000000u, 0x00FF0000u, 0x0000FF00u, 0x000000FFu}) w(colour);
     for (uint8_t index : {0, 1, 0, 0, 2, 3, 0, 0}) w(index);
-    return w.bytes();
+    return w.take();
 }
 
 bool WritePictures(const fs::path& folder, const fs::path& folderCorpus) {

@@ -102,40 +102,44 @@ std::vector<uint8_t> WriteSavedGame(const World& world, const SoundSettingsBlock
     x.stageAgain = c.stage;
     x.turnAgain = c.turn;
     x.enemyLevelAgain = c.enemyLevel;
-    BlockWriter header;
-    TransferHeader(header, x, c);
-
-    std::ostringstream out(std::ios::binary);
-    header.writeTo(out);
+    BlockWriter out;
+    out.reserve(kSaveFileSize);
+    TransferHeader(out, x, c);
     world.territories.write(out);
     world.armies.write(out);
     world.generals.write(out);
     world.soldiers.write(out);
     world.items.write(out);
     world.discoveries.write(out);
-    sound.write(out);
+    std::ostringstream settings(std::ios::binary);
+    sound.write(settings);
+    const std::string settingsBytes = std::move(settings).str();
+    out(std::span(reinterpret_cast<const uint8_t*>(settingsBytes.data()), settingsBytes.size()));
     world.funds.write(out);
-    const std::string bytes = std::move(out).str();
-    return std::vector<uint8_t>(bytes.begin(), bytes.end());
+    return out.take();
 }
 
 std::unique_ptr<LoadedGame> ReadSavedGame(std::span<const uint8_t> bytes) {
+    // The version comes first and tells the length: a file of another needs no scratch game.
+    int32_t version = 0;
     if (bytes.size() < kSaveHeaderSize) return nullptr;
+    BlockReader versionField(bytes);
+    versionField(version);
+    if (bytes.size() != SaveFileSize(version)) return nullptr;
     auto loaded = std::make_unique<LoadedGame>();
     World& w = loaded->world;
     HeaderExtras x;
     BlockReader header(bytes.first(kSaveHeaderSize));
     TransferHeader(header, x, w.campaign);
-    const size_t size = SaveFileSize(x.version);
-    if (size == 0 || bytes.size() != size || !HeaderIsSound(x, w.campaign)) return nullptr;
+    if (!HeaderIsSound(x, w.campaign)) return nullptr;
 
-    std::istringstream in(ToString(bytes.subspan(kSaveHeaderSize)), std::ios::binary);
+    BlockReader in(bytes.subspan(kSaveHeaderSize));
     if (!w.territories.read(in) || !w.armies.read(in, x.version) || !w.generals.read(in) || !w.soldiers.read(in) ||
         !w.items.read(in) || !w.discoveries.read(in))
         return nullptr;
     if (x.version >= kFirstVersionWithSoundSettings) {
-        std::vector<uint8_t> settings;
-        if (!ReadExactly(in, settings, kSoundSettingsSize)) return nullptr;
+        if (!in.has(kSoundSettingsSize)) return nullptr;
+        const std::span<const uint8_t> settings = in.next(kSoundSettingsSize);
         std::copy(settings.begin(), settings.end(), loaded->soundSettings.begin());
         if (!SoundSettingsAreSwitches(loaded->soundSettings)) return nullptr;
         loaded->hasSoundSettings = true;

@@ -1,7 +1,6 @@
 #include "world/army_table.h"
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
 #include "world/combat_figures.h"
@@ -235,26 +234,22 @@ void ArmyTable::reset() {
     levelUpPlatoon_ = 0;
 }
 
-bool ArmyTable::write(std::ostream& out) const {
-    BlockWriter writer;
+void ArmyTable::write(BlockWriter& writer) const {
     for (const Army& a : armies_) Transfer(writer, a);
-    return writer.writeTo(out);
 }
 
-bool ArmyTable::read(std::istream& in, int saveVersion) {
-    auto scratch = std::make_unique<std::array<Army, kArmyCount>>(armies_);
-    bool complete = false;
+bool ArmyTable::read(BlockReader& in, int saveVersion) {
     if (saveVersion > kLastOldArmyFormat) {
-        complete = ReadBlock(in, kBlockSize, [&](BlockReader& reader) {
-            for (Army& a : *scratch) Transfer(reader, a);
+        return ReadBlock(in, kBlockSize, [&](BlockReader& reader) {
+            for (Army& a : armies_) Transfer(reader, a);
         });
     } else {
-        complete = ReadBlock(in, kOldBlockSize, [&](BlockReader& reader) {
+        return ReadBlock(in, kOldBlockSize, [&](BlockReader& reader) {
             OldArmy old{};
             TransferOld(reader, old);  // record 0 is never used and stays as it was
             for (int a = 1; a < kArmyCount; ++a) {
                 TransferOld(reader, old);
-                Army& army = (*scratch)[static_cast<size_t>(a)];
+                Army& army = armies_[static_cast<size_t>(a)];
                 army = Army{};
                 army.name = old.name;
                 army.leaders = old.leaders;
@@ -264,8 +259,6 @@ bool ArmyTable::read(std::istream& in, int saveVersion) {
             }
         });
     }
-    if (complete) armies_ = *scratch;
-    return complete;
 }
 
 }  // namespace zk

@@ -5,10 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
-#include <iosfwd>
 #include <string_view>
 
 namespace zk {
+
+class BlockReader;
+class BlockWriter;
 
 class World;
 
@@ -113,8 +115,8 @@ public:
     // old format, else the 3168-byte old form, converted.
     // The records of a loaded game replace these; the screen state here stays.
     void takeRecordsOf(const ArmyTable& loaded) { armies_ = loaded.armies_; }
-    bool write(std::ostream& out) const;
-    bool read(std::istream& in, int saveVersion);
+    void write(BlockWriter& out) const;
+    bool read(BlockReader& in, int saveVersion);
 
 private:
     template <typename Figure>

@@ -33,17 +33,12 @@ bool DiscoveryRecord::isSkillKnown(int skill) const { return IsMarked(skills_, s
 
 bool DiscoveryRecord::isWellFormed() const { return AreFlags(items_) && AreFlags(skills_); }
 
-bool DiscoveryRecord::write(std::ostream& out) const {
-    BlockWriter writer;
+void DiscoveryRecord::write(BlockWriter& writer) const {
     writer(items_), writer(skills_);
-    return writer.writeTo(out);
 }
 
-bool DiscoveryRecord::read(std::istream& in) {
-    DiscoveryRecord scratch;
-    const bool complete = ReadBlock(in, kBlockSize, [&](BlockReader& reader) { reader(scratch.items_), reader(scratch.skills_); });
-    if (complete) *this = scratch;
-    return complete;
+bool DiscoveryRecord::read(BlockReader& in) {
+    return ReadBlock(in, kBlockSize, [&](BlockReader& reader) { reader(items_), reader(skills_); });
 }
 
 }  // namespace zk

@@ -4,9 +4,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <iosfwd>
 
 namespace zk {
+
+class BlockReader;
+class BlockWriter;
 
 inline constexpr int kDiscoverableItems = 250;   // item ids 0..249
 inline constexpr int kDiscoverableSkills = 120;  // skill ids 0..119
@@ -26,8 +28,8 @@ public:
     bool isWellFormed() const;
 
     // The item flags, then the skill flags, each a 4-byte int.
-    bool write(std::ostream& out) const;
-    bool read(std::istream& in);
+    void write(BlockWriter& out) const;
+    bool read(BlockReader& in);
 
     bool operator==(const DiscoveryRecord&) const = default;
 

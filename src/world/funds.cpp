@@ -10,13 +10,11 @@ void Funds::add(int delta) {
     value_ = sum > kLimit ? kLimit : (sum < 0 ? 0 : static_cast<int32_t>(sum));
 }
 
-bool Funds::write(std::ostream& out) const {
-    BlockWriter writer;
+void Funds::write(BlockWriter& writer) const {
     writer(value_);
-    return writer.writeTo(out);
 }
 
-bool Funds::read(std::istream& in) {
+bool Funds::read(BlockReader& in) {
     return ReadBlock(in, sizeof(value_), [&](BlockReader& reader) { reader(value_); });
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
-#include <iosfwd>
 
 namespace zk {
+
+class BlockReader;
+class BlockWriter;
 
 // The player's money. Every payment and income goes through add, which keeps it within
 // 0..99999; callers check that the money suffices before they offer a purchase.
@@ -15,9 +17,9 @@ public:
     void set(int value) { value_ = value; }  // unclamped: a loaded or new game's value stands
     int get() const { return value_; }
 
-    // The value as 4 little-endian bytes; read leaves the value alone on a short stream.
-    bool write(std::ostream& out) const;
-    bool read(std::istream& in);
+    // The value as 4 little-endian bytes; read leaves the value alone when fewer bytes are left.
+    void write(BlockWriter& out) const;
+    bool read(BlockReader& in);
 
 private:
     int32_t value_ = 0;

@@ -1,7 +1,6 @@
 #include "world/general_table.h"
 
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 #include "core/random.h"
@@ -260,19 +259,14 @@ void GeneralTable::declineAwakening() {
     if (updateLevelUp() == LevelUpStep::kAwakening) levelUpPending_ = 0;
 }
 
-bool GeneralTable::write(std::ostream& out) const {
-    BlockWriter writer;
+void GeneralTable::write(BlockWriter& writer) const {
     for (const General& g : generals_) Transfer(writer, g);
-    return writer.writeTo(out);
 }
 
-bool GeneralTable::read(std::istream& in) {
-    auto scratch = std::make_unique<std::array<General, kGeneralCount>>();
-    const bool complete = ReadBlock(in, kBlockSize, [&](BlockReader& reader) {
-        for (General& g : *scratch) Transfer(reader, g);
+bool GeneralTable::read(BlockReader& in) {
+    return ReadBlock(in, kBlockSize, [&](BlockReader& reader) {
+        for (General& g : generals_) Transfer(reader, g);
     });
-    if (complete) generals_ = *scratch;
-    return complete;
 }
 
 }  // namespace zk

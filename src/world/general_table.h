@@ -3,12 +3,14 @@
 // (101 to 292), with the rules of growth and level-up.
 #include <array>
 #include <cstdint>
-#include <iosfwd>
 #include <string_view>
 
 #include "world/general.h"
 
 namespace zk {
+
+class BlockReader;
+class BlockWriter;
 
 class RandomSource;
 class World;
@@ -101,8 +103,8 @@ public:
     // The 39848-byte block of all 293 records. After a read the picture loader must run.
     // The records of a loaded game replace these; the screen state here stays.
     void takeRecordsOf(const GeneralTable& loaded) { generals_ = loaded.generals_; }
-    bool write(std::ostream& out) const;
-    bool read(std::istream& in);
+    void write(BlockWriter& out) const;
+    bool read(BlockReader& in);
 
 private:
     int growthRoll(const General& g, RandomSource& random) const;

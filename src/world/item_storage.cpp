@@ -94,23 +94,18 @@ bool ItemStorage::isWellFormed() const {
     return true;
 }
 
-bool ItemStorage::write(std::ostream& out) const {
-    BlockWriter writer;
+void ItemStorage::write(BlockWriter& writer) const {
     for (const List& entries : lists_) {
         for (const StoredItem& e : entries) Transfer(writer, e);
     }
-    return writer.writeTo(out);
 }
 
-bool ItemStorage::read(std::istream& in) {
-    std::array<List, kStorageLists> scratch{};
-    const bool complete = ReadBlock(in, kBlockSize, [&](BlockReader& reader) {
-        for (List& entries : scratch) {
+bool ItemStorage::read(BlockReader& in) {
+    return ReadBlock(in, kBlockSize, [&](BlockReader& reader) {
+        for (List& entries : lists_) {
             for (StoredItem& e : entries) Transfer(reader, e);
         }
     });
-    if (complete) lists_ = scratch;
-    return complete;
 }
 
 }  // namespace zk

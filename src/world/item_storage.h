@@ -4,9 +4,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <iosfwd>
 
 namespace zk {
+
+class BlockReader;
+class BlockWriter;
 
 class World;
 
@@ -53,8 +55,8 @@ public:
     void takeListsOf(const ItemStorage& loaded) { lists_ = loaded.lists_; }
 
     // The five lists, 60 bytes each, list 0 first.
-    bool write(std::ostream& out) const;
-    bool read(std::istream& in);
+    void write(BlockWriter& out) const;
+    bool read(BlockReader& in);
 
 private:
     using List = std::array<StoredItem, kStorageEntries>;

@@ -1,7 +1,6 @@
 #include "world/soldier_table.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "core/random.h"
 #include "world/item_catalogue.h"
@@ -91,19 +90,16 @@ void SoldierTable::reset() {
     equipListTop = 0;
 }
 
-bool SoldierTable::write(std::ostream& out) const {
-    BlockWriter writer;
+void SoldierTable::write(BlockWriter& writer) const {
     for (int g = 0; g < kSavedSoldierRows; ++g) Transfer(writer, rows_[static_cast<size_t>(g)]);
-    return writer.writeTo(out);
 }
 
-bool SoldierTable::read(std::istream& in) {
-    auto scratch = std::make_unique<std::array<SoldierRow, kGeneralCount>>();
-    const bool complete = ReadBlock(in, kBlockSize, [&](BlockReader& reader) {
-        for (int g = 0; g < kSavedSoldierRows; ++g) Transfer(reader, (*scratch)[static_cast<size_t>(g)]);
+bool SoldierTable::read(BlockReader& in) {
+    return ReadBlock(in, kBlockSize, [&](BlockReader& reader) {
+        // The file holds the first rows; the rest start empty.
+        rows_.fill(SoldierRow{});
+        for (int g = 0; g < kSavedSoldierRows; ++g) Transfer(reader, rows_[static_cast<size_t>(g)]);
     });
-    if (complete) rows_ = *scratch;
-    return complete;
 }
 
 }  // namespace zk

@@ -6,11 +6,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
-#include <iosfwd>
 
 #include "world/general.h"
 
 namespace zk {
+
+class BlockReader;
+class BlockWriter;
 
 class World;
 
@@ -82,8 +84,8 @@ public:
     // them rather than leave the previous game's soldiers under a loaded general.
     // The records of a loaded game replace these; the screen state here stays.
     void takeRecordsOf(const SoldierTable& loaded) { rows_ = loaded.rows_; }
-    bool write(std::ostream& out) const;
-    bool read(std::istream& in);
+    void write(BlockWriter& out) const;
+    bool read(BlockReader& in);
 
 private:
     SoldierRow* find(int g);

@@ -164,19 +164,14 @@ void TerritoryTable::reset() {
     panelTerritory = 0;
 }
 
-bool TerritoryTable::write(std::ostream& out) const {
-    BlockWriter writer;
+void TerritoryTable::write(BlockWriter& writer) const {
     for (const Territory& t : territories_) Transfer(writer, t);
-    return writer.writeTo(out);
 }
 
-bool TerritoryTable::read(std::istream& in) {
-    std::array<Territory, kTerritoryCount> scratch{};
-    const bool complete = ReadBlock(in, kBlockSize, [&](BlockReader& reader) {
-        for (Territory& t : scratch) Transfer(reader, t);
+bool TerritoryTable::read(BlockReader& in) {
+    return ReadBlock(in, kBlockSize, [&](BlockReader& reader) {
+        for (Territory& t : territories_) Transfer(reader, t);
     });
-    if (complete) territories_ = scratch;
-    return complete;
 }
 
 }  // namespace zk

@@ -6,13 +6,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
-#include <iosfwd>
 #include <string_view>
 #include <vector>
 
 #include "world/stage_template.h"
 
 namespace zk {
+
+class BlockReader;
+class BlockWriter;
 
 class World;
 
@@ -122,8 +124,8 @@ public:
 
     // The records of a loaded game replace these; the screen state here stays.
     void takeRecordsOf(const TerritoryTable& loaded) { territories_ = loaded.territories_; }
-    bool write(std::ostream& out) const;
-    bool read(std::istream& in);
+    void write(BlockWriter& out) const;
+    bool read(BlockReader& in);
 
 private:
     World& world_;

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <istream>
+#include <ostream>
 #include <vector>
 
 #include "flow/save_file.h"
@@ -34,10 +36,14 @@ public:
     void write(std::ostream& out) const override {
         BlockWriter writer;
         writer(values);
-        writer.writeTo(out);
+        out.write(reinterpret_cast<const char*>(writer.bytes().data()), std::streamsize(writer.bytes().size()));
     }
     bool read(std::istream& in) override {
-        return ReadBlock(in, kSoundSettingsSize, [&](BlockReader& reader) { reader(values); });
+        std::array<uint8_t, kSoundSettingsSize> bytes{};
+        if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()))) return false;
+        BlockReader reader(bytes);
+        reader(values);
+        return true;
     }
     std::array<int32_t, 3> values{1, 1, 1};
 };

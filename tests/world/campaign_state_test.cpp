@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "world/campaign_state.h"
 #include "world/funds.h"
+#include "world_fixture.h"
 
 namespace zk::test {
 namespace {
@@ -76,17 +75,13 @@ TEST(Funds, SetIsUnclampedAndTheValueIsSavedLittleEndian) {
     funds.set(123456);
     EXPECT_EQ(funds.get(), 123456);
 
-    std::ostringstream out(std::ios::binary);
-    ASSERT_TRUE(funds.write(out));
-    EXPECT_EQ(out.str(), std::string("\x40\xE2\x01\x00", 4));
+    EXPECT_EQ(BlockOf(funds), std::string("\x40\xE2\x01\x00", 4));
 
     Funds loaded;
-    std::istringstream in(out.str(), std::ios::binary);
-    ASSERT_TRUE(loaded.read(in));
+    ASSERT_TRUE(ReadInto(loaded, BlockOf(funds)));
     EXPECT_EQ(loaded.get(), 123456);
 
-    std::istringstream shortStream(std::string("\x01\x02", 2), std::ios::binary);
-    EXPECT_FALSE(loaded.read(shortStream));
+    EXPECT_FALSE(ReadInto(loaded, std::string("\x01\x02", 2)));
     EXPECT_EQ(loaded.get(), 123456);
 }
 

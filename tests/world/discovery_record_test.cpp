@@ -43,15 +43,13 @@ TEST_F(DiscoveryRecordTest, TheBlockHoldsItemFlagsThenSkillFlags) {
     EXPECT_EQ(std::count(block.begin(), block.end(), '\x01'), 2);
 
     DiscoveryRecord copy;
-    std::istringstream in(block, std::ios::binary);
-    ASSERT_TRUE(copy.read(in));
+    ASSERT_TRUE(ReadInto(copy, block));
     EXPECT_EQ(copy, record);
     EXPECT_TRUE(copy.isWellFormed());
 
     std::string damaged = block;
     damaged[20] = 2;
-    std::istringstream damagedIn(damaged, std::ios::binary);
-    ASSERT_TRUE(copy.read(damagedIn));
+    ASSERT_TRUE(ReadInto(copy, damaged));
     EXPECT_FALSE(copy.isWellFormed());
 }
 

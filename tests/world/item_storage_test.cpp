@@ -91,11 +91,9 @@ TEST_F(ItemStorageTest, TheBlockIsFiveListsOfItemAndCountBytes) {
 
     items.reset();
     EXPECT_EQ(BlockOf(items), std::string(300, '\0'));
-    std::istringstream in(block, std::ios::binary);
-    ASSERT_TRUE(items.read(in));
+    ASSERT_TRUE(ReadInto(items, block));
     EXPECT_EQ(items.countOf(kLeatherShield), 7);
-    std::istringstream shortBlock(block.substr(0, 299), std::ios::binary);
-    EXPECT_FALSE(items.read(shortBlock));
+    EXPECT_FALSE(ReadInto(items, block.substr(0, 299)));
     EXPECT_EQ(items.countOf(kLeatherShield), 7);
 }
 
@@ -116,8 +114,7 @@ TEST_F(ItemStorageTest, ListsNotAsTheStoreKeepsThemAreNotWellFormed) {
         SCOPED_TRACE(c.label);
         std::string block(ItemStorage::kBlockSize, '\0');
         block.replace(0, c.list0.size(), c.list0);
-        std::istringstream in(block, std::ios::binary);
-        ASSERT_TRUE(items.read(in));
+        ASSERT_TRUE(ReadInto(items, block));
         EXPECT_FALSE(items.isWellFormed());
     }
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "world_fixture.h"
@@ -14,12 +13,6 @@ std::string Pattern(size_t size, int seed) {
     std::string bytes(size, '\0');
     for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7 + static_cast<size_t>(seed) * 13 + i / 251) & 0xFF);
     return bytes;
-}
-
-template <typename Table, typename... Version>
-bool ReadInto(Table& table, const std::string& bytes, Version... version) {
-    std::istringstream in(bytes, std::ios::binary);
-    return table.read(in, version...);
 }
 
 class SaveBlockTest : public WorldTest {};

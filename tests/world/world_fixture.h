@@ -1,13 +1,14 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "core/clock.h"
 #include "core/random.h"
 #include "world/race_catalogue.h"
+#include "world/save_block.h"
 #include "world/world.h"
 
 namespace zk::test {
@@ -61,9 +62,16 @@ protected:
 
 template <typename Table>
 std::string BlockOf(const Table& table) {
-    std::ostringstream out(std::ios::binary);
+    BlockWriter out;
     table.write(out);
-    return out.str();
+    return std::string(out.bytes().begin(), out.bytes().end());
+}
+
+// Reads the bytes as the table's block; the army table takes the file's version too.
+template <typename Table, typename... Version>
+bool ReadInto(Table& table, const std::string& bytes, Version... version) {
+    BlockReader in(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    return table.read(in, version...);
 }
 
 }  // namespace zk::test
