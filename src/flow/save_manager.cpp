@@ -80,14 +80,18 @@ bool SaveManager::writeGame(const std::string& path) {
 }
 
 bool SaveManager::loadFile(const std::string& path, int origin) {
-    if (world_ == nullptr || sound_ == nullptr) return false;
     std::vector<unsigned char> bytes;
     if (!ReadFileBytes(path, kSaveFileSize, bytes)) return false;
     const auto loaded = ReadSavedGame(bytes);
+    return loaded && takeOver(*loaded, origin);
+}
+
+bool SaveManager::takeOver(const LoadedGame& loaded, int origin) {
+    if (world_ == nullptr || sound_ == nullptr) return false;
     // A chosen file may not bring in a game with autosave on: its own slot is unknown, so the
     // rule that its file dies with an unorderly end could not hold.
-    if (!loaded || (origin < 0 && loaded->summary.autosave != 0)) return false;
-    TakeOverLoadedGame(*world_, *sound_, *loaded, origin);
+    if (origin < 0 && loaded.summary.autosave != 0) return false;
+    TakeOverLoadedGame(*world_, *sound_, loaded, origin);
     return true;
 }
 

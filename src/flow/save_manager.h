@@ -48,6 +48,10 @@ public:
     void refreshSummaries();
     const SaveSummary& summary(int slot) const;
 
+    // The decision of a load (origin 0..4) or an import (-1) on a file read and checked in
+    // full, and the take-over when it is yes; the ones above read the files.
+    bool takeOver(const LoadedGame& loaded, int origin);
+
     // "Save/Save1.dat" for slot 0 up to "Save/Save5.dat" for slot 4; empty for other slots.
     static std::string slotFile(int slot);
     // The name an export writes to for the chosen path.
