@@ -1,6 +1,8 @@
 // Coverage for libFuzzer from code that GCC built with -fsanitize-coverage=trace-pc: GCC calls
 // __sanitizer_cov_trace_pc at the start of every basic block, and this counts the edge from the
 // block before into a byte array that libFuzzer scans after each run as extra counters.
+// Blocks are told apart by their offset in the program, not by their address, so that where
+// the system loads the program changes nothing a run learns.
 #include <cstddef>
 #include <cstdint>
 
@@ -15,10 +17,14 @@ uintptr_t previousBlock = 0;
 
 extern "C" {
 
+// Where the linker put the start of the program's image.
+extern const char __executable_start;
+
 __attribute__((section("__libfuzzer_extra_counters"), used)) uint8_t zkEdgeCounters[size_t{1} << kCounterBits];
 
 __attribute__((no_sanitize_address, no_sanitize_undefined)) void __sanitizer_cov_trace_pc() {
-    const uintptr_t here = reinterpret_cast<uintptr_t>(__builtin_return_address(0));
+    const uintptr_t here =
+        reinterpret_cast<uintptr_t>(__builtin_return_address(0)) - reinterpret_cast<uintptr_t>(&__executable_start);
     const uintptr_t block = (here * 0x9E3779B97F4A7C15u) >> (64 - kCounterBits);
     ++zkEdgeCounters[block ^ previousBlock];
     previousBlock = block >> 1;  // so that A to B and B to A count apart

@@ -2,8 +2,6 @@
 // sub-folders, with any contents. The input is one file a line, "path<TAB>contents"; a path
 // may name sub-folders. The search must list only names a general's picture field can hold,
 // and matching a general's name must find the picture of that name or none.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -29,15 +27,6 @@ void Check(bool holds, const char* what) {
     if (holds) return;
     std::fprintf(stderr, "picture_folder_fuzz: %s\n", what);
     std::abort();
-}
-
-std::string ScratchFolder() {
-    static const std::string dir = [] {
-        std::string pattern = fs::temp_directory_path().string() + "/zk-picture-fuzz.XXXXXX";
-        Check(::mkdtemp(pattern.data()) != nullptr, "no scratch folder");
-        return pattern;
-    }();
-    return dir;
 }
 
 // The path's folders and file name, without the parts that would leave the folder.
@@ -83,7 +72,8 @@ void CheckNames(const zk::PictureBook::Names& names) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    const fs::path scenario = ScratchFolder();
+    // In the working folder, so that every run, wherever it is started, sees the same paths.
+    const fs::path scenario = "scenario";
     std::error_code error;
     fs::remove_all(scenario / "Face", error);
     fs::remove_all(scenario / "Flag", error);

@@ -1,33 +1,60 @@
 #!/usr/bin/env bash
-# Runs the fuzz targets for the given time, split evenly between them:
+# Open-ended fuzzing for people and long runs, with a random seed each time:
 #   scripts/fuzz.sh [SECONDS] [TARGET...]     (default: 60 seconds, every target)
+#   scripts/fuzz.sh keep TARGET FILE...       adds findings to the regression corpus
 # Targets: save_file_fuzz (save files: slot summary, slot load, import; every version),
 # picture_fuzz (picture files), picture_folder_fuzz (the Face and Flag folders' search).
 # Builds build-asan with the fuzz targets first. Each target's corpus grows in
-# build-asan/fuzz/corpus/TARGET from the seeds the build writes; a crash, a sanitizer report
-# or a hang stops the run with a non-zero status and leaves the input in build-asan/fuzz/findings.
+# build-asan/fuzz/corpus/TARGET from the seeds the build writes and fuzz/regressions/TARGET;
+# a crash, a sanitizer report or a hang stops the run with a non-zero status and leaves the
+# input in build-asan/fuzz/findings/TARGET. `keep` copies such an input, named by its digest,
+# into fuzz/regressions/TARGET, which CI replays on every run (scripts/fuzz-ci.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+all_targets=(save_file_fuzz picture_fuzz picture_folder_fuzz)
+
+if [ "${1:-}" = keep ]; then
+  [ $# -ge 3 ] && [[ " ${all_targets[*]} " == *" $2 "* ]] || {
+    echo "usage: scripts/fuzz.sh keep TARGET FILE...   (TARGET: ${all_targets[*]})" >&2; exit 2; }
+  target="$2"
+  shift 2
+  mkdir -p "fuzz/regressions/$target"
+  for file in "$@"; do
+    kept="fuzz/regressions/$target/$(sha1sum < "$file" | cut -c1-40)"
+    cp "$file" "$kept"
+    echo "kept $kept: commit it, and mend what it found"
+  done
+  exit 0
+fi
+
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(save_file_fuzz picture_fuzz picture_folder_fuzz)
+[ ${#targets[@]} -gt 0 ] || targets=("${all_targets[@]}")
 case "$seconds" in ''|*[!0-9]*) echo "fuzz.sh: SECONDS must be a whole number" >&2; exit 2 ;; esac
 
 scripts/build-asan.sh "${targets[@]}" fuzz_corpus
+root="$PWD"
 per_target=$(( seconds / ${#targets[@]} ))
 [ "$per_target" -gt 0 ] || per_target=1
 total_runs=0
 for target in "${targets[@]}"; do
-  corpus="build-asan/fuzz/corpus/$target"
-  findings="build-asan/fuzz/findings/$target"
-  mkdir -p "$corpus" "$findings"
-  log="build-asan/fuzz/$target.log"
+  corpus="$root/build-asan/fuzz/corpus/$target"
+  findings="$root/build-asan/fuzz/findings/$target"
+  regressions="$root/fuzz/regressions/$target"
+  work="$root/build-asan/fuzz/work/$target"
+  mkdir -p "$corpus" "$findings" "$work"
+  starts=("$root/build-asan/fuzz/seeds/$target")
+  [ -d "$regressions" ] && starts+=("$regressions")
+  log="$root/build-asan/fuzz/$target.log"
   # Save files are 76977 bytes; 80000 lets the fuzzer try longer ones too.
-  if ! ASAN_OPTIONS="${ASAN_OPTIONS:-}:max_allocation_size_mb=1024:allocator_may_return_null=0" "build-asan/fuzz/$target" -max_total_time="$per_target" -max_len=80000 -timeout=30 -rss_limit_mb=2048 \
-       -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" "build-asan/fuzz/seeds/$target" >"$log" 2>&1; then
+  # The same sanitizer settings as CI's fuzz step (scripts/fuzz-ci.sh says why).
+  if ! (cd "$work" && ASAN_OPTIONS="${ASAN_OPTIONS:-}:max_allocation_size_mb=1024:allocator_may_return_null=0:quarantine_size_mb=64" \
+        "$root/build-asan/fuzz/$target" -max_total_time="$per_target" -max_len=80000 -timeout=30 -rss_limit_mb=2048 \
+        -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" "${starts[@]}") >"$log" 2>&1; then
     tail -n 60 "$log" >&2
-    echo "fuzz.sh: $target found a fault; the input is in $findings" >&2
+    echo "fuzz.sh: $target found a fault; the input is in $findings" \
+         "(scripts/fuzz.sh keep $target FILE adds it to the regression corpus)" >&2
     exit 1
   fi
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)

@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # The checking run: every test again with AddressSanitizer and UndefinedBehaviorSanitizer
-# (in build-asan/), then a short fuzz run of everything that reads outside data.
-#   scripts/test-sanitized.sh [FUZZ_SECONDS]     (default 60)
+# (in build-asan/), then the fixed fuzz runs of everything that reads outside data.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -11,4 +10,4 @@ scripts/build-asan.sh all
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:max_allocation_size_mb=1024"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 (cd build-asan && ctest --output-on-failure -j2)
-scripts/fuzz.sh "${1:-60}"
+scripts/fuzz-ci.sh
