@@ -18,6 +18,8 @@
 #include "platform/os/instance_lock.h"
 #include "platform/os/program_dir.h"
 #include "platform/sdl/sdl_platform.h"
+#include "strategy/general_creation.h"
+#include "strategy/stage_setup.h"
 #include "core/image_file.h"
 
 namespace {
@@ -41,10 +43,10 @@ constexpr char kUsage[] =
     "  --screenshot FILE  write the last frame as PNG (.png) or BMP (.bmp)\n"
     "  --clock MS         the millisecond of the local time the random draws start from\n"
     "  --describe         print the last frame's buttons and texts\n"
-    "  --save-loop N      for the crash-during-save test: start a new game and save it N times,\n"
-    "                     into slots 1 to 5 in turn, with the money at the save's number\n"
-    "                     (1 to 99999, then from 1 again); prints 'saving SLOT NUMBER' before\n"
-    "                     and 'saved SLOT NUMBER' after each save\n"
+    "  --save-loop N      for the crash-during-save test: start a new game, stage 1 set up, and\n"
+    "                     save it N times, into slots 1 to 5 in turn, with the money at the\n"
+    "                     save's number (1 to 99999, then from 1 again); prints 'saving SLOT\n"
+    "                     NUMBER' before and 'saved SLOT NUMBER' after each save\n"
     "  --help             print this text\n"
     "\n"
     "With --autoplay a careful automatic player plays a new game from the title, using only\n"
@@ -204,12 +206,24 @@ int loadScript(const std::string& path, zk::HeadlessPlatform& platform) {
     return -1;
 }
 
+// A new game as the prologue leaves it: a commander of random name and stage 1 set up, so that
+// its files are ones the game loads.
+void StartNewGame(zk::Game& game) {
+    zk::World& world = game.world();
+    world.startNewGame(0);
+    constexpr int kCommandersArmy = 1;
+    constexpr int kCommandersLevel = 1;
+    const zk::GeneralDraft commander = zk::RandomDraft(game.random(), true);
+    zk::CreateGeneral(world, game.random(), commander, zk::Posting::kCommander, kCommandersArmy, kCommandersLevel);
+    zk::SetupStage(world, game.random(), 1);
+}
+
 // Saves a new game over and over, telling each save before and after, so that a test can kill
 // the program at any moment and know which files it may find.
 int runSaveLoop(long saves, const std::string& programDir) {
     zk::HeadlessPlatform platform;
     zk::Game game(platform, programDir);
-    game.world().startNewGame(0);
+    StartNewGame(game);
     for (long n = 0; n < saves; ++n) {
         const int slot = static_cast<int>(n % zk::SaveManager::kSlotCount);
         // The money tells the files of a slot apart.

@@ -9,6 +9,7 @@
 #include "autoplay/auto_player.h"
 #include "core/image_file.h"
 #include "core/sjis.h"
+#include "flow/save_file.h"
 #include "world/world_invariants.h"
 
 namespace zk {
@@ -52,6 +53,17 @@ private:
     fs::path path_;
 };
 
+// A broken rule of the game as it stands, or, once a game has begun, a save of it that the
+// game itself would refuse; empty when neither.
+std::string WhatIsBroken(Game& game) {
+    std::string broken = BrokenInvariant(game.world());
+    const SoundSettingsOfPlayer settings(game);
+    const bool begun = game.campaign().stage >= 1;
+    if (broken.empty() && begun && !ReadSavedGame(WriteSavedGame(game.world(), settings)))
+        broken = "its save file would be refused";
+    return broken;
+}
+
 }  // namespace
 
 SeenScreen LookAt(Game& game) {
@@ -80,6 +92,7 @@ int RunAutoplay(Platform& platform, const AutoplayOptions& options, const std::s
     std::string why = "ran out of frames before " + DescribeGoal(options.goal);
     int checkedStage = -1;
     int checkedTurn = -1;
+    int checkedCycle = -1;  // a cleared cycle reaches the ending without a new turn
     long frame = 0;
     for (; frame < options.frameLimit; ++frame) {
         loop.step();
@@ -98,10 +111,11 @@ int RunAutoplay(Platform& platform, const AutoplayOptions& options, const std::s
         for (const InputEvent& event : move.events) loop.handleInput(event);
 
         const CampaignState& c = game->campaign();
-        if (kCheckInvariants && (c.stage != checkedStage || c.turn != checkedTurn)) {
+        if (kCheckInvariants && (c.stage != checkedStage || c.turn != checkedTurn || c.cycle != checkedCycle)) {
             checkedStage = c.stage;
             checkedTurn = c.turn;
-            const std::string broken = BrokenInvariant(game->world());
+            checkedCycle = c.cycle;
+            const std::string broken = WhatIsBroken(*game);
             if (!broken.empty()) {
                 status = kAutoplayRuleBroken;
                 why = "a rule of the game is broken at stage " + std::to_string(c.stage) + " turn " + std::to_string(c.turn) +

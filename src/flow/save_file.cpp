@@ -7,11 +7,11 @@
 #include "world/race_catalogue.h"
 #include "world/record_text.h"
 #include "world/save_block.h"
+#include "world/world_invariants.h"
 
 namespace zk {
 namespace {
 
-constexpr int kEnemyLevels = 5;
 constexpr int kStages = 5;
 
 // The header values that have no place of their own in the campaign: the version, the
@@ -146,6 +146,8 @@ std::unique_ptr<LoadedGame> ReadSavedGame(std::span<const uint8_t> bytes) {
     }
     if (!w.funds.read(in)) return nullptr;
     if (!IndicesInRange(w) || !w.items.isWellFormed() || !w.discoveries.isWellFormed()) return nullptr;
+    // Values each in range may still contradict one another; the game never writes such a file.
+    if (!BrokenInvariant(w).empty()) return nullptr;
 
     const CampaignState& c = w.campaign;
     loaded->summary = SaveSummary{x.version, c.autosave, x.name, x.level, c.enemyLevel, c.stage, c.turn};

@@ -65,7 +65,8 @@ std::vector<uint8_t> WriteSavedGame(const World& world, const SoundSettingsBlock
 
 // Reads a whole file into a scratch game and checks it: the length its version calls for,
 // a readable version, header values and indices within their ranges, the item store and
-// the discovery record as the game keeps them. Null when refused. Touches nothing else, so
+// the discovery record as the game keeps them, and the world's invariants
+// (world/world_invariants.h). Null when refused. Touches nothing else, so
 // it also serves to try arbitrary bytes.
 std::unique_ptr<LoadedGame> ReadSavedGame(std::span<const uint8_t> bytes);
 

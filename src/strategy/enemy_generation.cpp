@@ -196,12 +196,6 @@ int Enlist(World& world, int g, int army) {
 
 }  // namespace
 
-int EnemyGeneralLevel(int enemyLevel, int stage) {
-    // 初敵 grows with the stages at 3.5 levels each; the others start ten levels apart.
-    if (enemyLevel <= 1) return stage * 7 / 2 - 2;
-    return 2 * stage + 10 * (Clamp(enemyLevel, 5, 2) - 1);
-}
-
 int GenerateEnemyPlatoon(World& world, RandomSource& random, int army, int race) {
     race = Clamp(race, kRaceCount - 1, 0);
     const CampaignState& campaign = world.campaign;

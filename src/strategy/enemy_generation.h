@@ -7,9 +7,6 @@ namespace zk {
 class RandomSource;
 class World;
 
-// The level of every enemy general raised at this enemy strength (1..5) and stage.
-int EnemyGeneralLevel(int enemyLevel, int stage);
-
 // Raises one enemy platoon of race 0..6: a new army when `army` is 0 or has no platoon,
 // else a further platoon of `army`. A new army lands in the first empty slot of the current
 // territory, or becomes the intruder while an engagement is being set up (engagementPhase 1).

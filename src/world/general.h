@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "core/random.h"
+
 namespace zk {
 
 inline constexpr int kGeneralCount = 293;       // index 0 (none) to 292
@@ -114,7 +116,19 @@ constexpr bool HasSkill(const General& g, int skill) {
     return false;
 }
 
-constexpr int MaxLevel(const General& g) { return HasSkill(g, kTranscendentSkill) ? 35 : 30; }
+inline constexpr int kLevelLimit = 30;
+inline constexpr int kTranscendentLevelLimit = 35;
+
+constexpr int MaxLevel(const General& g) { return HasSkill(g, kTranscendentSkill) ? kTranscendentLevelLimit : kLevelLimit; }
+
+inline constexpr int kEnemyLevels = 5;  // 初敵 to 極敵
+
+// The level of every enemy general raised at this enemy strength (1..5) and stage (1..5).
+constexpr int EnemyGeneralLevel(int enemyLevel, int stage) {
+    // 初敵 grows with the stages at 3.5 levels each; the others start ten levels apart.
+    if (enemyLevel <= 1) return stage * 7 / 2 - 2;
+    return 2 * stage + 10 * (Clamp(enemyLevel, kEnemyLevels, 2) - 1);
+}
 
 // The level that counts for growth and for the soldiers' figures.
 constexpr int EffectiveLevel(const General& g) {

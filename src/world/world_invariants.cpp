@@ -1,8 +1,12 @@
 #include "world/world_invariants.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
+#include "world/skill_catalogue.h"
+#include "world/stage_template.h"
 #include "world/world.h"
 
 namespace zk {
@@ -56,10 +60,57 @@ std::string CheckArmies(const World& w) {
     return {};
 }
 
+// Each level of a territory lies within the cap its kind gives it.
+std::string CheckTerritoryLevels(const World& w) {
+    static constexpr std::pair<TerritoryLevel, const char*> kLevels[] = {
+        {TerritoryLevel::kDevelopment, "development"},
+        {TerritoryLevel::kDefence, "defence"},
+        {TerritoryLevel::kResearch, "research"},
+    };
+    for (int t = 1; t <= kTerritoriesPerStage; ++t) {
+        for (const auto& [level, name] : kLevels) {
+            const int value = w.territories.level(t, level);
+            const int cap = w.territories.levelCap(t, level);
+            if (value < 0 || value > cap)
+                return Where("territory", t) + " has " + name + " " + std::to_string(value) + " outside 0.." +
+                       std::to_string(cap);
+        }
+    }
+    return {};
+}
+
+struct LevelRange {
+    int lowest;
+    int highest;
+};
+
+// An enemy general keeps the level he was raised at, whatever the strength and stage were.
+constexpr LevelRange EnemyLevelRange() {
+    LevelRange range{EnemyGeneralLevel(1, 1), EnemyGeneralLevel(1, 1)};
+    for (int enemyLevel = 1; enemyLevel <= kEnemyLevels; ++enemyLevel) {
+        for (int stage = 1; stage <= kStageCount; ++stage) {
+            range.lowest = std::min(range.lowest, EnemyGeneralLevel(enemyLevel, stage));
+            range.highest = std::max(range.highest, EnemyGeneralLevel(enemyLevel, stage));
+        }
+    }
+    return range;
+}
+
+// The player's generals start at level 1 and grow up to the limit of 超越者 where their race
+// and sex may learn it; one who gives the skill up later keeps the level he reached.
+LevelRange PlayerLevelRange(const General& g) {
+    const bool transcends = HasSkill(g, kTranscendentSkill) || SkillCatalogue::canLearn(kTranscendentSkill, g);
+    return {1, transcends ? kTranscendentLevelLimit : kLevelLimit};
+}
+
 std::string CheckGenerals(const World& w) {
     for (int g = 1; g < kGeneralCount; ++g) {
         if (!w.generals.exists(g)) continue;
         const General& r = w.generals.at(g);
+        const LevelRange levels = IsEnemyGeneral(g) ? EnemyLevelRange() : PlayerLevelRange(r);
+        if (r.level < levels.lowest || r.level > levels.highest)
+            return Where("general", g) + " has level " + std::to_string(r.level) + " outside " +
+                   std::to_string(levels.lowest) + ".." + std::to_string(levels.highest);
         if (r.hp > r.maxHp) return Where("general", g) + " has HP " + std::to_string(r.hp) + " over " + std::to_string(r.maxHp);
         if (r.mp > r.maxMp) return Where("general", g) + " has MP " + std::to_string(r.mp) + " over " + std::to_string(r.maxMp);
     }
@@ -73,6 +124,7 @@ std::string BrokenInvariant(const World& world) {
     if (funds < 0 || funds > Funds::kLimit) return "funds " + std::to_string(funds) + " outside 0..99999";
     std::array<int, kArmyCount> seatOf{};
     std::string broken = CheckTerritories(world, seatOf);
+    if (broken.empty()) broken = CheckTerritoryLevels(world);
     if (broken.empty()) broken = CheckArmies(world);
     if (broken.empty()) broken = CheckGenerals(world);
     return broken;

@@ -58,6 +58,24 @@ inline int32_t IntAt(const std::vector<uint8_t>& bytes, size_t offset) {
     return static_cast<int32_t>(value);
 }
 
+// The file as an older version of the game wrote it: no sound settings before 255, and up to
+// 251 the armies without their formation settings.
+inline std::vector<uint8_t> OlderFile(const World& world, std::vector<uint8_t> bytes, int version) {
+    PutInt(bytes, 0, version);
+    const auto begin = [&](size_t offset) { return bytes.begin() + static_cast<std::ptrdiff_t>(offset); };
+    if (version < kFirstVersionWithSoundSettings) bytes.erase(begin(at::kSound), begin(at::kSound + kSoundSettingsSize));
+    if (version <= kLastOldArmyFormat) {
+        BlockWriter old;
+        for (int a = 0; a < kArmyCount; ++a) {
+            const Army& r = world.armies.at(a);
+            old(r.name), old(r.leaders), old(r.originalLeaders), old(r.ready);
+        }
+        bytes.erase(begin(at::kArmies), begin(at::kArmies + ArmyTable::kBlockSize));
+        bytes.insert(begin(at::kArmies), old.bytes().begin(), old.bytes().end());
+    }
+    return bytes;
+}
+
 // A world in which every saved part differs from a new game's.
 class SavedWorldTest : public WorldTest {
 protected:

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
 #include "save_file_fixture.h"
+#include "strategy/general_creation.h"
+#include "strategy/stage_setup.h"
+#include "strategy/territory_commands.h"
+#include "strategy/turn_flow.h"
+#include "world/stage_template.h"
+#include "world/world_invariants.h"
 
 namespace zk::test {
 namespace {
@@ -22,24 +29,7 @@ std::vector<uint8_t> Slice(const std::vector<uint8_t>& bytes, size_t offset, siz
 
 class SaveFileTest : public SavedWorldTest {
 protected:
-    // The file as an older version of the game wrote it: no sound settings before 255, and
-    // up to 251 the armies without their formation settings.
-    std::vector<uint8_t> olderFile(int version) const {
-        std::vector<uint8_t> bytes = file();
-        PutInt(bytes, 0, version);
-        const auto begin = [&](size_t offset) { return bytes.begin() + static_cast<std::ptrdiff_t>(offset); };
-        if (version < kFirstVersionWithSoundSettings) bytes.erase(begin(at::kSound), begin(at::kSound + kSoundSettingsSize));
-        if (version <= kLastOldArmyFormat) {
-            BlockWriter old;
-            for (int a = 0; a < kArmyCount; ++a) {
-                const Army& r = world.armies.at(a);
-                old(r.name), old(r.leaders), old(r.originalLeaders), old(r.ready);
-            }
-            bytes.erase(begin(at::kArmies), begin(at::kArmies + ArmyTable::kBlockSize));
-            bytes.insert(begin(at::kArmies), old.bytes().begin(), old.bytes().end());
-        }
-        return bytes;
-    }
+    std::vector<uint8_t> olderFile(int version) const { return OlderFile(world, file(), version); }
 };
 
 TEST_F(SaveFileTest, AFileHoldsTheHeaderThenTheBlocksInTheirOrder) {
@@ -216,6 +206,100 @@ TEST_F(SaveFileTest, EveryAcceptedFileGivesAGameThatSavesAndLoadsAgain) {
         }
     }
     EXPECT_GT(accepted, 0);
+}
+
+// Games as the rules make them, from a new game to every stage of the second cycle at the
+// strongest enemies, and their files as every version wrote them.
+class GamesOfTheRulesTest : public WorldTest {
+protected:
+    // A new game as the prologue leaves it.
+    void startNewGame() {
+        world.startNewGame(0);
+        CreateGeneral(world, random, RandomDraft(random, true), Posting::kCommander, 1, 1);
+        SetupStage(world, random, 1);
+    }
+
+    // Turns of the pass in which every army of the player raises its territory's levels to
+    // their caps, the enemy's armies stand and rebels go home.
+    void playTurns(int turns) {
+        CampaignState& c = world.campaign;
+        const int endTurn = c.turn + turns;
+        for (int step = 0; step < 5000 && c.turn < endTurn; ++step) {
+            switch (AdvanceTerritory(world, random)) {
+            case TurnStep::kEnemyArmyActs: standEnemyArmy(); break;
+            case TurnStep::kPlayerCommands: raiseLevels(); EndTerritoryOrders(world); break;
+            case TurnStep::kRebellion:
+                world.armies.deleteArmy(c.intruderArmy);
+                c.intruderArmy = 0;
+                c.engagementPhase = 0;
+                break;
+            default: break;
+            }
+        }
+        ASSERT_EQ(c.turn, endTurn);
+    }
+
+    // The game's file, as every version wrote it, loads; the loaded game writes the file again.
+    void expectEveryVersionLoads(const std::string& when) {
+        SCOPED_TRACE(when);
+        ASSERT_EQ(BrokenInvariant(world), "");
+        const std::vector<uint8_t> current = WriteSavedGame(world, settings);
+        for (int version = kOldestSaveVersion; version <= kSaveVersion; ++version) {
+            SCOPED_TRACE(version);
+            const auto loaded = ReadSavedGame(OlderFile(world, current, version));
+            ASSERT_TRUE(loaded);
+            World again;
+            StoredSettings ignored;
+            TakeOverLoadedGame(again, ignored, *loaded, 0);
+            // The oldest files carry no formations, which a loaded game starts afresh.
+            if (version > kLastOldArmyFormat) {
+                EXPECT_EQ(WriteSavedGame(again, settings), current);
+            }
+        }
+    }
+
+    int highestEnemyLevel() const {
+        int highest = 0;
+        for (int g = kLastPlayerGeneral + 1; g < kGeneralCount; ++g)
+            if (world.generals.exists(g)) highest = std::max<int>(highest, world.generals.at(g).level);
+        return highest;
+    }
+
+    StoredSettings settings;
+
+private:
+    void standEnemyArmy() {
+        const int a = world.territories.armyAt(world.campaign.currentTerritory, world.campaign.engagedArmySlot);
+        for (int p = 0; p < kPlatoonsPerArmy; ++p) world.generals.setReady(world.armies.leaderAt(a, p), 0);
+    }
+
+    void raiseLevels() {
+        const int t = world.campaign.currentTerritory;
+        for (int slot = 0; slot < kArmySlots && world.territories.armyAt(t, slot) != 0; ++slot) {
+            const Workers workers{world.territories.armyAt(t, slot), true, 0};
+            for (TerritoryLevel level : {TerritoryLevel::kDevelopment, TerritoryLevel::kDefence, TerritoryLevel::kResearch})
+                RaiseLevel(world, random, t, level, workers, LevelRoom(world, t, level));
+        }
+    }
+};
+
+TEST_F(GamesOfTheRulesTest, EveryStageOfEveryCycleLoadsFromEveryVersion) {
+    startNewGame();
+    expectEveryVersionLoads("a new game");
+    playTurns(3);
+    expectEveryVersionLoads("stage 1 three turns on");
+    for (int enemyLevel : {4, 5}) {
+        world.campaign.cycle = 1;
+        world.campaign.enemyLevel = enemyLevel;
+        for (int stage = 1; stage <= kStageCount; ++stage) {
+            const std::string when = "cycle 2, enemy level " + std::to_string(enemyLevel) + ", stage " + std::to_string(stage);
+            SetupStage(world, random, stage);
+            EXPECT_EQ(highestEnemyLevel(), EnemyGeneralLevel(enemyLevel, stage)) << when;
+            expectEveryVersionLoads(when);
+            playTurns(2);
+            expectEveryVersionLoads(when + ", two turns on");
+        }
+    }
 }
 
 TEST(SlotLineWords, EnemyLevelsAndAutosave) {

@@ -55,7 +55,7 @@ protected:
     void saveGameInSlot(int slot, int funds, int autosave = 0) {
         world().startNewGame(slot);
         world().generals.setName(1, "ガルド");
-        world().generals.find(1)->maxHp = 10;
+        world().generals.initFromRace(1, 1, t.game().random());
         world().campaign.autosave = autosave;
         world().funds.set(funds);
         ASSERT_TRUE(t.game().saves().save(slot));

@@ -17,12 +17,29 @@ protected:
         first = world.armies.create(1);
         world.armies.addPlatoon(first, 2);
         second = world.armies.create(3);  // new armies stand in the current territory
+        makeGeneral(150, kDemon, EnemyGeneralLevel(1, 1));
+        world.territories.find(2)->kind = kCity;
+        world.territories.find(3)->kind = kMilitaryFacility;
     }
     int first = 0;
     int second = 0;
 };
 
 TEST_F(WorldInvariantsTest, ASoundGameKeepsEveryRule) { EXPECT_EQ(BrokenInvariant(world), ""); }
+
+// The highest values the rules reach: 超越者's level, kept by a general who gave the skill up;
+// the enemy generals of 極敵 in stage 5; a territory level at its kind's cap.
+TEST_F(WorldInvariantsTest, ValuesAtTheirLimitsKeepTheRules) {
+    general(1).level = 35;
+    general(1).skills = {0, 0, 0};
+    general(150).level = static_cast<uint8_t>(EnemyGeneralLevel(5, 5));
+    ASSERT_EQ(general(150).level, 50);
+    Territory& city = *world.territories.find(2);
+    city.development = 100;
+    city.defence = city.research = 50;
+    world.territories.find(3)->research = 100;
+    EXPECT_EQ(BrokenInvariant(world), "");
+}
 
 TEST_F(WorldInvariantsTest, EachBrokenRuleIsNamed) {
     struct Case {
@@ -50,6 +67,16 @@ TEST_F(WorldInvariantsTest, EachBrokenRuleIsNamed) {
         {"general 3 leads army 2 platoon 0 while on standby",
          [](World& w, int, int) { w.generals.find(3)->standbyOrder = 1; }},
         {"general 1 has HP 200 over", [](World& w, int, int) { w.generals.find(1)->hp = 200; }},
+        {"general 2 has MP 200 over", [](World& w, int, int) { w.generals.find(2)->mp = 200; }},
+        {"general 2 has level 0 outside 1..35", [](World& w, int, int) { w.generals.find(2)->level = 0; }},
+        {"general 1 has level 36 outside 1..35", [](World& w, int, int) { w.generals.find(1)->level = 36; }},
+        {"general 150 has level 51 outside 1..50", [](World& w, int, int) { w.generals.find(150)->level = 51; }},
+        {"general 150 has level 248 outside 1..50", [](World& w, int, int) { w.generals.find(150)->level = 248; }},
+        {"territory 2 has development 127 outside 0..100",
+         [](World& w, int, int) { w.territories.find(2)->development = 127; }},
+        {"territory 2 has defence 51 outside 0..50", [](World& w, int, int) { w.territories.find(2)->defence = 51; }},
+        {"territory 3 has research -56 outside 0..100",
+         [](World& w, int, int) { w.territories.find(3)->research = -56; }},
     };
     for (const Case& c : cases) {
         build();
