@@ -84,6 +84,12 @@ void StrategyHud::resetCommand() {
     commandAmount_ = 0;
 }
 
+void StrategyHud::closeSystemMenu() {
+    if (!systemMenuOpen_) return;
+    systemMenu_.close();
+    systemMenuOpen_ = false;
+}
+
 void StrategyHud::runHud() {
     Toolkit& toolkit = context_.toolkit;
     World& world = context_.world;

@@ -36,6 +36,8 @@ public:
     void runHud();
     // Every command calls it when it ends or is cancelled.
     void resetCommand();
+    // The system menu, if open, goes back to the map's top level.
+    void closeSystemMenu();
 
     // Where the hiring form of the creation screen plugs in; without it a hire goes no
     // further than its level.

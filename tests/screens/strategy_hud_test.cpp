@@ -296,5 +296,37 @@ TEST_F(StrategyHudTest, WithAutosaveOnTheMenuSavesBeforeItLeavesTheGame) {
     EXPECT_TRUE(std::filesystem::exists(file)) << "leaving for the title keeps the running game";
 }
 
+// The system menu opens only during the player's orders, so leaving the game from it, by its
+// "ゲーム終了" or by the window's close box, is a normal end: the game is kept in its slot.
+TEST_F(StrategyHudTest, QuittingWhileTheSystemMenuIsOpenEndsTheGameNormally) {
+    world().campaign.autosave = 1;
+    world().campaign.saveSlot = 3;
+    const std::string file = fileOfSlot(3);
+    ASSERT_TRUE(t.game().saves().save(3));
+
+    ASSERT_TRUE(ClickButton(t, "システム"));
+    t.runFrames();
+    t.platform().queueAnswer(false);
+    ASSERT_TRUE(ClickButton(t, "ゲーム終了"));
+    ASSERT_EQ(t.platform().questions().size(), 1u);
+    EXPECT_EQ(t.platform().questions()[0], "【○】正常終了しますか？");
+    EXPECT_FALSE(t.loop().closed());
+    t.runFrames();
+    EXPECT_EQ(layer(), Layer::Screen) << "the menu closed to the map's top level";
+    EXPECT_EQ(FindButton(t, "ゲーム終了"), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(file));
+
+    ASSERT_TRUE(ClickButton(t, "システム"));
+    t.runFrames();
+    std::filesystem::remove(file);
+    t.platform().queueAnswer(true);
+    t.platform().push({InputKind::Close, 0, 0});
+    t.runFrames();
+    ASSERT_EQ(t.platform().questions().size(), 2u);
+    EXPECT_EQ(t.platform().questions()[1], "【○】正常終了しますか？");
+    EXPECT_TRUE(t.loop().closed());
+    EXPECT_TRUE(std::filesystem::exists(file)) << "a normal end saves the game";
+}
+
 }  // namespace
 }  // namespace zk
