@@ -64,8 +64,9 @@ private:
     void runLevelCommand();
     void runConscript();
     void runHire();
-    // The experience panel of the workers; true once clicked, when the experience is paid.
-    bool awardExperience(int base, const Shares& shares);
+    // The experience panel of the first `count` working platoons; true once clicked, when the
+    // experience is paid.
+    bool awardExperience(int base, const Shares& shares, int count);
     void advanceTurn();
     void runStatusPanel();
     void runGameOver();
