@@ -129,6 +129,35 @@ TEST_F(StrategyHudTest, AHireIsShapedInTheCreationScreenAndLeadsANewArmy) {
     EXPECT_EQ(world().campaign.hireLevelTally, 1);
 }
 
+// The experience is paid to the platoons the army had when the hire was decided: a
+// single-platoon army shows one change panel for its leader, not a row for the new hire.
+TEST_F(StrategyHudTest, AHireIntoASinglePlatoonArmyPaysItsOneLeader) {
+    world().armies.removePlatoon(army(), 1);
+    world().generals.setStandbyOrder(second, 2);
+    t.runFrames();
+    ASSERT_TRUE(ClickButton(t, "雇用"));
+    t.runFrames();
+    t.clickAt(25 + 70, 110 + 10);  // the whole army
+    t.runFrames();
+    ASSERT_TRUE(ClickButton(t, "決定"));
+    t.runFrames();
+    ASSERT_TRUE(ClickButton(t, "ランダム男性"));
+    t.runFrames();
+    ASSERT_TRUE(ClickButton(t, "人間"));
+    t.runFrames();
+    ASSERT_TRUE(ClickButton(t, "部隊に配属"));
+    t.runFrames();
+    t.clickAt(320, 240);  // 雇用しました
+    t.runFrames();
+    const int hired = world().armies.leaderAt(army(), 1);
+    ASSERT_NE(hired, 0);
+    EXPECT_TRUE(Shows(t, "経 験 値"));
+    EXPECT_EQ(TextAt(t, 250, 240), "経 験 値") << "one leader's change panel";
+    EXPECT_FALSE(Shows(t, world().generals.name(hired)));
+    acknowledgePanels();
+    EXPECT_EQ(world().generals.at(kCommander).ready, 0);
+}
+
 TEST_F(StrategyHudTest, ABoughtWeaponIsPutInAGeneralsHandFromTheArmyPanel) {
     const int weapon = world().territories.stockAt(1, StockList::kWeapon, 0);
     ASSERT_NE(weapon, 0);
