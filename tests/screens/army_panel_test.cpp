@@ -134,8 +134,12 @@ int HelpLinePixels(testing::TestGame& t) {
 TEST_F(ArmyPanelTest, WhatIsUnderTheCursorInThePlatoonsDetailIsExplainedOnTheHelpLine) {
     world().generals.equip(second, kRightHand, kLongSword);
     world().generals.find(second)->skills[0] = 1;
+    world().generals.find(second)->experience = 4200;
     showSecondPlatoon();
     ASSERT_EQ(HelpLinePixels(t), 0);
+    // Two digits of experience stand inside the brackets, clear of the opening one.
+    EXPECT_EQ(TextAt(t, 104, kDetailY + 16), "(");
+    EXPECT_EQ(TextAt(t, 136 - 16, kDetailY + 16), "42");
     const struct {
         const char* what;
         int x, y;
