@@ -2,8 +2,8 @@
 # Installs the Debian packages the game and its tests need; silent when all are present.
 set -euo pipefail
 packages=(g++ cmake make pkg-config libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev
-          timgm6mb-soundfont unifont libstb-dev libgtest-dev libgmock-dev libbenchmark-dev
-          ccache libclang-rt-14-dev)
+          timgm6mb-soundfont unifont xfonts-shinonome zlib1g-dev libstb-dev libgtest-dev libgmock-dev
+          libbenchmark-dev ccache libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -85,6 +85,9 @@ void FrameLoop::requestClose() {
     CampaignState& campaign = game_.campaign();
     if (scenes.currentScene() == Scene::WorldMap && game_.menuLayer().value == Layer::Message && campaign.commandPhase == 0)
         return;
+    // The system menu opens only during the player's orders: its quit, or the close box
+    // while it is open, ends the game normally rather than throwing it away.
+    game_.screenOf(scenes.currentScene()).closeForQuit();
 
     const char* question = "終了しますか？";
     if (campaign.autosave) question = atOrdersTopLevel(game_) ? "【○】正常終了しますか？" : "【×】不正終了しますか？";

@@ -19,8 +19,7 @@ public:
     Scene currentScene() const override { return current_; }
     // While true, clicks are ignored, buttons do not react and close requests are ignored.
     bool transitionInProgress() const override { return transitionRequested_ || screenCovered_; }
-    // True only in the frame in which the switch is made.
-    bool switchingNow() const { return transitionRequested_ && screenCovered_; }
+    bool switchingNow() const override { return transitionRequested_ && screenCovered_; }
     int fadeCounter() const { return fadeCounter_; }
 
     // Reads a picture from the "Back" folder; a missing or unreadable file leaves black.

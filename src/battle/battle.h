@@ -71,8 +71,15 @@ public:
     // A new battle from the engagement the strategy phase described in the campaign values.
     void setupBattle();
 
-    // One frame: the fighting while it runs, then the step of the end sequence.
+    // One frame: the fighting while it runs, then the step of the end sequence. A screen
+    // runs it in its two halves, with the order menu between them.
     void runFrame();
+    // The first half, while the fighting runs: the generals' weapons and spells and the
+    // archers' volleys.
+    void runActs();
+    // The second half: the enemy's command, the orders' lag, movement and blows while the
+    // fighting runs; then the step of the end sequence and the frame's sounds.
+    void finishFrame();
 
     BattleState& state() { return state_; }
     const BattleState& state() const { return state_; }

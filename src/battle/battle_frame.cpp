@@ -8,12 +8,20 @@
 namespace zk {
 
 void Battle::runFrame() {
-    if (fighting()) {
-        state_.struckThisFrame = false;
-        // The generals' weapons and spells and the archers' volleys, before the figures move.
-        runEffects();
-        ++state_.walkFrame;
+    runActs();
+    finishFrame();
+}
 
+void Battle::runActs() {
+    if (!fighting()) return;
+    // Before the order menu and before the figures move: the frame in which the menu is
+    // confirmed has no acts or arrows.
+    runEffects();
+    ++state_.walkFrame;
+}
+
+void Battle::finishFrame() {
+    if (fighting()) {
         enemyCommand();
         for (int s = 0; s < kBattleSides; ++s) {
             for (int p = 0; p < kGeneralSlots; ++p) {
@@ -41,10 +49,12 @@ void Battle::runFrame() {
 // end that way, or in which for a long stretch no blow falls and no figure can still close
 // with an enemy, is given up: the player withdraws.
 void Battle::checkStalemate() {
+    const bool struck = state_.struckThisFrame;
+    state_.struckThisFrame = false;  // the next frame's blows are counted afresh
     if (state_.victory || state_.defeat) return;
     if (!canEverEnd()) {
         state_.stalemateFrames = kStalemateFrames;
-    } else if (state_.struckThisFrame || anyCanClose()) {
+    } else if (struck || anyCanClose()) {
         state_.stalemateFrames = 0;
     } else {
         ++state_.stalemateFrames;

@@ -17,10 +17,6 @@ inline constexpr int kSoulReaper = 97;       // 魂の簒奪者
 inline constexpr int kGatheredMagic = 98;    // 魔力の集約
 inline constexpr int kArcherCorps = 106;     // 弓戦士団
 
-// A platoon brings at most 30 foot soldiers, 20 cavalry or 9 dragons into the fight: the
-// first places of its row.
-bool BeyondPlatoonLimit(int size, int place) { return (size == 2 && place > 19) || (size == 3 && place > 8); }
-
 }  // namespace
 
 void Battle::makeUnit(BattleUnit& unit, int g, bool asGeneral) const {
@@ -162,10 +158,11 @@ void Battle::setupBattle() {
             BattleUnit soldier;
             makeUnit(soldier, g, false);
             const bool hasFlag = world_.generals.at(g).flag[0] != '\0';
-            for (int place = 0; place < kSoldierPlaces && next < kBattleSlots; ++place) {
+            // The first places of the row fight, as many as the soldiers' mount leaves room for.
+            const int fighting = ItemCatalogue::fightingSoldiers(world_.soldiers.itemAt(g, kMount));
+            for (int place = 0; place < fighting && next < kBattleSlots; ++place) {
                 const int hp = world_.soldiers.hpAt(g, place);
                 if (hp == 0) continue;
-                if (BeyondPlatoonLimit(soldier.size, place)) break;
                 BattleUnit& u = unit(s, next);
                 u = soldier;
                 u.hp = hp;

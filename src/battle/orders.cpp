@@ -167,8 +167,6 @@ void Battle::enemyCommand() {
         if (g.mp < skill.mpCost || skill.type == SkillType::kAbility || PlayerOnlyAct(code) || !OrderCarriedOut(code)) {
             continue;
         }
-        // Its name shows over the enemy general: the player has come across it.
-        world_.discoveries.markSkill(code);
         if (QuickOrder(code)) {
             issueOrder(1, p, StandingOrderOf(code), false);
             g.mp -= kQuickOrderMp;

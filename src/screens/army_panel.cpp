@@ -1,6 +1,7 @@
 #include "screens/army_panel.h"
 
 #include "screens/organisation_screen.h"
+#include "screens/panel_parts.h"
 #include "screens/platoon_panels.h"
 #include "screens/screen_context.h"
 #include "ui/mouse_state.h"
@@ -50,14 +51,16 @@ void ArmyPanel::runDetail(int t) {
     }
     const bool standby = organisation_.standbyPicked();
     const bool current = t == world.campaign.currentTerritory;
-    if (current) toolkit.drawPanel(15, 10, 610, 45);
+    if (current) {
+        // Under the detail panels, which write the help and item lines on them.
+        DrawHelpPanels(toolkit);
+        toolkit.drawPanel(425, kButtonY, 200, 20);
+    }
     // Only the current territory's platoons take orders; elsewhere they are only described.
     panels_.show(g, kDetailY, current);
     if (!current) return;
     panels_.equipment.frame(g);
 
-    toolkit.drawPanel(15, 60, 415, 20);
-    toolkit.drawPanel(425, kButtonY, 200, 20);
     const bool onWorldMap = context_.scenes.currentScene() == Scene::WorldMap;
     const bool movable = onWorldMap ? g != kCommander && !standby && world.generals.at(g).ready != 0
                                     : g != kCommander || standby;

@@ -67,9 +67,10 @@ void BattleScreen::frame() {
         if (left || right) battle_.openOrderMenu();
     }
     drawFigures();
-    // The acts and arrows of the frame just run, over every figure; under the menu, the
-    // formation screen and the end message the field stands still without them.
+    // This frame's acts and arrows, drawn as they are run, over every figure; under the
+    // menu, the formation screen and the end message the field stands still without them.
     if (battle_.fighting()) {
+        battle_.runActs();
         effects_.draw(context_.screen, battle_);
         context_.sprites.animate();
     }
@@ -78,7 +79,7 @@ void BattleScreen::frame() {
     if (battle_.state().formationPhase) UpdateFormationPanel(context_, battle_);
     UpdateOrderMenu(context_, battle_);
 
-    battle_.runFrame();
+    battle_.finishFrame();
     // The outcome shows in the very frame the commander fell.
     const std::string_view message = battle_.endMessage();
     if (!message.empty() && context_.toolkit.messagePanel(message, Layer::Message)) battle_.acknowledgeEndMessage();

@@ -22,19 +22,21 @@ constexpr int kHpTop = 18;
 constexpr int kMoraleTop = 25;
 constexpr int kBarLength = 100;
 constexpr int kStripTop = 17;
+constexpr int kStripWidth = 101;
+constexpr int kStripHeight = 14;
 // Each platoon's strip: the left of its frame, and the start of its bars, which grow away
 // from the centre.
 constexpr int kFrameX[kBattleSides][kGeneralSlots] = {{324, 429, 534}, {215, 110, 5}};
 constexpr int kBarStart[kBattleSides][kGeneralSlots] = {{325, 430, 535}, {315, 210, 105}};
 
-// Six lines from `top`, over `length` pixels from the start, away from the centre.
+// Six lines from `top`, over `length` pixels from the start pixel, away from the centre.
 void Bar(Canvas& canvas, int side, int start, int top, int length, const Shades& shades) {
     if (length <= 0) return;
-    const int x0 = side == 0 ? start : start - length;
-    const int x1 = side == 0 ? start + length : start;
+    const int x0 = side == 0 ? start : start - length + 1;
+    const int x1 = side == 0 ? start + length - 1 : start;
     for (int pair = 0; pair < 3; ++pair) {
-        canvas.hLine(x0, x1 - 1, top + pair, shades[pair]);
-        canvas.hLine(x0, x1 - 1, top + 5 - pair, shades[pair]);
+        canvas.hLine(x0, x1, top + pair, shades[pair]);
+        canvas.hLine(x0, x1, top + 5 - pair, shades[pair]);
     }
 }
 
@@ -107,11 +109,13 @@ void DrawBattleStatus(Toolkit& toolkit, const Battle& battle, const World& world
         for (int p = 0; p < kGeneralSlots; ++p) {
             if (battle.side(s).leaders[p] == 0) continue;
             const int x = kFrameX[s][p];
-            canvas.hLine(x, x + 100, kStripTop, kLine);
-            canvas.hLine(x, x + 100, kStripTop + 14, kLine);
-            canvas.vLine(x, kStripTop, kStripTop + 14, kLine);
-            canvas.vLine(x + 100, kStripTop, kStripTop + 14, kLine);
-            canvas.hLine(x, x + 100, kStripTop + 7, kLine);
+            const int right = x + kStripWidth - 1;
+            const int bottom = kStripTop + kStripHeight - 1;
+            canvas.hLine(x, right, kStripTop, kLine);
+            canvas.hLine(x, right, bottom, kLine);
+            canvas.vLine(x, kStripTop, bottom, kLine);
+            canvas.vLine(right, kStripTop, bottom, kLine);
+            canvas.hLine(x, right, kStripTop + 7, kLine);
         }
     }
     for (int s = 0; s < kBattleSides; ++s) CommanderPlate(toolkit, battle, world, s);

@@ -76,7 +76,9 @@ void EquipmentPanel::takeItem(int g, int item) {
     }
     sound.stopSound(SoundEffect::Lclick);
     if (list_ == kGoodsList) {
-        ItemCatalogue::useOn(world, item, g, context_.random);  // which sounds its power
+        // Every good is used up with the sound of its power, the gems too.
+        sound.playSound(SoundEffect::Power);
+        ItemCatalogue::useOn(world, item, g, context_.random);
     } else {
         sound.playSound(SoundEffect::Equip);
         const EquipSlot slot = kSlotOfList[list_];

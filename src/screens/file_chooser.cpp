@@ -29,9 +29,12 @@ constexpr int kKeyX = 50;
 constexpr int kKeyY = 290;
 constexpr int kKeyStep = 22;
 
+// An exported game keeps a name whose extension begins with ".dat" ("game.data"), so every
+// such name is offered, in any letter case.
 bool HasDatExtension(std::string_view name) {
-    if (name.size() < 4) return false;
-    std::string ext(name.substr(name.size() - 4));
+    const size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || name.size() - dot < 4) return false;
+    std::string ext(name.substr(dot, 4));
     for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return ext == ".dat";
 }

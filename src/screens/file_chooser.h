@@ -36,6 +36,10 @@ public:
     bool isOpen() const { return open_; }
     // One frame while open: Chosen or Cancelled in the frame it closes.
     Outcome frame();
+    // Closes it as a right click would, when the screen under it goes away.
+    void cancel() {
+        if (open_) close(Outcome::Cancelled);
+    }
     // The file chosen (a UTF-8 path); a save's name still lacks the ".dat" an export adds.
     const std::string& chosenPath() const { return chosen_; }
 

@@ -65,11 +65,13 @@ void GeneralPanel::drawHeading(int g, int y) {
     Toolkit& toolkit = context_.toolkit;
     const World& world = context_.world;
     const General& general = world.generals.at(g);
-    // The bracket closes right after the experience, clear of the name that starts at 145.
-    toolkit.drawShadowText(70, y + 16, "Lv   (");
-    toolkit.drawShadowText(127, y + 16, ")");
+    // The brackets hold up to three digits of experience between the level and the name
+    // that starts at 145.
+    toolkit.drawShadowText(70, y + 16, "Lv");
+    toolkit.drawShadowText(104, y + 16, "(");
+    toolkit.drawShadowText(136, y + 16, ")");
     toolkit.drawNumber(0, 103, y + 16, EffectiveLevel(general));
-    toolkit.drawNumber(0, 126, y + 16, general.experience / 100);
+    toolkit.drawNumber(0, 136, y + 16, general.experience / 100);
     toolkit.canvas().setTextColour(general.ready != 0 ? colours::kText : colours::kDisabled);
     toolkit.drawShadowText(145, y + 15, world.generals.name(g));
     toolkit.canvas().setTextColour(colours::kText);

@@ -136,9 +136,19 @@ void OrganisationScreen::drawStandby() {
     }
 }
 
+void OrganisationScreen::offerAllToStandby() {
+    Toolkit& toolkit = context_.toolkit;
+    toolkit.drawPanel(15, 60, 120, 20);
+    const ButtonResult result = toolkit.button(15, 60, 120, 20, "　　全員待機　　", kListLayer, true);
+    if (result == ButtonResult::Hovered) toolkit.drawShadowText(145, 10, "王の小隊以外の全小隊を待機欄へ移動させます。");
+    if (result == ButtonResult::Clicked) AllPlatoonsToStandby(context_.world);
+}
+
 bool OrganisationScreen::showForces(int t) {
     Toolkit& toolkit = context_.toolkit;
     const World& world = context_.world;
+    // A stage's formation may start over from the commander alone.
+    if (context_.scenes.currentScene() == Scene::Intermission) offerAllToStandby();
     drawTable(t, Column::kSoldiers);
     for (int slot = 0; slot < kArmySlots; ++slot) {
         const int a = world.territories.armyAt(t, slot);

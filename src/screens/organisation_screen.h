@@ -45,6 +45,8 @@ public:
 
 private:
     enum class Column { kSoldiers, kIntellect, kRoom, kCharm };
+    // "全員待機": every platoon but the commander's to the standby list.
+    void offerAllToStandby();
     void drawTable(int t, Column column);
     void drawStandby();
     int figureOf(int g, Column column) const;

@@ -10,6 +10,9 @@ public:
     virtual ~Screen() = default;
     virtual void enter() {}
     virtual void frame() = 0;
+    // The window is asked to close: a panel from which the game may still end normally
+    // closes, so that the end is offered as a normal one.
+    virtual void closeForQuit() {}
 };
 
 }  // namespace zk

@@ -22,19 +22,13 @@ constexpr int kBarLength = 100;
 constexpr int kBarRows[3][2] = {{22, 27}, {23, 26}, {24, 25}};
 constexpr Colour kBarUnder[3] = {Rgb(102, 0, 0), Rgb(136, 0, 0), Rgb(170, 0, 0)};
 constexpr Colour kBarOver[3] = {Rgb(0, 102, 0), Rgb(0, 136, 0), Rgb(0, 170, 0)};
-constexpr int kHorseSize = 40;
-constexpr int kDragonSize = 60;
+
+// The places of general g's row whose soldiers fight: their own mount decides, as in battle.
+int FightingPlaces(const World& world, int g) {
+    return ItemCatalogue::fightingSoldiers(world.soldiers.itemAt(g, kMount));
+}
 
 }  // namespace
-
-int SoldierPanel::FightingPlaces(const ScreenContext& context, int g) {
-    const int mount = context.world.generals.at(g).equipment[kMount];
-    if (mount == 0) return kSoldierPlaces;
-    const int size = ItemCatalogue::lookup(mount).picture.width;
-    if (size == kDragonSize) return 9;
-    if (size == kHorseSize) return 20;
-    return kSoldierPlaces;
-}
 
 void SoldierPanel::frame(int g, int y, bool editable) {
     Toolkit& toolkit = context_.toolkit;
@@ -62,7 +56,7 @@ void SoldierPanel::frame(int g, int y, bool editable) {
 
     if (toolkit.button(470, y + 15, 100, 20, "", Layer::Panel, true) == ButtonResult::Hovered) {
         toolkit.drawShadowText(20, 60, "戦闘に参加する兵士（　騎）のＨＰを表示しています。");
-        toolkit.drawNumber(0, 197, 60, std::min(count, FightingPlaces(context_, g)));
+        toolkit.drawNumber(0, 197, 60, std::min(count, FightingPlaces(world, g)));
     }
     const ButtonResult data = toolkit.button(540, y + 155, 80, 20, "兵士データ", Layer::Panel, true);
     if (data == ButtonResult::Hovered) toolkit.drawShadowText(20, 60, "兵士の詳細データを確認します。");
@@ -76,7 +70,7 @@ void SoldierPanel::frame(int g, int y, bool editable) {
 
 void SoldierPanel::drawHpBar(int g, int y) {
     const World& world = context_.world;
-    const int places = FightingPlaces(context_, g);
+    const int places = FightingPlaces(world, g);
     const int maxHp = world.soldierFigures(g).maxHp;
     int soldiers = 0;
     int hp = 0;

@@ -14,9 +14,6 @@ public:
     // The panel of general g's soldiers at (425, y).
     void frame(int g, int y, bool editable);
 
-    // How many of general g's soldiers fight: a mount leaves room for fewer of them.
-    static int FightingPlaces(const ScreenContext& context, int g);
-
 private:
     void drawHpBar(int g, int y);
     void drawSoldierData(int g, int y);

@@ -84,6 +84,12 @@ void StrategyHud::resetCommand() {
     commandAmount_ = 0;
 }
 
+void StrategyHud::closeSystemMenu() {
+    if (!systemMenuOpen_) return;
+    systemMenu_.close();
+    systemMenuOpen_ = false;
+}
+
 void StrategyHud::runHud() {
     Toolkit& toolkit = context_.toolkit;
     World& world = context_.world;
@@ -184,10 +190,9 @@ void StrategyHud::runCommand() {
     }
 }
 
-bool StrategyHud::awardExperience(int base, const Shares& shares) {
+bool StrategyHud::awardExperience(int base, const Shares& shares, int count) {
     World& world = context_.world;
     const Workers w = workers();
-    const int count = WorkingPlatoons(world, w);
     auto row = [&](int i) {
         const int g = WorkingLeader(world, w, i);
         return ChangeRow{world.generals.name(g), world.generals.at(g).experience / 100,
@@ -235,7 +240,7 @@ void StrategyHud::runLevelCommand() {
     case 4: {
         Shares shares{};
         shares.fill(commandAmount_);
-        if (awardExperience(100, shares)) {
+        if (awardExperience(100, shares, WorkingPlatoons(world, w))) {
             RaiseLevel(world, context_.random, t, texts.level, w, commandAmount_);
             state_ = 5;
         }
@@ -320,7 +325,7 @@ void StrategyHud::runConscript() {
         break;
     }
     case 4:
-        if (awardExperience(100, ConscriptShares(world, w, commandAmount_))) {
+        if (awardExperience(100, ConscriptShares(world, w, commandAmount_), WorkingPlatoons(world, w))) {
             Conscript(world, context_.random, w, commandAmount_);
             state_ = 5;
         }
@@ -377,10 +382,12 @@ void StrategyHud::runHire() {
         }
         break;
     case 5: {
+        // The platoons the army had when the hire was decided: the new one is not paid.
+        const int paid = w.wholeArmy ? hirePlatoons_ : 1;
         Shares shares{};
         const int k = (commandAmount_ + 2) / 3;
-        for (int i = 0; i < (w.wholeArmy ? hirePlatoons_ : 1); ++i) shares[static_cast<size_t>(i)] = k;
-        if (awardExperience(500, shares)) {
+        for (int i = 0; i < paid; ++i) shares[static_cast<size_t>(i)] = k;
+        if (awardExperience(500, shares, paid)) {
             RewardHire(world, context_.random, w, hirePlatoons_, commandAmount_);
             state_ = 6;
         }

@@ -36,6 +36,8 @@ public:
     void runHud();
     // Every command calls it when it ends or is cancelled.
     void resetCommand();
+    // The system menu, if open, goes back to the map's top level.
+    void closeSystemMenu();
 
     // Where the hiring form of the creation screen plugs in; without it a hire goes no
     // further than its level.
@@ -62,8 +64,9 @@ private:
     void runLevelCommand();
     void runConscript();
     void runHire();
-    // The experience panel of the workers; true once clicked, when the experience is paid.
-    bool awardExperience(int base, const Shares& shares);
+    // The experience panel of the first `count` working platoons; true once clicked, when the
+    // experience is paid.
+    bool awardExperience(int base, const Shares& shares, int count);
     void advanceTurn();
     void runStatusPanel();
     void runGameOver();

@@ -31,6 +31,12 @@ void SystemMenu::open() {
     context_.menuLayer.value = Layer::Panel;
 }
 
+void SystemMenu::close() {
+    chooser_.cancel();
+    state_ = State::kClosed;
+    context_.menuLayer.value = Layer::Screen;
+}
+
 bool SystemMenu::frame() {
     help_ = nullptr;
     switch (state_) {
@@ -38,6 +44,8 @@ bool SystemMenu::frame() {
     case State::kMenu: drawMenu(); break;
     case State::kChoosingSaveSlot: drawSlotList(false); break;
     case State::kChoosingLoadSlot: drawSlotList(true); break;
+    case State::kLoadingSlot:
+    case State::kImporting: loadInSwitchFrame(); break;
     case State::kSaveMessage:
     case State::kSaveFailedMessage:
     case State::kLoadFailedMessage:
@@ -80,7 +88,12 @@ void SystemMenu::drawMenu() {
     }
     r = toolkit.button(kLeftX, 270, 80, 20, "ゲーム終了", Layer::Panel, true);
     if (r != ButtonResult::None) setHelp("ゲームを終了します。");
-    if (r == ButtonResult::Clicked) context_.flags.quitRequested = true;
+    if (r == ButtonResult::Clicked) {
+        // Asked from the map's top level, the end is a normal one: the game is kept.
+        close();
+        context_.flags.quitRequested = true;
+        return;
+    }
 
     if (autosave) {
         r = toolkit.button(kRightX, 190, 130, 20, "オートセーブ/ON", Layer::Panel, true);
@@ -155,10 +168,9 @@ void SystemMenu::drawSlotList(bool loading) {
             continue;
         if (!loading) {
             state_ = saves.save(slot) ? State::kSaveMessage : State::kSaveFailedMessage;
-        } else if (LoadSlot(context_, slot)) {
-            leaveForLoadedGame();
         } else {
-            state_ = State::kLoadFailedMessage;
+            loadSlot_ = slot;
+            leaveToLoad(State::kLoadingSlot);
         }
         return;
     }
@@ -178,18 +190,29 @@ void SystemMenu::runChooser(bool loading) {
     const std::string& path = chooser_.chosenPath();
     if (!loading) {
         state_ = context_.saves.exportTo(path) ? State::kSaveMessage : State::kSaveFailedMessage;
-    } else if (ImportFile(context_, path)) {
-        leaveForLoadedGame();
     } else {
-        state_ = State::kLoadFailedMessage;
+        importPath_ = path;
+        leaveToLoad(State::kImporting);
     }
 }
 
-void SystemMenu::leaveForLoadedGame() {
-    // The map comes back through a fade with the loaded stage's picture and music.
+void SystemMenu::leaveToLoad(State loading) {
     context_.scenes.requestScene(Scene::WorldMap);
-    context_.menuLayer.value = Layer::Screen;
-    state_ = State::kClosed;
+    state_ = loading;
+}
+
+// Read before the map comes back, so that it comes with the loaded stage's picture and
+// music; a failed load says so once the screen is light again.
+void SystemMenu::loadInSwitchFrame() {
+    if (!context_.scenes.switchingNow()) return;
+    const bool loaded =
+        state_ == State::kLoadingSlot ? LoadSlot(context_, loadSlot_) : ImportFile(context_, importPath_);
+    if (loaded) {
+        context_.menuLayer.value = Layer::Screen;
+        state_ = State::kClosed;
+    } else {
+        state_ = State::kLoadFailedMessage;
+    }
 }
 
 void SystemMenu::drawMessage() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "screens/file_chooser.h"
 
 namespace zk {
@@ -15,6 +17,8 @@ public:
     void open();
     // One frame while open; false once the menu has closed.
     bool frame();
+    // Back to the map's top level, where the game can end normally.
+    void close();
 
 private:
     enum class State {
@@ -24,6 +28,8 @@ private:
         kSaveMessage,
         kSaveFailedMessage,
         kChoosingLoadSlot,
+        kLoadingSlot,
+        kImporting,
         kLoadFailedMessage,
         kDisplayFailedMessage,
     };
@@ -32,7 +38,9 @@ private:
     void drawSwitches();
     void drawSlotList(bool loading);
     void runChooser(bool loading);
-    void leaveForLoadedGame();
+    // The map fades out; the game is read in the black frame of the change.
+    void leaveToLoad(State loading);
+    void loadInSwitchFrame();
     void drawMessage();
     void saveRunningGame();
     void setHelp(const char* text);
@@ -41,6 +49,8 @@ private:
     State state_ = State::kClosed;
     const char* help_ = nullptr;  // the help line of the button under the cursor
     FileChooser chooser_;         // exports and imports
+    int loadSlot_ = 0;            // the slot or the file being loaded
+    std::string importPath_;
 };
 
 }  // namespace zk

@@ -20,6 +20,7 @@ public:
     // A new game, a load or a new stage comes in with no engagement: none is remembered.
     void enter() override;
     void frame() override;
+    void closeForQuit() override { hud_.closeSystemMenu(); }
 
     StrategyHud& hud() { return hud_; }
     OrganisationScreen& organisation() { return organisation_; }

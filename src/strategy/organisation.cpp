@@ -62,4 +62,24 @@ void Dismiss(World& world, int t, const PickedGeneral& pick) {
     AddTally(world.campaign.dismissalCount, 1);
 }
 
+void AllPlatoonsToStandby(World& world) {
+    constexpr int kCommandersArmy = 1;
+    constexpr int kFirstGeneral = 2;
+    for (int g = kFirstGeneral; g <= kLastPlayerGeneral; ++g) {
+        if (world.generals.at(g).standbyOrder > 1) world.generals.setStandbyOrder(g, g);
+    }
+    for (int a = 1; a < kArmyCount; ++a) {
+        // The commander's army drops the platoons behind him; any other army its head, until
+        // none of the player's other generals is left in it.
+        const int platoon = a == kCommandersArmy ? 1 : 0;
+        for (int i = 0; i < kPlatoonsPerArmy; ++i) {
+            const int g = world.armies.leaderAt(a, platoon);
+            if (g < kFirstGeneral || g > kLastPlayerGeneral) break;
+            world.generals.setStandbyOrder(g, g);
+            world.armies.removePlatoon(a, platoon);
+        }
+    }
+    for (int t = 1; t < kTerritoryCount; ++t) world.territories.compactArmies(t);
+}
+
 }  // namespace zk

@@ -29,4 +29,8 @@ bool MoveToStandby(World& world, int t, const PickedGeneral& pick, int order, bo
 // dismissal.
 void Dismiss(World& world, int t, const PickedGeneral& pick);
 
+// Everyone but the commander's platoon goes to the standby list, each general at the place
+// of his own index; the armies they leave go, and army 1 keeps only the commander.
+void AllPlatoonsToStandby(World& world);
+
 }  // namespace zk

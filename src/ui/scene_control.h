@@ -22,6 +22,8 @@ public:
     virtual void requestScene(Scene scene) = 0;
     virtual Scene currentScene() const = 0;
     virtual bool transitionInProgress() const = 0;
+    // True only in the frame in which the switch is made, behind the black screen.
+    virtual bool switchingNow() const = 0;
     // The scene's background picture, black where none could be read.
     virtual void drawBackground(Canvas& target) const = 0;
 

@@ -292,6 +292,16 @@ bool ItemCatalogue::isWeaponOf(int item, int t) {
     }
 }
 
+int ItemCatalogue::fightingSoldiers(int mount) {
+    constexpr int kOnFoot = 30;
+    if (mount == 0) return kOnFoot;
+    switch (lookup(mount).picture.width) {
+        case 40: return 20;
+        case 60: return 9;
+        default: return kOnFoot;
+    }
+}
+
 bool ItemCatalogue::useOn(World& world, int item, int g, RandomSource& random) {
     if (world.generals.find(g) == nullptr) return false;
     auto healPlatoon = [&](int amount) {
@@ -315,7 +325,6 @@ bool ItemCatalogue::useOn(World& world, int item, int g, RandomSource& random) {
             break;
         default: return false;
     }
-    world.events().soundEffect(SoundEffect::Power);
     return true;
 }
 

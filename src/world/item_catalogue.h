@@ -63,6 +63,9 @@ public:
     // Whether the item is a weapon of type t (0 剣, 1 槍, 2 杖).
     static bool isWeaponOf(int item, int t);
 
+    // How many of a platoon's soldiers fight on this mount of theirs: the first 30 on foot,
+    // 20 on horses (pictures 40 wide), 9 on dragons (60 wide).
+    static int fightingSoldiers(int mount);
 
     // Uses a good on general g (healing, potions, the beginner's manual). Returns whether the
     // item had an effect; gems and anything that is not a good do nothing.

@@ -191,7 +191,8 @@ TEST(OrderCarriedOut, EveryOrderWithARule) {
     for (int code : {0, 13, 30, 34, 40, 42, 43, 73, 81}) EXPECT_FALSE(OrderCarriedOut(code)) << code;
 }
 
-TEST_F(OrdersTest, TheEnemyCastsSpellsAndShootsAndThePlayerComesAcrossThem) {
+// The player learns skills only through his own generals; what the enemy uses is not recorded.
+TEST_F(OrdersTest, TheEnemyCastsSpellsAndShootsWithoutTheSkillsBeingRecordedAsMet) {
     for (const int code : {44, 7, 72, 65}) {
         SCOPED_TRACE(code);
         world.discoveries.reset();
@@ -204,7 +205,7 @@ TEST_F(OrdersTest, TheEnemyCastsSpellsAndShootsAndThePlayerComesAcrossThem) {
         battle.enemyCommand();
         EXPECT_EQ(battle.unit(1, 0).pendingOrder, code);
         EXPECT_EQ(battle.unit(1, 0).mp, 100 - SkillCatalogue::lookup(code).mpCost);
-        EXPECT_TRUE(world.discoveries.isSkillKnown(code));
+        EXPECT_FALSE(world.discoveries.isSkillKnown(code));
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/canvas.h"
@@ -28,21 +29,38 @@ TEST(Font, DrawsHalfAndFullWidthGlyphsFromTheTable) {
     EXPECT_EQ(rowPattern(c, 8, 0, 16), "....#...#..#.#..");
 }
 
-TEST(Font, NarrowDoubleByteSymbolsSitCentredInTheirCell) {
-    size_t length = 0;
-    const Glyph arrow = GlyphAt("→", 0, length);
-    EXPECT_EQ(length, 2u);
-    EXPECT_EQ(arrow.width, 16);
-    EXPECT_FALSE(arrow.placeholder);
-    int leftmost = 16, rightmost = -1;
-    for (int row = 0; row < 16; ++row)
-        for (int col = 0; col < 16; ++col)
-            if (arrow.rows[row * 2 + col / 8] & (0x80 >> (col % 8))) {
-                leftmost = std::min(leftmost, col);
-                rightmost = std::max(rightmost, col);
+// The symbols that unifont draws half-width come from the 16-dot JIS font, filling their
+// cell, so that "──" and "……" run on from cell to cell without a gap.
+TEST(Font, DoubleByteSymbolsFillTheirCellSoThatRunsJoin) {
+    const struct {
+        const char* text;
+        int leftmostAtMost;
+        int rightmostAtLeast;
+        int longestRunAtLeast;
+    } cases[] = {{"──", 0, 31, 32}, {"……", 2, 29, 2}, {"→→", 1, 30, 14}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Canvas canvas(32, 16);
+        canvas.setTextColour(kWhite);
+        EXPECT_EQ(canvas.drawText(0, 0, c.text), 32);
+        int leftmost = 32, rightmost = -1, longestRun = 0;
+        for (int y = 0; y < 16; ++y) {
+            const std::string row = rowPattern(canvas, 0, y, 32);
+            int run = 0;
+            for (int x = 0; x < 32; ++x) {
+                if (row[static_cast<size_t>(x)] != '#') {
+                    run = 0;
+                    continue;
+                }
+                leftmost = std::min(leftmost, x);
+                rightmost = std::max(rightmost, x);
+                longestRun = std::max(longestRun, ++run);
             }
-    EXPECT_GE(leftmost, 4);
-    EXPECT_LE(rightmost, 11);
+        }
+        EXPECT_LE(leftmost, c.leftmostAtMost);
+        EXPECT_GE(rightmost, c.rightmostAtLeast);
+        EXPECT_GE(longestRun, c.longestRunAtLeast);
+    }
 }
 
 TEST(Font, BrokenShiftJisDrawsPlaceholdersAndStaysInsideTheText) {

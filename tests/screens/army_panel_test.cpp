@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/canvas.h"
 #include "support/ui_driver.h"
+#include "ui/toolkit.h"
 #include "world/item_catalogue.h"
 #include "world_map_fixture.h"
 
@@ -116,6 +118,44 @@ TEST_F(ArmyPanelTest, AnotherTerritorysPlatoonsAreOnlyDescribed) {
     EXPECT_EQ(FindButton(t, ItemName(item)), nullptr);
     EXPECT_EQ(FindButton(t, "移動"), nullptr);
     EXPECT_EQ(FindButton(t, "両手"), nullptr);
+}
+
+// The white pixels of the help line's strip at (15, 60): the help and item lines written
+// there show only when the strip is painted before them.
+int HelpLinePixels(testing::TestGame& t) {
+    const Canvas& screen = t.game().backBuffer();
+    int n = 0;
+    for (int y = 60; y < 80; ++y) {
+        for (int x = 15; x < 430; ++x) n += screen.pixel(x, y) == colours::kText;
+    }
+    return n;
+}
+
+TEST_F(ArmyPanelTest, WhatIsUnderTheCursorInThePlatoonsDetailIsExplainedOnTheHelpLine) {
+    world().generals.equip(second, kRightHand, kLongSword);
+    world().generals.find(second)->skills[0] = 1;
+    world().generals.find(second)->experience = 4200;
+    showSecondPlatoon();
+    ASSERT_EQ(HelpLinePixels(t), 0);
+    // Two digits of experience stand inside the brackets, clear of the opening one.
+    EXPECT_EQ(TextAt(t, 104, kDetailY + 16), "(");
+    EXPECT_EQ(TextAt(t, 136 - 16, kDetailY + 16), "42");
+    const struct {
+        const char* what;
+        int x, y;
+    } spots[] = {
+        {"the general's item", 265 + 75, kDetailY + 45 + 10},
+        {"his skill", 265 + 75, kDetailY + 145 + 10},
+        {"the soldiers' HP bar", 470 + 50, kDetailY + 15 + 10},
+        {"兵士データ", 540 + 40, kDetailY + 155 + 10},
+        {"移動", 425 + 25, 275 + 10},
+    };
+    for (const auto& spot : spots) {
+        t.moveMouse(spot.x, spot.y);
+        t.runFrames();
+        EXPECT_GT(HelpLinePixels(t), 100) << spot.what;
+    }
+    keepScreenshot("army_panel_help_line");
 }
 
 }  // namespace

@@ -249,6 +249,25 @@ TEST_F(BattleScreenTest, APlatoonWithoutMaximumHpShowsEmptyBars) {
     EXPECT_EQ(pixel(330, 20), kHpGreen);
 }
 
+// Each strip's bars run their full hundred pixels from beside the centre outwards, inside
+// the strip's frame.
+TEST_F(BattleScreenTest, TheStripsBarsGrowFromBesideTheCentre) {
+    start();
+    const struct {
+        int innermost;
+        int outward;  // +1 to the right, -1 to the left
+    } strips[] = {{325, 1}, {430, 1}, {535, 1}, {315, -1}, {210, -1}, {105, -1}};
+    for (const auto& strip : strips) {
+        SCOPED_TRACE(strip.innermost);
+        const int outermost = strip.innermost + 99 * strip.outward;
+        EXPECT_EQ(pixel(strip.innermost, 20), kHpGreen);
+        EXPECT_EQ(pixel(outermost, 20), kHpGreen);
+        EXPECT_NE(pixel(strip.innermost - strip.outward, 20), kHpGreen) << "the frame's inner side";
+        EXPECT_NE(pixel(outermost + strip.outward, 20), kHpGreen) << "the frame's outer side";
+    }
+    screenshot("status_strips");
+}
+
 // The share of the visible pixels of the picture's cell that the screen shows unchanged at the
 // picture's place (those off the screen aside).
 double ShareShown(const Canvas& screen, const EffectPicture& picture) {
@@ -313,8 +332,9 @@ TEST_F(BattleScreenTest, EveryActShowsItsCellWhereTheBattlePlacesIt) {
         ASSERT_TRUE(order(c.label));
         int shown = 0;
         for (int f = 0; f < 200 && battle().unit(0, 0).action == c.code; ++f) {
-            const EffectPicture picture = battle().side(0).pictures[0];
             t.runFrames();
+            // Shown in the frame that placed it.
+            const EffectPicture picture = battle().side(0).pictures[0];
             if (picture.picture != c.picture) continue;
             ++shown;
             // The names and gauges drawn over the field afterwards hide a little of it.
@@ -410,10 +430,11 @@ TEST_F(BattleScreenTest, ArrowsAreDrawnInFlightAndWhereTheyFall) {
     int landed = 0;
     bool shot = false;
     for (int f = 0; f < 60; ++f) {
-        const BattleSide before = battle().side(0);
         t.runFrames();
+        // Drawn in the frame that loosed or moved them.
+        const BattleSide& now = battle().side(0);
         for (int i = 0; i < 100; ++i) {
-            for (const Arrow& a : {before.arrows[i], before.landedArrows[i]}) {
+            for (const Arrow& a : {now.arrows[i], now.landedArrows[i]}) {
                 if (a.power <= 0) continue;
                 const int rise = a.frame <= 8 ? -5 : a.frame <= 13 ? 0 : 5;
                 ++arrows;

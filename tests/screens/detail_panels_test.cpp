@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "panel_fixture.h"
 #include "screens/equipment_panel.h"
 #include "screens/general_panel.h"
@@ -21,6 +23,7 @@ using testing::TextAt;
 constexpr int kHanger = 21;
 constexpr int kLongSword = 24;  // 80 gold
 constexpr int kGreenDragon = 210;
+constexpr int kBrownWarhorse = 201;
 constexpr int kTop = 85;  // the army panel's place
 
 // The editable general and soldier panels of the army panel, with the equipment panel and
@@ -94,16 +97,34 @@ TEST_F(DetailPanelsTest, TheFirstArrowExchangesTheFirstAndThirdSkillsAndTheNameR
     EXPECT_EQ(renameAsked, kGeneral);
 }
 
-TEST_F(DetailPanelsTest, ADragonLetsNineSoldiersFight) {
-    world().generals.equip(kGeneral, kMount, kGreenDragon);
+// The soldiers' own mount decides how many of them fight, as in battle; the general's does not.
+TEST_F(DetailPanelsTest, TheSoldiersMountDecidesHowManyOfThemFight) {
+    struct Case {
+        int generalMount;
+        int soldiersMount;
+        int soldiers;
+        const char* fighting;
+    };
+    const Case cases[] = {
+        {0, 0, 25, "25"},
+        {kGreenDragon, 0, 15, "15"},
+        {0, kGreenDragon, 15, "9"},
+        {0, kBrownWarhorse, 25, "20"},
+        {kGreenDragon, kBrownWarhorse, 15, "15"},
+    };
     general().stats[kCommand] = 30;
-    world().soldiers.clearRow(kGeneral);
-    world().soldiers.refill(kGeneral, 15);
-    ASSERT_EQ(world().soldiers.count(kGeneral), 15);
-    t.moveMouse(500, kTop + 20);
-    t.runFrames();
-    EXPECT_TRUE(Shows(t, "戦闘に参加する兵士（　騎）のＨＰを表示しています。"));
-    EXPECT_EQ(TextAt(t, 197 - 8, 60), "9");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fighting);
+        general().equipment[kMount] = static_cast<uint8_t>(c.generalMount);
+        world().soldiers.clearRow(kGeneral);
+        world().soldiers.refill(kGeneral, c.soldiers);
+        world().soldiers.setItem(kGeneral, kMount, c.soldiersMount);
+        ASSERT_EQ(world().soldiers.count(kGeneral), c.soldiers);
+        t.moveMouse(500, kTop + 20);
+        t.runFrames();
+        EXPECT_TRUE(Shows(t, "戦闘に参加する兵士（　騎）のＨＰを表示しています。"));
+        EXPECT_EQ(TextAt(t, 197 - 8 * static_cast<int>(std::strlen(c.fighting)), 60), c.fighting);
+    }
 }
 
 TEST_F(DetailPanelsTest, TheSoldierShopChargesPerSoldierAndTakesTheOldItemsBack) {

@@ -54,13 +54,17 @@ protected:
 TEST_F(FileChooserTest, ListsFoldersThenDatFilesAndWalksUpAndIntoFolders) {
     put("b.dat");
     put("A.DAT");
+    put("c.data");  // an export keeps an extension that begins with ".dat"
+    put("d.Dat2");
     put("notes.txt");
+    put("e.dat.txt");
+    put("fdat");
     put(".hidden.dat");
     put("Old/inner.dat");
     fs::create_directories(saveDir() + "/Empty");
     open(FileChooser::Purpose::Open);
     EXPECT_EQ(layer(), Layer::Choice);
-    EXPECT_EQ(rows(), (std::vector<std::string>{"..", "Empty/", "Old/", "A.DAT", "b.dat"}));
+    EXPECT_EQ(rows(), (std::vector<std::string>{"..", "Empty/", "Old/", "A.DAT", "b.dat", "c.data", "d.Dat2"}));
     EXPECT_TRUE(Shows(t, Utf8ToSjis(fs::path(saveDir()).lexically_normal().string())));
 
     ASSERT_TRUE(ClickButton(t, "Old/"));

@@ -168,5 +168,32 @@ TEST_F(IntermissionTest, FinishingGoesToTheWorldMapAndCountsTheFieldedGeneralsOn
     EXPECT_EQ(world().campaign.stage, 2);
 }
 
+TEST_F(IntermissionTest, AllToStandbyLeavesOnlyTheCommanderInAnArmy) {
+    World& w = world();
+    GeneralDraft draft;
+    draft.name = "ミラ";
+    const int withCommander = CreateGeneral(w, t.game().random(), draft, Posting::kJoinArmy, 1, 1);
+    draft.name = "ボルグ";
+    const int withSecond = CreateGeneral(w, t.game().random(), draft, Posting::kJoinArmy, 2, 1);
+    enterAfterStage(1);
+    ASSERT_EQ(w.armies.platoonCount(w.territories.armyAt(1, 0)), 2);
+    ASSERT_EQ(w.armies.platoonCount(w.territories.armyAt(1, 1)), 2);
+    EXPECT_EQ(FindButton(t, "全員待機"), nullptr) << "it belongs to the formation panel";
+    ASSERT_TRUE(ClickButton(t, "部隊編制"));
+    t.runFrames();
+    ASSERT_TRUE(HoverButton(t, "全員待機"));
+    EXPECT_EQ(TextAt(t, 145, 10), "王の小隊以外の全小隊を待機欄へ移動させます。");
+    ASSERT_TRUE(ClickButton(t, "全員待機"));
+
+    const int commandersArmy = w.territories.armyAt(1, 0);
+    EXPECT_EQ(w.armies.leaderAt(commandersArmy, 0), 1);
+    EXPECT_EQ(w.armies.platoonCount(commandersArmy), 1);
+    EXPECT_EQ(w.territories.armyAt(1, 1), 0) << "the other army went with its generals";
+    for (int g : {2, 3, withCommander, withSecond}) EXPECT_EQ(w.generals.at(g).standbyOrder, g) << g;
+    t.runFrames();
+    EXPECT_EQ(TextAt(t, 60 * 2 + 25, 265), "トール") << "each at the place of his own number";
+    testing::KeepScreenshot(t, "formation_all_to_standby");
+}
+
 }  // namespace
 }  // namespace zk

@@ -129,6 +129,35 @@ TEST_F(StrategyHudTest, AHireIsShapedInTheCreationScreenAndLeadsANewArmy) {
     EXPECT_EQ(world().campaign.hireLevelTally, 1);
 }
 
+// The experience is paid to the platoons the army had when the hire was decided: a
+// single-platoon army shows one change panel for its leader, not a row for the new hire.
+TEST_F(StrategyHudTest, AHireIntoASinglePlatoonArmyPaysItsOneLeader) {
+    world().armies.removePlatoon(army(), 1);
+    world().generals.setStandbyOrder(second, 2);
+    t.runFrames();
+    ASSERT_TRUE(ClickButton(t, "雇用"));
+    t.runFrames();
+    t.clickAt(25 + 70, 110 + 10);  // the whole army
+    t.runFrames();
+    ASSERT_TRUE(ClickButton(t, "決定"));
+    t.runFrames();
+    ASSERT_TRUE(ClickButton(t, "ランダム男性"));
+    t.runFrames();
+    ASSERT_TRUE(ClickButton(t, "人間"));
+    t.runFrames();
+    ASSERT_TRUE(ClickButton(t, "部隊に配属"));
+    t.runFrames();
+    t.clickAt(320, 240);  // 雇用しました
+    t.runFrames();
+    const int hired = world().armies.leaderAt(army(), 1);
+    ASSERT_NE(hired, 0);
+    EXPECT_TRUE(Shows(t, "経 験 値"));
+    EXPECT_EQ(TextAt(t, 250, 240), "経 験 値") << "one leader's change panel";
+    EXPECT_FALSE(Shows(t, world().generals.name(hired)));
+    acknowledgePanels();
+    EXPECT_EQ(world().generals.at(kCommander).ready, 0);
+}
+
 TEST_F(StrategyHudTest, ABoughtWeaponIsPutInAGeneralsHandFromTheArmyPanel) {
     const int weapon = world().territories.stockAt(1, StockList::kWeapon, 0);
     ASSERT_NE(weapon, 0);
@@ -294,6 +323,38 @@ TEST_F(StrategyHudTest, WithAutosaveOnTheMenuSavesBeforeItLeavesTheGame) {
     t.runFrames();
     ASSERT_TRUE(ClickButton(t, "タイトルへ"));
     EXPECT_TRUE(std::filesystem::exists(file)) << "leaving for the title keeps the running game";
+}
+
+// The system menu opens only during the player's orders, so leaving the game from it, by its
+// "ゲーム終了" or by the window's close box, is a normal end: the game is kept in its slot.
+TEST_F(StrategyHudTest, QuittingWhileTheSystemMenuIsOpenEndsTheGameNormally) {
+    world().campaign.autosave = 1;
+    world().campaign.saveSlot = 3;
+    const std::string file = fileOfSlot(3);
+    ASSERT_TRUE(t.game().saves().save(3));
+
+    ASSERT_TRUE(ClickButton(t, "システム"));
+    t.runFrames();
+    t.platform().queueAnswer(false);
+    ASSERT_TRUE(ClickButton(t, "ゲーム終了"));
+    ASSERT_EQ(t.platform().questions().size(), 1u);
+    EXPECT_EQ(t.platform().questions()[0], "【○】正常終了しますか？");
+    EXPECT_FALSE(t.loop().closed());
+    t.runFrames();
+    EXPECT_EQ(layer(), Layer::Screen) << "the menu closed to the map's top level";
+    EXPECT_EQ(FindButton(t, "ゲーム終了"), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(file));
+
+    ASSERT_TRUE(ClickButton(t, "システム"));
+    t.runFrames();
+    std::filesystem::remove(file);
+    t.platform().queueAnswer(true);
+    t.platform().push({InputKind::Close, 0, 0});
+    t.runFrames();
+    ASSERT_EQ(t.platform().questions().size(), 2u);
+    EXPECT_EQ(t.platform().questions()[1], "【○】正常終了しますか？");
+    EXPECT_TRUE(t.loop().closed());
+    EXPECT_TRUE(std::filesystem::exists(file)) << "a normal end saves the game";
 }
 
 }  // namespace

@@ -109,6 +109,7 @@ TEST_F(SystemMenuTest, WithAutosaveOnSavingIsGreyAndAutosaveCannotComeBack) {
 
 TEST_F(SystemMenuTest, SavingAndLoadingThroughTheSlotLists) {
     world().campaign.autosave = 0;
+    world().campaign.stage = 3;
     world().funds.set(1234);
     t.runFrames();
     ASSERT_TRUE(ClickButton(t, "セ ー ブ"));
@@ -121,17 +122,25 @@ TEST_F(SystemMenuTest, SavingAndLoadingThroughTheSlotLists) {
     EXPECT_FALSE(stillOpen);
 
     world().funds.set(5);
+    world().campaign.stage = 1;
     menu.open();
     t.runFrames();
     ASSERT_TRUE(ClickButton(t, "ロ ー ド"));
     t.runFrames();
     EXPECT_TRUE(Shows(t, "ロード領域を選択してください。"));
     t.clickAt(100, 220);  // slot 2 holds no game: its line does not answer
-    EXPECT_EQ(world().funds.get(), 5);
+    EXPECT_FALSE(t.game().scenes().transitionInProgress());
     t.clickAt(100, 200);
+    EXPECT_TRUE(t.game().scenes().transitionInProgress()) << "the map goes through a fade";
+    EXPECT_EQ(world().funds.get(), 5) << "the game is read behind the black screen";
+    t.audio().clearLog();
+    t.finishTransition();
     EXPECT_EQ(world().funds.get(), 1234);
     EXPECT_FALSE(stillOpen);
-    EXPECT_TRUE(t.game().scenes().transitionInProgress()) << "the map comes back through a fade";
+    EXPECT_EQ(t.game().screens().menuLayer.value, Layer::Screen);
+    bool opened = false;
+    for (const std::string& line : t.audio().log()) opened = opened || line.find("World3.mid") != std::string::npos;
+    EXPECT_TRUE(opened) << "the map comes back with the loaded stage's music";
 }
 
 // Exports and imports go through the game's file chooser, which starts in the Save folder.
@@ -159,16 +168,34 @@ TEST_F(SystemMenuTest, ExportingAndImportingThroughTheFileChooser) {
     world().funds.set(5);
     openChooser("ロ ー ド");
     ASSERT_TRUE(ClickButton(t, "Auto.dat"));
+    t.finishTransition();
     t.runFrames();
-    EXPECT_TRUE(Shows(t, "ロードに失敗しました。"));
+    EXPECT_TRUE(Shows(t, "ロードに失敗しました。")) << "told once the map is back";
     EXPECT_EQ(world().funds.get(), 5);
     t.clickAt(5, 5);
     openChooser("ロ ー ド");
     ASSERT_TRUE(ClickButton(t, "My.dat"));
+    EXPECT_TRUE(t.game().scenes().transitionInProgress()) << "the map comes back through a fade";
+    t.finishTransition();
     EXPECT_EQ(world().funds.get(), 1234);
     EXPECT_EQ(world().campaign.saveSlot, -1);
     EXPECT_FALSE(stillOpen);
-    EXPECT_TRUE(t.game().scenes().transitionInProgress()) << "the map comes back through a fade";
+}
+
+TEST_F(SystemMenuTest, AnExportNamedWithALongerDatExtensionLoadsBack) {
+    world().campaign.autosave = 0;
+    world().funds.set(4321);
+    t.platform().queueFile("Save/Game.data");
+    t.runFrames();
+    openChooser("セ ー ブ");
+    EXPECT_TRUE(Shows(t, "セーブしました。"));
+    EXPECT_TRUE(std::filesystem::exists(t.programDir() + "/Save/Game.data")) << "kept as it was named";
+    t.clickAt(5, 5);
+    world().funds.set(5);
+    openChooser("ロ ー ド");
+    ASSERT_TRUE(ClickButton(t, "Game.data"));
+    t.finishTransition();
+    EXPECT_EQ(world().funds.get(), 4321);
 }
 
 TEST_F(SystemMenuTest, AnExportThatCannotBeWrittenSaysSo) {
@@ -182,6 +209,11 @@ TEST_F(SystemMenuTest, AnExportThatCannotBeWrittenSaysSo) {
 TEST_F(SystemMenuTest, TitleQuitAndARightClick) {
     ASSERT_TRUE(ClickButton(t, "ゲーム終了"));
     EXPECT_EQ(t.platform().questions().size(), 1u) << "the game asks before it ends";
+    EXPECT_FALSE(stillOpen) << "from the map's top level";
+    EXPECT_EQ(t.game().screens().menuLayer.value, Layer::Screen);
+
+    menu.open();
+    t.runFrames();
     t.rightClick();
     EXPECT_FALSE(stillOpen);
     EXPECT_EQ(t.game().screens().menuLayer.value, Layer::Screen);

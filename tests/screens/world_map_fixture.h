@@ -64,10 +64,7 @@ protected:
     void clickPlatoon(int slot, int platoon) { t.clickAt(175 + 150 * platoon + 70, 110 + 20 * slot + 10); }
 
     // Keeps a picture of the screen for a person to look at, when asked for one.
-    void keepScreenshot(const char* name) {
-        if (const char* folder = std::getenv("ZK_SCREENSHOTS"))
-            SavePictureFile(t.game().backBuffer(), std::string(folder) + "/" + name + ".png");
-    }
+    void keepScreenshot(const char* name) { KeepScreenshot(t, name); }
 
     static constexpr int kCommander = 1;
     TestGame t;

@@ -3,7 +3,10 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <fstream>
+
+#include "core/image_file.h"
 
 namespace zk::testing {
 
@@ -53,6 +56,11 @@ void TestGame::rightClick() {
 void WriteFile(const std::string& path, const std::string& bytes) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+void KeepScreenshot(TestGame& t, const std::string& name) {
+    if (const char* folder = std::getenv("ZK_SCREENSHOTS"))
+        SavePictureFile(t.game().backBuffer(), std::string(folder) + "/" + name + ".png");
 }
 
 }  // namespace zk::testing

@@ -56,6 +56,10 @@ private:
     std::unique_ptr<TestFrameLoop> loop_;
 };
 
+// With ZK_SCREENSHOTS naming a folder, keeps the last frame there as name.png for a person
+// to look at.
+void KeepScreenshot(TestGame& t, const std::string& name);
+
 // Writes a file (creating its folders) under a program folder.
 void WriteFile(const std::string& path, const std::string& bytes);
 

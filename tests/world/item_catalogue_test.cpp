@@ -295,7 +295,6 @@ TEST_F(ItemUseTest, HealingGoodsHealTheGeneralAndOnlyHisStandingSoldiers) {
     EXPECT_EQ(world.soldiers.hpAt(g, 0), 40);
     EXPECT_EQ(world.soldiers.hpAt(g, 1), 0);
     EXPECT_EQ(world.soldiers.hpAt(g, 2), soldierMax);
-    EXPECT_EQ(events.sounds, std::vector<int>{NumberOf(SoundEffect::Power)});
 
     general(g).mp = 0;
     general(g).hp = 0;
