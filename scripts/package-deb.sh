@@ -20,7 +20,8 @@ deb="dist/zarukmoa_${version}_${arch}.deb"
 umask 022
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-root="$work/root"
+# The layout of a Debian source tree, where dpkg-shlibdeps expects a package's files.
+root="$work/src/debian/zarukmoa"
 DESTDIR="$root" cmake --install build --prefix /usr >/dev/null
 strip --strip-unneeded --remove-section=.comment --remove-section=.note "$root/usr/games/zarukmoa"
 gzip -9n "$root/usr/share/man/man6/zarukmoa.6"
@@ -29,10 +30,9 @@ mkdir -p "$doc"
 cp packaging/copyright "$doc/copyright"
 gzip -9n <packaging/changelog >"$doc/changelog.gz"
 
-# dpkg-shlibdeps reads the package's name from a debian/control of its own.
-mkdir -p "$work/src/debian"
+# dpkg-shlibdeps reads the package's name from the tree's debian/control.
 printf 'Source: zarukmoa\n\nPackage: zarukmoa\nArchitecture: any\n' >"$work/src/debian/control"
-shlibs=$(cd "$work/src" && dpkg-shlibdeps -O --warnings=0 "$root/usr/games/zarukmoa" | sed -n 's/^shlibs:Depends=//p')
+shlibs=$(cd "$work/src" && dpkg-shlibdeps -O "$root/usr/games/zarukmoa" | sed -n 's/^shlibs:Depends=//p')
 
 mkdir -p "$root/DEBIAN"
 (cd "$root" && find usr -type f -print0 | sort -z | xargs -0 md5sum) >"$root/DEBIAN/md5sums"
