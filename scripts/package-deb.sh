@@ -30,11 +30,12 @@ mkdir -p "$doc"
 cp packaging/copyright "$doc/copyright"
 gzip -9n <packaging/changelog >"$doc/changelog.gz"
 
-# dpkg-shlibdeps reads the package's name from the tree's debian/control.
+# dpkg-shlibdeps reads the package's name from the tree's debian/control, and knows the
+# package's root by its DEBIAN folder.
+mkdir -p "$root/DEBIAN"
 printf 'Source: zarukmoa\n\nPackage: zarukmoa\nArchitecture: any\n' >"$work/src/debian/control"
 shlibs=$(cd "$work/src" && dpkg-shlibdeps -O "$root/usr/games/zarukmoa" | sed -n 's/^shlibs:Depends=//p')
 
-mkdir -p "$root/DEBIAN"
 (cd "$root" && find usr -type f -print0 | sort -z | xargs -0 md5sum) >"$root/DEBIAN/md5sums"
 cat >"$root/DEBIAN/control" <<CONTROL
 Package: zarukmoa
