@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game and its tests need; silent when all are present.
+# With --packaging also what building and checking the installed game and its Debian
+# package takes (scripts/package-deb.sh, scripts/test-install.sh).
 set -euo pipefail
 packages=(g++ cmake make pkg-config libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev
           timgm6mb-soundfont unifont xfonts-shinonome zlib1g-dev libstb-dev libgtest-dev libgmock-dev
           libbenchmark-dev ccache libclang-rt-14-dev)
+if [ "${1:-}" = --packaging ]; then
+  packages+=(dpkg-dev lintian desktop-file-utils appstream)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

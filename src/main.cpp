@@ -69,13 +69,21 @@ constexpr char kUsage[] =
     "  <frame> answer yes|no         the answer to the next question\n"
     "  <frame> text <utf-8 text>     what the next name entry types\n"
     "  <frame> file <path>           the answer to the next file choice (a relative path\n"
-    "                                counts from the game's folder); a save still asks\n"
-    "                                before it overwrites\n"
+    "                                counts from the folder that holds Save); a save still\n"
+    "                                asks before it overwrites\n"
     "  <frame> click <label>         waits until the button is drawn, enabled and live, and\n"
     "                                clicks it\n"
     "  <frame> expect <text>         waits until the text is drawn (or a button shows it)\n"
     "click and expect wait at most 250 frames; labels match with or without padding blanks.\n"
     "Questions the game asked are printed as 'question: ...'.\n"
+    "\n"
+    "Files: the game reads its pictures, music and sounds from the first Scenario folder it\n"
+    "finds: in the current folder, beside the program, then in the share folder installed\n"
+    "with it (../share/games/zarukmoa from the program's folder). Its saves go to Save\n"
+    "beside that Scenario, except for the installed one, which is not the player's to\n"
+    "write: then they go to zarukmoa/Save in the user's data folder ($XDG_DATA_HOME, or\n"
+    "~/.local/share when that is not set), made at the first save. The title's slots and\n"
+    "the file chooser start in that Save folder.\n"
     "\n"
     "Exit status: 0 done; 1 the window or the screenshot failed; 2 a bad command line or\n"
     "input script; 3 a click or expect line waited in vain (the screen is printed).\n"
@@ -220,9 +228,9 @@ void StartNewGame(zk::Game& game) {
 
 // Saves a new game over and over, telling each save before and after, so that a test can kill
 // the program at any moment and know which files it may find.
-int runSaveLoop(long saves, const std::string& programDir) {
+int runSaveLoop(long saves, const zk::GameFolders& folders) {
     zk::HeadlessPlatform platform;
-    zk::Game game(platform, programDir);
+    zk::Game game(platform, folders);
     StartNewGame(game);
     for (long n = 0; n < saves; ++n) {
         const int slot = static_cast<int>(n % zk::SaveManager::kSlotCount);
@@ -241,15 +249,15 @@ int runSaveLoop(long saves, const std::string& programDir) {
     return 0;
 }
 
-int runHeadless(const Options& options, const std::string& programDir) {
-    if (options.saveLoop > 0) return runSaveLoop(options.saveLoop, programDir);
+int runHeadless(const Options& options, const zk::GameFolders& folders) {
+    if (options.saveLoop > 0) return runSaveLoop(options.saveLoop, folders);
     zk::HeadlessPlatform platform;
     platform.setClockBase(static_cast<uint32_t>(options.clock));
     if (!options.input.empty()) {
         const int status = loadScript(options.input, platform);
         if (status >= 0) return status;
     }
-    zk::Game game(platform, programDir);
+    zk::Game game(platform, folders);
     zk::GameScriptScreen screen(game);
     platform.setScreen(&screen);
     zk::FrameLoop loop(game);
@@ -276,7 +284,7 @@ int runHeadless(const Options& options, const std::string& programDir) {
     return status;
 }
 
-int runWindow(const Options& options, const std::string& programDir) {
+int runWindow(const Options& options, const zk::GameFolders& folders) {
     zk::InstanceLock lock;
     if (!lock.acquired()) return 0;  // another copy is running: leave quietly
     zk::SdlPlatform platform(static_cast<int>(options.scale));
@@ -287,7 +295,7 @@ int runWindow(const Options& options, const std::string& programDir) {
     if (platform.scale() < options.scale)
         std::fprintf(stderr, "zarukmoa: --scale %ld does not fit the desktop; using %d\n", options.scale,
                      platform.scale());
-    zk::Game game(platform, programDir);
+    zk::Game game(platform, folders);
     zk::FrameLoop loop(game);
     while (!loop.closed()) loop.step();
     return 0;
@@ -299,7 +307,7 @@ int main(int argc, char** argv) {
     Options options;
     const int status = parseOptions(argc, argv, options);
     if (status >= 0) return status;
-    const std::string programDir = zk::FindProgramDir(argv[0]);
+    const zk::GameFolders folders = zk::FindGameFolders(argv[0]);
     if (options.autoplay) {
         zk::AutoplayOptions autoplay;
         autoplay.seed = static_cast<uint32_t>(options.seed);
@@ -310,7 +318,7 @@ int main(int argc, char** argv) {
         // The seed fixes the local time the game's chance starts from, and the player's own.
         zk::HeadlessPlatform platform;
         platform.setClockBase(autoplay.seed);
-        return zk::RunAutoplay(platform, autoplay, programDir, stdout, stderr);
+        return zk::RunAutoplay(platform, autoplay, folders, stdout, stderr);
     }
-    return options.headless ? runHeadless(options, programDir) : runWindow(options, programDir);
+    return options.headless ? runHeadless(options, folders) : runWindow(options, folders);
 }

@@ -24,27 +24,25 @@ constexpr bool kCheckInvariants = true;
 constexpr bool kCheckInvariants = false;
 #endif
 
-// A program folder of the run's own, so that parallel runs never share save files; the
-// pictures and music are reached through a link to the real folder's.
-class ScratchProgramDir {
+// A save folder of the run's own, so that parallel runs never share save files. It lies
+// inside the save folder in use, so that an automatic game writes nowhere a player's would not.
+class ScratchSaveDir {
 public:
-    ScratchProgramDir(const std::string& programDir, uint32_t seed) {
+    ScratchSaveDir(const std::string& saveDir, uint32_t seed) {
         std::error_code error;
+        fs::create_directories(saveDir, error);
         for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
-            const fs::path candidate = fs::temp_directory_path(error) /
-                                       ("zarukmoa-autoplay-" + std::to_string(seed) + "-" + std::to_string(attempt));
+            const fs::path candidate =
+                fs::path(saveDir) / ("autoplay-" + std::to_string(seed) + "-" + std::to_string(attempt));
             if (fs::create_directory(candidate, error)) path_ = candidate;
         }
-        if (path_.empty()) return;
-        const fs::path scenario = fs::path(programDir) / "Scenario";
-        if (fs::is_directory(scenario, error)) fs::create_directory_symlink(fs::absolute(scenario, error), path_ / "Scenario", error);
     }
-    ~ScratchProgramDir() {
+    ~ScratchSaveDir() {
         std::error_code error;
-        if (!path_.empty()) fs::remove_all(path_, error);  // removes the link, not what it points at
+        if (!path_.empty()) fs::remove_all(path_, error);
     }
-    ScratchProgramDir(const ScratchProgramDir&) = delete;
-    ScratchProgramDir& operator=(const ScratchProgramDir&) = delete;
+    ScratchSaveDir(const ScratchSaveDir&) = delete;
+    ScratchSaveDir& operator=(const ScratchSaveDir&) = delete;
 
     bool ready() const { return !path_.empty(); }
     std::string path() const { return path_.string(); }
@@ -77,14 +75,14 @@ SeenScreen LookAt(Game& game) {
     return seen;
 }
 
-int RunAutoplay(Platform& platform, const AutoplayOptions& options, const std::string& programDir, std::FILE* out,
+int RunAutoplay(Platform& platform, const AutoplayOptions& options, const GameFolders& folders, std::FILE* out,
                 std::FILE* err) {
-    ScratchProgramDir folder(programDir, options.seed);
-    if (!folder.ready()) {
-        std::fprintf(err, "zarukmoa: cannot make a scratch folder for the automatic game\n");
+    ScratchSaveDir scratch(folders.saves, options.seed);
+    if (!scratch.ready()) {
+        std::fprintf(err, "zarukmoa: cannot make a scratch folder for the automatic game in %s\n", folders.saves.c_str());
         return 1;
     }
-    auto game = std::make_unique<Game>(platform, folder.path());
+    auto game = std::make_unique<Game>(platform, GameFolders(folders.data, scratch.path()));
     FrameLoop loop(*game);
     AutoPlayer player(options.seed, options.goal);
 

@@ -26,15 +26,17 @@ inline constexpr int kAutoplayGameOver = 6;
 inline constexpr int kAutoplayOutOfFrames = 7;
 
 class Game;
+struct GameFolders;
 class Platform;
 
 // What the last frame showed a player: its buttons, which of them take a click, and its texts.
 SeenScreen LookAt(Game& game);
 
 // Plays a new game on the platform (a headless one whose clock the seed has set, for the
-// same game from the same seed) in a scratch program folder beside programDir's pictures and
-// music, writing the event lines and the summary to out and problems to err.
-int RunAutoplay(Platform& platform, const AutoplayOptions& options, const std::string& programDir, std::FILE* out,
+// same game from the same seed) with the pictures and music of folders.data and a scratch save
+// folder of its own inside folders.saves, writing the event lines and the summary to out and
+// problems to err.
+int RunAutoplay(Platform& platform, const AutoplayOptions& options, const GameFolders& folders, std::FILE* out,
                 std::FILE* err);
 
 }  // namespace zk

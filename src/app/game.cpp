@@ -9,10 +9,10 @@
 
 namespace zk {
 
-Game::Game(Platform& platform, std::string programDir, std::unique_ptr<SaveManager> saves)
+Game::Game(Platform& platform, GameFolders folders, std::unique_ptr<SaveManager> saves)
     : platform_(platform),
-      programDir_(std::move(programDir)),
-      scenarioDir_(programDir_ + "/Scenario/Master"),
+      folders_(std::move(folders)),
+      scenarioDir_(folders_.data + "/Scenario/Master"),
       random_(platform) {
     backBuffer_.setTextColour(colours::kText);
     backBuffer_.fill(colours::kBlack);
@@ -22,7 +22,7 @@ Game::Game(Platform& platform, std::string programDir, std::unique_ptr<SaveManag
     scenes_ = std::make_unique<SceneManager>(*this);
     mouse_ = std::make_unique<MouseState>(*sound_, *scenes_);
     toolkit_ = std::make_unique<Toolkit>(backBuffer_, uiRecord_, ToolkitInput{*mouse_, menuLayer_, *scenes_, *sound_});
-    saves_ = saves ? std::move(saves) : std::make_unique<SaveManager>(programDir_);
+    saves_ = saves ? std::move(saves) : std::make_unique<SaveManager>(folders_.saves);
     battle_ = std::make_unique<Battle>(world_, random_);
     sprites_ = std::make_unique<SpriteSet>(world_, backBuffer_);
     renameDialog_ = std::make_unique<RenameDialog>(platform_, flags_);
@@ -32,7 +32,7 @@ Game::Game(Platform& platform, std::string programDir, std::unique_ptr<SaveManag
 
     context_.reset(new ScreenContext{backBuffer_, *toolkit_, *mouse_, menuLayer_, *scenes_, *sound_, *display_,
                                      *saves_, *sprites_, world_, random_, flags_, *battle_,
-                                     platform_, programDir_, scenarioDir_});
+                                     platform_, folders_.saves, scenarioDir_});
     ScreenContext& context = *context_;
     auto registerScreen = [this](Scene scene, std::unique_ptr<Screen> screen) {
         screenOf_[static_cast<size_t>(scene)] = screen.get();

@@ -10,6 +10,7 @@
 #include "core/random.h"
 #include "flow/save_manager.h"
 #include "platform/display_mode.h"
+#include "platform/game_folders.h"
 #include "platform/platform.h"
 #include "screens/screen.h"
 #include "screens/screen_context.h"
@@ -53,16 +54,15 @@ private:
 // nothing here is global.
 class Game {
 public:
-    // programDir holds "Save" and "Scenario/Master". saves may replace the save manager
-    // (tests use a stand-in); null builds the real one.
-    Game(Platform& platform, std::string programDir, std::unique_ptr<SaveManager> saves = nullptr);
+    // saves may replace the save manager (tests use a stand-in); null builds the real one.
+    Game(Platform& platform, GameFolders folders, std::unique_ptr<SaveManager> saves = nullptr);
     // Deletes the long-lived objects in creation order.
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
     Platform& platform() { return platform_; }
-    const std::string& programDir() const { return programDir_; }
+    const GameFolders& folders() const { return folders_; }
     const std::string& scenarioDir() const { return scenarioDir_; }
     Canvas& backBuffer() { return backBuffer_; }
     UiRecord& uiRecord() { return uiRecord_; }
@@ -89,7 +89,7 @@ public:
 
 private:
     Platform& platform_;
-    std::string programDir_;
+    GameFolders folders_;
     std::string scenarioDir_;
     Canvas backBuffer_;
     UiRecord uiRecord_;

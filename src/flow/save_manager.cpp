@@ -21,7 +21,7 @@ bool SaveManager::save(int slot) {
     const std::string file = slotFile(slot);
     if (file.empty()) return false;
     std::error_code error;
-    std::filesystem::create_directories(programDir_ + "/Save", error);
+    std::filesystem::create_directories(saveDir_ + "/Save", error);
     return writeGame(slotPath(slot));
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The five save slots "Save/Save1.dat" to "Save/Save5.dat" under the program folder, files
+// The five save slots "Save/Save1.dat" to "Save/Save5.dat" under the save folder, files
 // of the player's choosing, and the summaries the slot lists show.
 #include <array>
 #include <cstddef>
@@ -14,7 +14,8 @@ class SaveManager {
 public:
     static constexpr int kSlotCount = 5;
 
-    explicit SaveManager(std::string programDir) : programDir_(std::move(programDir)) {}
+    // saveDir is the folder that holds "Save".
+    explicit SaveManager(std::string saveDir) : saveDir_(std::move(saveDir)) {}
     virtual ~SaveManager() = default;
     SaveManager(const SaveManager&) = delete;
     SaveManager& operator=(const SaveManager&) = delete;
@@ -60,15 +61,12 @@ public:
     // Lets tests cut every following write off after this many bytes.
     void failWritesAfter(size_t bytes) { failAfter_ = bytes; }
 
-protected:
-    const std::string& programDir() const { return programDir_; }
-
 private:
     bool writeGame(const std::string& path);
     bool loadFile(const std::string& path, int origin);
-    std::string slotPath(int slot) const { return programDir_ + "/" + slotFile(slot); }
+    std::string slotPath(int slot) const { return saveDir_ + "/" + slotFile(slot); }
 
-    std::string programDir_;
+    std::string saveDir_;
     World* world_ = nullptr;
     SoundSettingsBlock* sound_ = nullptr;
     std::array<SaveSummary, kSlotCount> summaries_{};

@@ -85,9 +85,9 @@ void FileChooser::open(Purpose purpose) {
     std::error_code error;
     if (folder_.empty()) {
         // The slots' folder is the natural home of exported games too; a save would make it.
-        const fs::path saves = fs::path(context_.programDir) / "Save";
+        const fs::path saves = fs::path(context_.saveDir) / "Save";
         fs::create_directories(saves, error);
-        folder_ = fs::absolute(fs::is_directory(saves, error) ? saves : fs::path(context_.programDir), error)
+        folder_ = fs::absolute(fs::is_directory(saves, error) ? saves : fs::path(context_.saveDir), error)
                       .lexically_normal();
         if (!folder_.has_filename() && folder_.has_relative_path()) folder_ = folder_.parent_path();
     }
@@ -96,7 +96,7 @@ void FileChooser::open(Purpose purpose) {
     std::string answer;
     if (context_.platform.takeFileAnswer(answer)) {
         const fs::path file(answer);
-        take(file.is_absolute() ? file : fs::path(context_.programDir) / file);
+        take(file.is_absolute() ? file : fs::path(context_.saveDir) / file);
     }
 }
 

@@ -44,7 +44,7 @@ TEST(CommandLine, HelpListsBothModesAndBadOptionsAreNamed) {
     EXPECT_EQ(help.status, 0);
     for (const char* part : {"--scale N", "--headless", "--frames N", "--input FILE", "--screenshot", "--clock MS",
                              "--describe", "--save-loop N", "click <label>", "expect <text>", "+N", "played out",
-                             "--autoplay", "--seed N", "--until EVENT"})
+                             "--autoplay", "--seed N", "--until EVENT", "XDG_DATA_HOME", "~/.local/share"})
         EXPECT_NE(help.out.find(part), std::string::npos) << part;
 
     const std::string dir = ::testing::TempDir();

@@ -11,7 +11,7 @@ struct FaceSpec;
 // Entry points of the drawing code, one per kind of asset.
 Image drawAreaTiles();        // 320 x 120: city, castle and facility in the eight owner colours
 Image drawFlag(int number);   // 1..20, 20 x 15
-Image drawIcon();             // 32 x 32
+Image drawIcon(int size = 32);  // size x size; 32 for the window, 16 to 256 for the desktop
 Image drawBorder(int frame);  // "Frame1".."Frame4" around the world map
 Image drawTitle(const Glyphs& glyphs);
 

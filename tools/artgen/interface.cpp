@@ -1,4 +1,5 @@
 // The frame around the world map, the window icon and the title picture.
+#include <algorithm>
 #include <cmath>
 
 #include "art.h"
@@ -60,23 +61,31 @@ Image drawBorder(int frame) {
     return img;
 }
 
-Image drawIcon() {
-    Image img(32, 32);
+Image drawIcon(int size) {
+    // Below the design size the strokes would vanish: the design is drawn and averaged down.
+    if (size < 32) return drawIcon(32).reduced(32 / size);
+    // Laid out on a 32 x 32 grid and scaled, with strokes and the outline growing alike.
+    const double k = size / 32.0;
+    const auto at = [k](double x, double y) { return Pt{x * k, y * k}; };
+    Image img(size, size);
     const Ramp blue(kPlayerBlue), steel(kSteel, 5, -0.6, 0.8);
-    Image shield(32, 32);
-    fillPolygon(shield, {{5, 4}, {27, 4}, {27, 16}, {16, 29}, {5, 16}}, kInk);
+    Image shield(size, size);
+    fillPolygon(shield, {at(5, 4), at(27, 4), at(27, 16), at(16, 29), at(5, 16)}, kInk);
     bevel(img, shield, kTrim);
-    Image field(32, 32);
-    fillPolygon(field, {{7, 6}, {25, 6}, {25, 15.5}, {16, 26}, {7, 15.5}}, kInk);
+    Image field(size, size);
+    fillPolygon(field, {at(7, 6), at(25, 6), at(25, 15.5), at(16, 26), at(7, 15.5)}, kInk);
     bevel(img, field, blue);
     // Two crossed swords over the shield.
     for (const int dir : {-1, 1}) {
-        const Pt hilt{16 - dir * 9.0, 25}, tip{16 + dir * 9.0, 4};
-        drawThickLine(img, hilt, tip, 2, steel[4]);
-        drawLine(img, {hilt.x + dir * 2.5 - 2, 21}, {hilt.x + dir * 2.5 + 2, 23}, kTrim[3]);
-        img.set(int(hilt.x), 26, kTrim[2]);
+        const double hilt = 16 - dir * 9.0;
+        drawThickLine(img, at(hilt, 25), at(16 + dir * 9.0, 4), 2 * k, steel[4]);
+        const Pt guardFrom = at(hilt + dir * 2.5 - 2, 21), guardTo = at(hilt + dir * 2.5 + 2, 23);
+        if (size == 32) drawLine(img, guardFrom, guardTo, kTrim[3]);
+        else drawThickLine(img, guardFrom, guardTo, 1.2 * k, kTrim[3]);
+        const int pommel = std::max(1, int(k));
+        fillRect(img, int(hilt * k), int(26 * k), pommel, pommel, kTrim[2]);
     }
-    outline(img);
+    for (int ring = 0; ring < std::max(1, int(k)); ++ring) outline(img);
     return img;
 }
 

@@ -2,7 +2,8 @@
 //
 //   artgen <build dir> <generated dir> <unifont .hex>
 //       Writes Scenario/Master/{Back,Face,Flag,Midi,Wave} beside the game in the build dir, the
-//       built-in bitmaps into <generated dir>/resources for inspection, and their table as
+//       desktop's icons as icons/hicolor/NxN/apps/org.zarukmoa.Senki.png there, the built-in
+//       bitmaps into <generated dir>/resources for inspection, and their table as
 //       <generated dir>/resources_data.cpp. Fails if any asset misses its size or layout.
 //
 // artpreview (preview_main.cpp) composes battle figures from the built-in sheets for a look.
@@ -22,6 +23,7 @@
 #include "glyphs.h"
 #include "music.h"
 #include "pictures.h"
+#include "png.h"
 #include "sheets.h"
 #include "sounds.h"
 #include "verify.h"
@@ -47,6 +49,20 @@ void addPicture(std::vector<Job>& jobs, const fs::path& path, const PictureSpec&
                 const std::string& embedAs = "") {
     jobs.push_back({path, [draw, painting] { return bmp(draw(), painting); }, [spec](std::span<const uint8_t> b) { return checkPicture(spec, b); },
                     embedAs, {}});
+}
+
+// The sizes desktops ask for, from a panel's 16 pixels to a software centre's 256.
+void addDesktopIcons(std::vector<Job>& jobs, const fs::path& theme) {
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        const std::string folder = std::to_string(size) + "x" + std::to_string(size);
+        const auto check = [size](std::span<const uint8_t> bytes) {
+            const std::optional<PngSize> found = pngSize(bytes);
+            if (!found) return std::vector<std::string>{"is not a PNG"};
+            if (found->width != size || found->height != size) return std::vector<std::string>{"is not " + std::to_string(size) + " pixels square"};
+            return std::vector<std::string>{};
+        };
+        jobs.push_back({theme / folder / "apps" / "org.zarukmoa.Senki.png", [size] { return encodePng(drawIcon(size)); }, check, "", {}});
+    }
 }
 
 // Runs the jobs on every core: each asset is independent of the others.
@@ -89,6 +105,8 @@ int generate(const fs::path& buildDir, const fs::path& generatedDir, const std::
                    [i] { return drawFlag(int(i) + 1); }, false);
     for (const std::string& file : musicFiles()) jobs.push_back({scenario / "Midi" / file, [file] { return composeMusic(file); }, checkMusic, "", {}});
     for (const std::string& file : soundFiles()) jobs.push_back({scenario / "Wave" / file, [file] { return synthesiseEffect(file); }, checkSound, "", {}});
+
+    addDesktopIcons(jobs, buildDir / "icons" / "hicolor");
 
     runAll(jobs);
 

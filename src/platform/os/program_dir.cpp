@@ -1,18 +1,57 @@
 #include "platform/os/program_dir.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 
 namespace zk {
+namespace {
 
-std::string FindProgramDir(const char* argv0) {
-    namespace fs = std::filesystem;
+namespace fs = std::filesystem;
+
+bool HoldsData(const fs::path& folder) {
     std::error_code error;
-    const fs::path current = fs::current_path(error);
-    if (!error && fs::is_directory(current / "Scenario", error)) return current.string();
+    return !folder.empty() && fs::is_directory(folder / "Scenario", error);
+}
+
+std::string UserSaveFolder(const FolderClues& clues) {
+    // Relative values are to be ignored, as the desktop's base directory rules say.
+    const fs::path dataHome = fs::path(clues.xdgDataHome).is_absolute() ? fs::path(clues.xdgDataHome)
+                              : clues.home.empty()                      ? fs::path(clues.current)
+                                                                        : fs::path(clues.home) / ".local/share";
+    return (dataHome / "zarukmoa").string();
+}
+
+std::string HomeFolder() {
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home != '\0') return home;
+    const passwd* user = getpwuid(getuid());
+    return user != nullptr && user->pw_dir != nullptr ? user->pw_dir : "";
+}
+
+}  // namespace
+
+GameFolders ChooseGameFolders(const FolderClues& clues) {
+    for (const std::string& folder : {clues.current, clues.programDir})
+        if (HoldsData(folder)) return GameFolders(folder);
+    const fs::path installed = (fs::path(clues.programDir) / "../share/games/zarukmoa").lexically_normal();
+    if (!clues.programDir.empty() && HoldsData(installed)) return GameFolders(installed.string(), UserSaveFolder(clues));
+    return GameFolders(clues.current);
+}
+
+GameFolders FindGameFolders(const char* argv0) {
+    std::error_code error;
+    FolderClues clues;
+    clues.current = fs::current_path(error).string();
     fs::path exe = fs::read_symlink("/proc/self/exe", error);
     if (error && argv0 != nullptr) exe = fs::absolute(argv0, error);
-    if (!exe.empty() && fs::is_directory(exe.parent_path() / "Scenario", error)) return exe.parent_path().string();
-    return current.string();
+    clues.programDir = exe.parent_path().string();
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    clues.xdgDataHome = dataHome != nullptr ? dataHome : "";
+    clues.home = HomeFolder();
+    return ChooseGameFolders(clues);
 }
 
 }  // namespace zk

@@ -7,6 +7,7 @@
 #include "glyphs.h"
 #include "manifest.h"
 #include "pictures.h"
+#include "png.h"
 #include "verify.h"
 
 namespace artgen {
@@ -72,6 +73,35 @@ TEST(Pictures, MapTilesOfEveryOwnerDifferInLightAndDarkAlone) {
                 EXPECT_GE(differing, 12) << "kind row " << kind << ", owners " << a << " and " << b;
             }
         }
+    }
+}
+
+}  // namespace
+}  // namespace artgen
+
+namespace artgen {
+namespace {
+
+// The desktop's icons: the whole shield fits each size, with clear corners around it for the
+// desktop's background, and the PNG carries the size and the transparency.
+TEST(DesktopIcon, EverySizeHoldsTheShieldOnAClearGround) {
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        const Image icon = drawIcon(size);
+        ASSERT_EQ(icon.width(), size);
+        ASSERT_EQ(icon.height(), size);
+        const int last = size - 1;
+        for (const auto [x, y] : {std::pair{0, 0}, {last, 0}, {0, last}, {last, last}})
+            EXPECT_FALSE(icon.visible(x, y)) << size << " corner " << x << "," << y;
+        EXPECT_TRUE(icon.visible(size / 2, size / 2)) << size;
+        // Nothing cut off at the edges: the shield's outline stays inside the picture.
+        for (int i = 0; i < size; ++i)
+            EXPECT_FALSE(icon.visible(i, 0) || icon.visible(i, last) || icon.visible(0, i) || icon.visible(last, i)) << size;
+
+        const std::vector<uint8_t> png = encodePng(icon);
+        const std::optional<PngSize> found = pngSize(png);
+        ASSERT_TRUE(found) << size;
+        EXPECT_EQ(found->width, size);
+        EXPECT_EQ(found->height, size);
     }
 }
 
