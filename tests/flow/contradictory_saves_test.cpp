@@ -129,10 +129,10 @@ TEST_F(ContradictorySavesTest, TheSystemMenuLoadsAndImportsNone) {
         EXPECT_EQ(running(), before);
         t.platform().queueFile(kChosenFile);
         ASSERT_TRUE(ClickButton(t, "ファイル指定"));
+        t.finishTransition();
         t.runFrames();
-        EXPECT_TRUE(Shows(t, "ロードに失敗しました。"));
+        EXPECT_TRUE(Shows(t, "ロードに失敗しました。")) << "told once the map is back";
         EXPECT_EQ(running(), before);
-        EXPECT_FALSE(fading());
         t.clickAt(5, 5);
         t.runFrames();
     }
@@ -140,8 +140,9 @@ TEST_F(ContradictorySavesTest, TheSystemMenuLoadsAndImportsNone) {
     openLoadList();
     EXPECT_NE(slotLine(), kEmptyLine);
     clickSlotLine();
+    EXPECT_TRUE(fading()) << "the game loads in the black of the fade";
+    t.finishTransition();
     EXPECT_EQ(game.funds.get(), 12345);
-    EXPECT_TRUE(fading());
 }
 
 }  // namespace
