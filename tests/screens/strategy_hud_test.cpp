@@ -33,6 +33,15 @@ protected:
     void acknowledgePanels() {
         for (int i = 0; i < 20 && layer() != Layer::Screen; ++i) t.clickAt(320, 240);
     }
+    // Takes the level shown and makes the hire a random human man.
+    void shapeARandomHuman() {
+        ASSERT_TRUE(ClickButton(t, "決定"));
+        t.runFrames();
+        ASSERT_TRUE(ClickButton(t, "ランダム男性"));
+        t.runFrames();
+        ASSERT_TRUE(ClickButton(t, "人間"));
+        t.runFrames();
+    }
     // The ones digit of the amount spinner, clicked n times.
     void raiseAmount(int n) {
         for (int i = 0; i < n; ++i) t.clickAt(320 + 30 + 7, 250);
@@ -108,12 +117,7 @@ TEST_F(StrategyHudTest, AHireIsShapedInTheCreationScreenAndLeadsANewArmy) {
     t.rightClick();
     t.runFrames();
     EXPECT_EQ(TextAt(t, 280, 241), "Ｌｖ");
-    ASSERT_TRUE(ClickButton(t, "決定"));
-    t.runFrames();
-    ASSERT_TRUE(ClickButton(t, "ランダム男性"));
-    t.runFrames();
-    ASSERT_TRUE(ClickButton(t, "人間"));
-    t.runFrames();
+    shapeARandomHuman();
     EXPECT_EQ(world().funds.get(), funds) << "nothing is paid before the general is made";
     ASSERT_TRUE(ClickButton(t, "領地に配属"));
     EXPECT_EQ(world().funds.get(), funds - cost);
@@ -139,12 +143,7 @@ TEST_F(StrategyHudTest, AHireIntoASinglePlatoonArmyPaysItsOneLeader) {
     t.runFrames();
     t.clickAt(25 + 70, 110 + 10);  // the whole army
     t.runFrames();
-    ASSERT_TRUE(ClickButton(t, "決定"));
-    t.runFrames();
-    ASSERT_TRUE(ClickButton(t, "ランダム男性"));
-    t.runFrames();
-    ASSERT_TRUE(ClickButton(t, "人間"));
-    t.runFrames();
+    shapeARandomHuman();
     ASSERT_TRUE(ClickButton(t, "部隊に配属"));
     t.runFrames();
     t.clickAt(320, 240);  // 雇用しました

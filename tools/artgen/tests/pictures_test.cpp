@@ -90,7 +90,7 @@ TEST(DesktopIcon, EverySizeHoldsTheShieldOnAClearGround) {
         ASSERT_EQ(icon.width(), size);
         ASSERT_EQ(icon.height(), size);
         const int last = size - 1;
-        for (const auto [x, y] : {std::pair{0, 0}, {last, 0}, {0, last}, {last, last}})
+        for (const auto& [x, y] : {std::pair{0, 0}, {last, 0}, {0, last}, {last, last}})
             EXPECT_FALSE(icon.visible(x, y)) << size << " corner " << x << "," << y;
         EXPECT_TRUE(icon.visible(size / 2, size / 2)) << size;
         // Nothing cut off at the edges: the shield's outline stays inside the picture.
