@@ -97,8 +97,10 @@ TEST(SaveCrash, AKilledSaveLeavesEverySlotWholeOldOrWholeNew) {
         const pid_t pid = StartSaving(folder, logPath);
         ASSERT_GT(pid, 0);
         // Wait for some saves to finish, then a little more, so the kill lands anywhere in a save.
+        // The bound only keeps a program that never saves from hanging the test: a loaded
+        // machine may take many seconds to start one under the sanitizers.
         const int savesFirst = std::uniform_int_distribution<int>(1, 12)(random);
-        for (int wait = 0; wait < 20000 && ReadLog(logPath).finished < savesFirst; ++wait)
+        for (int wait = 0; wait < 600000 && ReadLog(logPath).finished < savesFirst; ++wait)
             ::usleep(500);
         ::usleep(static_cast<useconds_t>(std::uniform_int_distribution<int>(0, 3000)(random)));
         ASSERT_EQ(::kill(pid, SIGKILL), 0);
