@@ -77,7 +77,8 @@ int MoneyInFile(const fs::path& path) {
 }
 
 TEST(SaveCrash, AKilledSaveLeavesEverySlotWholeOldOrWholeNew) {
-    const fs::path folder = fs::path(::testing::TempDir()) / "zk-save-crash";
+    // A folder of this run's own: two builds' tests running at once must not share slots.
+    const fs::path folder = fs::path(::testing::TempDir()) / ("zk-save-crash-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
     // The game takes its data from the folder it starts in when that has a Scenario folder.
