@@ -19,30 +19,32 @@ scripts/build-asan.sh "${targets[@]}" fuzz_corpus
 root="$PWD"
 work="$root/build-asan/fuzz/ci"
 rm -rf "$work"
-# Stays in force for every target: the sanitizers stop at the first report, and no reader may
-# ask for more than a gigabyte at once. Freed memory waits in a quarantine of 64 MB, far more
-# than one input allocates, before it is used again; the default 256 MB makes every large
-# allocation touch fresh pages and costs the save target three quarters of its speed.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}:max_allocation_size_mb=1024:allocator_may_return_null=0:quarantine_size_mb=64"
-export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+# The sanitizers stop at the first report, and no reader may ask for more than a gigabyte at
+# once. Freed memory waits in a quarantine of 64 MB, far more than one input allocates, before
+# it is used again; the default 256 MB makes every large allocation touch fresh pages and costs
+# the save target three quarters of its speed.
+asan="detect_leaks=1:abort_on_error=1:max_allocation_size_mb=1024:allocator_may_return_null=0:quarantine_size_mb=64"
+ubsan="print_stacktrace=1:halt_on_error=1"
 
 for target in "${targets[@]}"; do
   [ -n "${runs[$target]:-}" ] || { echo "fuzz-ci.sh: unknown target $target" >&2; exit 2; }
-  program="$root/build-asan/fuzz/$target"
   seeds="$root/build-asan/fuzz/seeds/$target"
   regressions="$root/fuzz/regressions/$target"
   corpus="$work/$target/corpus"
   findings="$work/$target/findings"
   mkdir -p "$corpus" "$findings"
-  starts=("$seeds")
-  [ -d "$regressions" ] && starts+=("$regressions")
   log="$work/$target.log"
   started=$SECONDS
-  # Targets that need files make them under their working folder, so every run sees the same paths.
-  if ! (cd "$work/$target" && setarch "$(uname -m)" -R "$program" \
+  # Pointer values reach the comparisons the fuzzer learns from, so every run sees the same
+  # addresses: no randomisation, and the same environment and the same relative paths, which
+  # decide where the stack starts. Targets that need files make them in the working folder.
+  regressions_arg=()
+  [ -d "$regressions" ] && regressions_arg=("../../../../fuzz/regressions/$target")
+  if ! (cd "$work/$target" && env -i PATH=/usr/bin:/bin ASAN_OPTIONS="$asan" UBSAN_OPTIONS="$ubsan" \
+          setarch "$(uname -m)" -R "../../$target" \
           -seed="$seed" -runs="${runs[$target]}" -max_len=80000 -timeout=600 \
-          -rss_limit_mb=0 -malloc_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/" \
-          "$corpus" "${starts[@]}") >"$log" 2>&1; then
+          -rss_limit_mb=0 -malloc_limit_mb=2048 -print_final_stats=1 -artifact_prefix=findings/ \
+          corpus "../../seeds/$target" "${regressions_arg[@]}") >"$log" 2>&1; then
     tail -n 60 "$log" >&2
     echo "fuzz-ci.sh: $target found a fault; the input is in $findings" \
          "(scripts/fuzz.sh keep $target FILE adds it to the regression corpus)" >&2
