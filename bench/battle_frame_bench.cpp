@@ -1,6 +1,7 @@
 // One frame of battle in the heaviest case: both sides full, 200 figures, every row locked in
 // close combat, foot, cavalry and dragons among them. Once the rules alone, once the whole
-// battle screen of a headless game, drawing included.
+// battle screen of a headless game, drawing included; beside them the title's plain frame, the
+// yardstick a drawn battle frame is held to.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -161,6 +162,26 @@ void BM_BattleFrameDrawn(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_BattleFrameDrawn);
+
+// The title screen's frame: a background and a few buttons, the least a drawn frame costs.
+void BM_TitleFrame(benchmark::State& state) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zk-bench-title";
+    std::filesystem::create_directories(dir);
+    HeadlessPlatform platform;
+    Game game(platform, dir.string());
+    FrameLoop loop(game);
+    game.scenes().requestScene(Scene::Title);
+    for (int f = 0; f < 100 && (f == 0 || game.scenes().transitionInProgress()); ++f) loop.step();
+    Screen& screen = game.screenOf(Scene::Title);
+
+    for (auto _ : state) {
+        game.uiRecord().clear();
+        screen.frame();
+        benchmark::DoNotOptimize(game.backBuffer().pixels());
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_TitleFrame);
 
 }  // namespace
 }  // namespace zk

@@ -83,6 +83,35 @@ void Canvas::copyTransparent(const Canvas& src, int sx, int sy, int w, int h, in
     }
 }
 
+void Canvas::copySpans(const Canvas& src, const OpaqueSpans& spans, int sx, int sy, int w, int h, int dx, int dy) {
+    if (!clipCopy(src, *this, sx, sy, w, h, dx, dy) || spans.height() != src.height()) return;
+    const int right = sx + w;
+    for (int row = 0; row < h; ++row) {
+        const Colour* s = src.pixels() + size_t(sy + row) * src.width();
+        Colour* d = &pixels_[size_t(dy + row) * width_ + dx - sx];
+        for (const OpaqueSpans::Span* span = spans.rowBegin(sy + row); span != spans.rowEnd(sy + row); ++span) {
+            if (span->begin >= right) break;
+            const int begin = std::max(span->begin, sx);
+            const int end = std::min(span->end, right);
+            if (begin < end) std::copy(s + begin, s + end, d + begin);
+        }
+    }
+}
+
+OpaqueSpans::OpaqueSpans(const Canvas& picture) {
+    rowStart_.reserve(size_t(picture.height()) + 1);
+    for (int y = 0; y < picture.height(); ++y) {
+        const Colour* row = picture.pixels() + size_t(y) * picture.width();
+        for (int x = 0; x < picture.width();) {
+            if (row[x] == 0) { ++x; continue; }
+            const int begin = x;
+            while (x < picture.width() && row[x] != 0) ++x;
+            spans_.push_back({begin, x});
+        }
+        rowStart_.push_back(static_cast<int>(spans_.size()));
+    }
+}
+
 void Canvas::copyScaled(const Canvas& src, int dx, int dy, int w, int h) {
     if (w <= 0 || h <= 0 || src.width() == 0 || src.height() == 0) return;
     for (int y = 0; y < h; ++y)

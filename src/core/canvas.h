@@ -5,6 +5,8 @@
 
 namespace zk {
 
+class OpaqueSpans;
+
 using Colour = uint32_t;  // 0xRRGGBB
 
 constexpr Colour Rgb(int r, int g, int b) {
@@ -37,6 +39,9 @@ public:
     void copyFrom(const Canvas& src, int sx, int sy, int w, int h, int dx, int dy);
     // The same, leaving the pixels where src is pure black untouched.
     void copyTransparent(const Canvas& src, int sx, int sy, int w, int h, int dx, int dy);
+    // The same as copyTransparent, copying the runs spans found in src once instead of testing
+    // every pixel; spans must be those of src as it is now.
+    void copySpans(const Canvas& src, const OpaqueSpans& spans, int sx, int sy, int w, int h, int dx, int dy);
     // Copies src's whole picture stretched to w x h at (dx, dy) (nearest pixel).
     void copyScaled(const Canvas& src, int dx, int dy, int w, int h);
 
@@ -51,6 +56,27 @@ private:
     int height_;
     std::vector<Colour> pixels_;
     Colour textColour_ = Rgb(255, 255, 255);
+};
+
+// The runs of non-black pixels in each row of a picture, found once when the picture is made:
+// figures and sprites are drawn many times a frame, and most of their pixels are transparent.
+class OpaqueSpans {
+public:
+    OpaqueSpans() = default;
+    explicit OpaqueSpans(const Canvas& picture);
+
+    struct Span {
+        int begin;
+        int end;  // one past the last opaque pixel
+    };
+    // The runs of row y, left to right.
+    const Span* rowBegin(int y) const { return spans_.data() + rowStart_[y]; }
+    const Span* rowEnd(int y) const { return spans_.data() + rowStart_[y + 1]; }
+    int height() const { return static_cast<int>(rowStart_.size()) - 1; }
+
+private:
+    std::vector<Span> spans_;
+    std::vector<int> rowStart_{0};
 };
 
 }  // namespace zk

@@ -228,6 +228,7 @@ void PaintFigure(const FigureSheets& sheets, const FigureOutfit& outfit, Facing 
     slot.frameX = FirstFrameX(facing, slot.kind);
     slot.picture.fill(0);
     Painter(sheets, outfit, facing, slot).paint(slot.kind);
+    slot.spans = OpaqueSpans(slot.picture);
 }
 
 }  // namespace zk

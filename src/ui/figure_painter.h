@@ -41,6 +41,7 @@ struct FigureSlot {
     static constexpr int kFlagRow = 60;
 
     Canvas picture{kPictureWidth, kPictureHeight};
+    OpaqueSpans spans;  // of picture, found when it is painted
     int yOffset = 0;  // mounted figures stand higher than their place
     int kind = kFootFigure;
     int frameX = 0;

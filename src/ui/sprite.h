@@ -11,7 +11,7 @@ namespace zk {
 class Sprite {
 public:
     Sprite() = default;
-    explicit Sprite(Canvas picture) : picture_(std::move(picture)) {}
+    explicit Sprite(Canvas picture) : picture_(std::move(picture)), spans_(picture_) {}
     // The built-in picture of that name.
     static Sprite FromEmbedded(std::string_view name);
 
@@ -20,11 +20,12 @@ public:
 
     // Draws the w x h area at (sx, sy) to (x, y) of target; black pixels leave it untouched.
     void draw(Canvas& target, int x, int y, int w, int h, int sx, int sy) const {
-        target.copyTransparent(picture_, sx, sy, w, h, x, y);
+        target.copySpans(picture_, spans_, sx, sy, w, h, x, y);
     }
 
 private:
     Canvas picture_{0, 0};
+    OpaqueSpans spans_;
 };
 
 }  // namespace zk

@@ -80,7 +80,7 @@ void SpriteSet::drawFigure(int slot, int x, int y, int general) {
         drawFlag(slot, x, y, general);
         row = FigureSlot::kFlagRow;
     }
-    target_.copyTransparent(s.picture, s.frameX, row, s.width, s.height, x, y + s.yOffset);
+    target_.copySpans(s.picture, s.spans, s.frameX, row, s.width, s.height, x, y + s.yOffset);
 }
 
 // The pole stands behind the figure, and the flag flies on the side away from the enemy.

@@ -40,35 +40,38 @@ constexpr Colour kHpGreen = Rgb(0, 170, 0);
 // and dragons, his generals of 知力 40) against three weak enemy platoons of foot.
 class BattleScreenTest : public ::testing::Test {
 protected:
-    BattleScreenTest() {
-        world().startNewGame(0);
+    BattleScreenTest() { prepareSortie(t); }
+
+    static void prepareSortie(TestGame& game) {
+        World& world = game.game().world();
+        world.startNewGame(0);
         for (int territory : {kHome, kTarget}) {
-            Territory& r = *world().territories.find(territory);
+            Territory& r = *world.territories.find(territory);
             r.owner = territory == kHome ? 0 : 1;
             r.kind = kCity;
             r.terrain = kGrassland;
         }
-        world().campaign.currentTerritory = kHome;
-        world().campaign.battleTerritory = kTarget;
-        world().campaign.engagementPhase = 1;
+        world.campaign.currentTerritory = kHome;
+        world.campaign.battleTerritory = kTarget;
+        world.campaign.engagementPhase = 1;
         const int mounts[3] = {0, 202, 211};
         for (int p = 0; p < 3; ++p) {
-            general(2 + p, "アルス", 80, 40, mounts[p]);
-            soldiers(2 + p, 30, mounts[p]);
-            general(101 + p, "ゴズ", 5, 10, 0);
-            soldiers(101 + p, 30, 0);
+            general(world, 2 + p, "アルス", 80, 40, mounts[p]);
+            soldiers(world, 2 + p, 30, mounts[p]);
+            general(world, 101 + p, "ゴズ", 5, 10, 0);
+            soldiers(world, 101 + p, 30, 0);
         }
-        test::PlaceArmy(world(), 1, kHome, {2, 3, 4});
-        test::PlaceArmy(world(), 71, kTarget, {101, 102, 103});
+        test::PlaceArmy(world, 1, kHome, {2, 3, 4});
+        test::PlaceArmy(world, 71, kTarget, {101, 102, 103});
     }
 
     World& world() { return t.game().world(); }
     Battle& battle() { return t.game().battle(); }
 
-    void general(int g, const char* name, int might, int intellect, int mount) {
-        General& r = *world().generals.find(g);
+    static void general(World& world, int g, const char* name, int might, int intellect, int mount) {
+        General& r = *world.generals.find(g);
         r = General{};
-        world().generals.setName(g, name);
+        world.generals.setName(g, name);
         r.level = 3;
         r.male = 1;
         r.ready = 1;
@@ -84,25 +87,26 @@ protected:
         r.equipment[kMount] = static_cast<uint8_t>(mount);
     }
 
-    void soldiers(int g, int n, int mount) {
-        world().soldiers.clearRow(g);
-        world().soldiers.setItem(g, kRightHand, 41);
-        world().soldiers.setItem(g, kLeftHand, 122);
-        world().soldiers.setItem(g, kBody, 145);
-        world().soldiers.setItem(g, kMount, mount);
-        world().soldiers.refill(g, n);
+    static void soldiers(World& world, int g, int n, int mount) {
+        world.soldiers.clearRow(g);
+        world.soldiers.setItem(g, kRightHand, 41);
+        world.soldiers.setItem(g, kLeftHand, 122);
+        world.soldiers.setItem(g, kBody, 145);
+        world.soldiers.setItem(g, kMount, mount);
+        world.soldiers.refill(g, n);
     }
 
     // Into the battle as the strategy side goes there.
-    void start() {
+    void start() { start(t); }
+    static void start(TestGame& game) {
         // Screenshots are taken over the game's own battlefield when the build's artwork is at hand.
         if (std::getenv("ZK_SCREENSHOTS") != nullptr && std::filesystem::exists("Scenario/Master"))
-            std::filesystem::create_directory_symlink(std::filesystem::absolute("Scenario"), t.programDir() + "/Scenario");
-        t.game().scenes().requestScene(Scene::WorldMap);
-        t.finishTransition();
-        StartBattle(t.game().screens());
-        t.finishTransition();
-        t.runFrames();
+            std::filesystem::create_directory_symlink(std::filesystem::absolute("Scenario"), game.programDir() + "/Scenario");
+        game.game().scenes().requestScene(Scene::WorldMap);
+        game.finishTransition();
+        StartBattle(game.game().screens());
+        game.finishTransition();
+        game.runFrames();
     }
 
     // With ZK_SCREENSHOTS naming a folder, the frame is kept there to be looked at.
@@ -115,13 +119,14 @@ protected:
 
     // Past the formation screen and the first orders, with every platoon of the player
     // standing its ground: the fighting runs.
-    void fight() {
-        start();
-        ASSERT_TRUE(ClickButton(t, "決定（後）"));
-        t.runFrames();
-        for (int p = 0; p < 3; ++p) battle().chooseOrder(p, kDefend);
-        ASSERT_TRUE(ClickButton(t, "決　定"));
-        ASSERT_TRUE(battle().fighting());
+    void fight() { fight(t); }
+    static void fight(TestGame& game) {
+        start(game);
+        ASSERT_TRUE(ClickButton(game, "決定（後）"));
+        game.runFrames();
+        for (int p = 0; p < 3; ++p) game.game().battle().chooseOrder(p, kDefend);
+        ASSERT_TRUE(ClickButton(game, "決　定"));
+        ASSERT_TRUE(game.game().battle().fighting());
     }
 
     // A pause, the order for the first platoon from the menu, and on: as the player gives it.
@@ -230,6 +235,51 @@ TEST_F(BattleScreenTest, TheAutomaticPlayerFightsABattleThroughToItsEnd) {
     EXPECT_NE(std::find(notes.begin(), notes.end(), "battle won (cycle 1 stage 0)"), notes.end());
 }
 
+// What differs between two battles' states: the random source, the end, and every living figure.
+std::string StateDifferences(const Battle& drawn, const Battle& plain) {
+    const BattleState& a = drawn.state();
+    const BattleState& b = plain.state();
+    std::string out;
+    if (a.victory != b.victory || a.defeat != b.defeat || a.endPhase != b.endPhase) out += " end;";
+    if (a.stalemateFrames != b.stalemateFrames || a.walkFrame != b.walkFrame) out += " counters;";
+    for (int s = 0; s < kBattleSides; ++s) {
+        for (int i = 0; i < kBattleSlots; ++i) {
+            const BattleUnit& u = a.sides[s].units[i];
+            const BattleUnit& v = b.sides[s].units[i];
+            if (u.hp != v.hp || u.mp != v.mp || u.morale != v.morale || u.action != v.action || u.x != v.x ||
+                u.y != v.y || u.charge != v.charge)
+                out += " unit " + std::to_string(s) + "/" + std::to_string(i) + ";";
+        }
+    }
+    return out;
+}
+
+// Drawing only looks: the battle run by its screen, figures, effects and gauges drawn, goes
+// frame by frame as the same battle stepped by its rules alone, random draws included.
+TEST_F(BattleScreenTest, DrawingABattleChangesNothingInIt) {
+    TestGame plain;
+    prepareSortie(plain);
+    fight();
+    fight(plain);
+    // Both armies march on each other, so that blows, deaths and spells come into the frames.
+    for (Battle* b : {&battle(), &plain.game().battle()})
+        for (BattleUnit& u : b->state().sides[0].units) u.action = u.baseOrder = u.pendingOrder = kAdvance;
+    plain.showScreen([&plain] { plain.game().battle().runFrame(); });
+    const auto enemyHp = [this] {
+        int hp = 0;
+        for (const BattleUnit& u : battle().state().sides[1].units) hp += std::max(u.hp, 0);
+        return hp;
+    };
+    const int startHp = enemyHp();
+    for (int frame = 0; frame < 1500 && battle().fighting(); ++frame) {
+        t.runFrames();
+        plain.runFrames();
+        ASSERT_EQ(t.game().random().state(), plain.game().random().state()) << "frame " << frame;
+        ASSERT_EQ(StateDifferences(battle(), plain.game().battle()), "") << "frame " << frame;
+    }
+    EXPECT_LT(enemyHp(), startHp) << "blows fell in the frames compared";
+}
+
 TEST_F(BattleScreenTest, APlatoonWithoutMaximumHpShowsEmptyBars) {
     start();
     // The enemy's second platoon: every one of its figures without maximum HP.
@@ -316,9 +366,9 @@ TEST_F(BattleScreenTest, EveryActShowsItsCellWhereTheBattlePlacesIt) {
         {31, "破城槌", "Weapon01", 60, "siege_ram"},      {32, "投石器", "Weapon02", 9, "siege_catapult"},
         {33, "床子弩", "Weapon03", 9, "siege_ballista"},
     };
-    soldiers(2, 10, 0);  // room for summoned soldiers
+    soldiers(world(), 2, 10, 0);  // room for summoned soldiers
     for (int p = 0; p < 3; ++p) {
-        soldiers(101 + p, 3, 0);
+        soldiers(world(), 101 + p, 3, 0);
         world().generals.find(101 + p)->skills = {0, 0, 0};  // the enemy casts nothing over ours
     }
     fight();

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "core/canvas.h"
+
+namespace zk {
+namespace {
+
+// A 30 x 12 picture of runs of every length, black between them, one row all black and one
+// with no black at all; the rows differ so that a shifted copy shows.
+Canvas Speckled() {
+    Canvas picture(30, 12);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const bool opaque = y == 5 || (y != 3 && (x * 7 + y * 3) % (2 + y % 4) != 0);
+            picture.setPixel(x, y, opaque ? Rgb(10 + x, 20 + y, 200) : 0);
+        }
+    }
+    return picture;
+}
+
+struct Placement {
+    const char* what;
+    int sx, sy, w, h, dx, dy;
+};
+
+// Copying the opaque runs draws what testing every pixel draws, wherever the copy is clipped.
+TEST(OpaqueSpans, DrawExactlyWhatATransparentCopyDraws) {
+    const Canvas picture = Speckled();
+    const OpaqueSpans spans(picture);
+    const Placement placements[] = {
+        {"whole picture", 0, 0, 30, 12, 5, 5},
+        {"a frame inside it", 7, 2, 11, 8, 20, 3},
+        {"cut by the left edge", 0, 0, 30, 12, -9, 4},
+        {"cut by the top edge", 4, 0, 20, 12, 3, -5},
+        {"cut by the right and bottom edges", 0, 0, 30, 12, 28, 12},
+        {"starting left of the picture", -3, -2, 12, 6, 6, 6},
+        {"running past the picture", 20, 6, 40, 40, 0, 0},
+        {"entirely off the target", 0, 0, 30, 12, 50, 2},
+    };
+    for (const Placement& p : placements) {
+        Canvas expected(40, 20);
+        expected.fill(Rgb(1, 2, 3));
+        Canvas drawn = expected;
+        expected.copyTransparent(picture, p.sx, p.sy, p.w, p.h, p.dx, p.dy);
+        drawn.copySpans(picture, spans, p.sx, p.sy, p.w, p.h, p.dx, p.dy);
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                ASSERT_EQ(drawn.pixel(x, y), expected.pixel(x, y)) << p.what << " at " << x << "," << y;
+    }
+}
+
+}  // namespace
+}  // namespace zk
