@@ -58,6 +58,17 @@ struct BattleState {
     int walkFrame = 0;        // the figures' walking animation
 };
 
+// Why a battle ended, as the end message explains it.
+enum class BattleEnd {
+    kNone,
+    kEnemyCommanderFell,
+    kEnemyCommanderWithdrew,
+    kOurCommanderFell,
+    kWeWithdrew,  // over the rear edge, by order
+    kStalemate,   // given up when neither side could strike
+    kBothCommandersFell,
+};
+
 class Battle {
 public:
     // Fighting time after which a battle in which no blow falls and no figure can close with
@@ -114,6 +125,8 @@ public:
     // The message that waits for the player's click while the end sequence is at its start.
     std::string_view endMessage() const;
     void acknowledgeEndMessage();
+    // Read off the field as the battle ended; kNone while it goes on.
+    BattleEnd endReason() const;
     // The sounds asked for since the last call.
     std::vector<SoundEffect> takeSounds();
     // Set once the outcome has been handed back: the scene is to return to the world map with

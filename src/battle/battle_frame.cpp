@@ -90,6 +90,18 @@ std::string_view Battle::endMessage() const {
     return {};
 }
 
+// A commander who ended the battle alive left the field over his rear edge. When both
+// commanders end it in one frame the message is the victory's, so the line explains that.
+BattleEnd Battle::endReason() const {
+    const bool ourFell = !unit(0, 0).alive();
+    const bool enemyFell = !unit(1, 0).alive();
+    if (state_.victory && state_.defeat && ourFell && enemyFell) return BattleEnd::kBothCommandersFell;
+    if (state_.victory) return enemyFell ? BattleEnd::kEnemyCommanderFell : BattleEnd::kEnemyCommanderWithdrew;
+    if (state_.stalemate) return BattleEnd::kStalemate;
+    if (state_.defeat) return ourFell ? BattleEnd::kOurCommanderFell : BattleEnd::kWeWithdrew;
+    return BattleEnd::kNone;
+}
+
 void Battle::acknowledgeEndMessage() {
     if (state_.endPhase == 0 && (state_.victory || state_.defeat)) state_.endPhase = 1;
 }

@@ -29,6 +29,15 @@ void Canvas::fillRect(int x, int y, int w, int h, Colour c) {
     for (int yy = y0; yy < y1; ++yy) std::fill_n(&pixels_[size_t(yy) * width_ + x0], x1 - x0, c);
 }
 
+void Canvas::darkenRect(int x, int y, int w, int h) {
+    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    const int x1 = std::min(x + w, width_), y1 = std::min(y + h, height_);
+    for (int yy = y0; yy < y1; ++yy) {
+        Colour* row = &pixels_[size_t(yy) * width_];
+        for (int xx = x0; xx < x1; ++xx) row[xx] = (row[xx] >> 1) & 0x7F7F7F;
+    }
+}
+
 void Canvas::hLine(int x0, int x1, int y, Colour c) {
     if (x1 < x0) std::swap(x0, x1);
     fillRect(x0, y, x1 - x0 + 1, 1, c);

@@ -31,6 +31,8 @@ public:
     void setPixel(int x, int y, Colour c);
     void fill(Colour c);
     void fillRect(int x, int y, int w, int h, Colour c);
+    // Halves the brightness of every pixel of the area: a translucent dark backing for text.
+    void darkenRect(int x, int y, int w, int h);
     void hLine(int x0, int x1, int y, Colour c);  // x0..x1 inclusive
     void vLine(int x, int y0, int y1, Colour c);  // y0..y1 inclusive
     void line(int x0, int y0, int x1, int y1, Colour c);

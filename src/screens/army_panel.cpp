@@ -30,7 +30,7 @@ void ArmyPanel::update() {
 
 bool ArmyPanel::run(int t) {
     if (choosingDestination_) {
-        context_.toolkit.drawShadowText(145, 10, "所属の移動先を決定してください。");
+        context_.toolkit.drawBackedText(145, 10, "所属の移動先を決定してください。");
         if (organisation_.chooseDestination(t)) choosingDestination_ = false;
     } else if (platoonShown_) {
         runDetail(t);
@@ -82,7 +82,7 @@ void ArmyPanel::runDetail(int t) {
     for (int i = 0; i < 4; ++i) {
         const Offer& offer = offers[i];
         const ButtonResult result = toolkit.button(offer.x, kButtonY, kButtonWidth, 20, offer.label, Layer::Panel, offer.enabled);
-        if (result == ButtonResult::Hovered) toolkit.drawShadowText(kHelpX, kHelpY, offer.help);
+        if (result == ButtonResult::Hovered) toolkit.drawBackedText(kHelpX, kHelpY, offer.help);
         if (result != ButtonResult::Clicked) continue;
         switch (i) {
         case 0:

@@ -35,6 +35,22 @@ int FigureSlotOf(const Battle& battle, int s, int i) {
     return -1;
 }
 
+constexpr int kEndMessageQuietFrames = 25;  // one second
+constexpr int kEndReasonY = 264;             // under the message's panel
+
+std::string_view EndReasonLine(BattleEnd end) {
+    switch (end) {
+        case BattleEnd::kEnemyCommanderFell: return "敵将を討ち取った！";
+        case BattleEnd::kEnemyCommanderWithdrew: return "敵将は戦場から退却した。";
+        case BattleEnd::kOurCommanderFell: return "我らが将が討ち取られた…";
+        case BattleEnd::kWeWithdrew: return "我が軍は戦場から退却した。";
+        case BattleEnd::kStalemate: return "決着がつかず、兵を退いた。";
+        case BattleEnd::kBothCommandersFell: return "両軍の将が相討ちとなった。";
+        case BattleEnd::kNone: break;
+    }
+    return {};
+}
+
 }  // namespace
 
 void StartBattle(ScreenContext& context) {
@@ -43,6 +59,7 @@ void StartBattle(ScreenContext& context) {
 }
 
 void BattleScreen::enter() {
+    endMessageFrames_ = 0;
     // Set here, in the switch frame: the map keeps running its frames while it fades out.
     context_.menuLayer.value = Layer::Screen;
     effects_.load();
@@ -82,7 +99,7 @@ void BattleScreen::frame() {
     battle_.finishFrame();
     // The outcome shows in the very frame the commander fell.
     const std::string_view message = battle_.endMessage();
-    if (!message.empty() && context_.toolkit.messagePanel(message, Layer::Message)) battle_.acknowledgeEndMessage();
+    if (!message.empty()) showEndMessage(message);
     playSounds();
     if (const auto layer = battle_.takeReturnToMap()) {
         context_.menuLayer.value = static_cast<Layer>(*layer);
@@ -119,6 +136,18 @@ void BattleScreen::drawSkillNames() {
             context_.toolkit.drawShadowText(g.x + 10 * g.size - 4 * n, g.y + 5, name);
         }
     }
+}
+
+// 勝利！ or 敗北… with the reason under it. A click in its first second was meant for the
+// fighting, to pause it, and must not dismiss the outcome before it can be read.
+void BattleScreen::showEndMessage(std::string_view message) {
+    if (endMessageFrames_ < kEndMessageQuietFrames) {
+        ++endMessageFrames_;
+        context_.mouse.dropClicks();
+    }
+    if (context_.toolkit.messagePanel(message, Layer::Message)) battle_.acknowledgeEndMessage();
+    const std::string_view reason = EndReasonLine(battle_.endReason());
+    context_.toolkit.drawBackedText((Canvas::kScreenWidth - TextWidth(reason)) / 2 - 1, kEndReasonY, reason);
 }
 
 void BattleScreen::playSounds() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include "screens/battle_effects.h"
 #include "screens/screen.h"
 
@@ -25,11 +27,13 @@ public:
 private:
     void drawFigures();
     void drawSkillNames();
+    void showEndMessage(std::string_view message);
     void playSounds();
 
     ScreenContext& context_;
     Battle& battle_;
     BattleEffectsView effects_;
+    int endMessageFrames_ = 0;  // frames the end message has stood
 };
 
 }  // namespace zk

@@ -1,6 +1,8 @@
 #include "screens/battle_status.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <string_view>
 
 #include "battle/battle.h"
@@ -72,23 +74,54 @@ void MpFrame(Canvas& canvas, const MpGauge& gauge) {
     canvas.vLine(gauge.centre + gauge.halfWidth, top, bottom, kLine);
 }
 
-// The commander's name and level under his side's strips, joined to them by a slanted line.
+// The plate's slanted edge leaves the strips at this column and reaches its underline at
+// the bottom row; each side's plate runs away from the centre.
+constexpr int kPlateTop = 32;
+constexpr int kPlateBottom = 53;
+constexpr int kSlantStart[kBattleSides] = {324, 316};
+constexpr int kCommanderBarTop = 50;  // under the name, over the underline
+constexpr int kCommanderBarRows = 3;
+
+// The commander's name and level under his side's strips, joined to them by a slanted line,
+// over a translucent backing that follows the slant; under the name, a bar of his own HP,
+// since his fall ends the battle whatever the platoons' strips say.
 void CommanderPlate(Toolkit& toolkit, const Battle& battle, const World& world, int side) {
     const int g = battle.side(side).leaders[0];
     if (g == 0) return;
     Canvas& canvas = toolkit.canvas();
     const std::string_view name = world.generals.name(g);
     const int n = static_cast<int>(name.size());
+    const int away = side == 0 ? 1 : -1;  // from the centre outwards
+    const int slantEnd = kSlantStart[side] + away * (kPlateBottom - kPlateTop);
+    const int farEnd = side == 0 ? 395 + 8 * n : 245 - 8 * n;
+    for (int y = kPlateTop; y < kPlateBottom; ++y) {
+        const int inner = kSlantStart[side] + away * (y - kPlateTop + 1);
+        canvas.darkenRect(std::min(inner, farEnd), y, std::abs(farEnd - inner) + 1, 1);
+    }
+
+    const BattleUnit& commander = battle.unit(side, 0);
+    const int barLeft = std::min(slantEnd, farEnd) + 2;
+    const int barLength = std::abs(farEnd - slantEnd) - 3;
+    const int filled = commander.maxHp > 0 ? barLength * std::max(commander.hp, 0) / commander.maxHp : 0;
+    for (int row = 0; row < kCommanderBarRows; ++row) {
+        const int y = kCommanderBarTop + row;
+        const int shade = row == 1 ? 2 : 1;  // the middle row lit
+        canvas.hLine(barLeft, barLeft + barLength - 1, y, kEmpty[shade]);
+        // Filled from the centre outwards, as the strips above are.
+        if (filled > 0) {
+            const int x0 = side == 0 ? barLeft : barLeft + barLength - filled;
+            canvas.hLine(x0, x0 + filled - 1, y, kHp[shade]);
+        }
+    }
+
     canvas.setTextColour(kPlateText);
+    canvas.line(kSlantStart[side], kPlateTop, slantEnd, kPlateBottom, kLine);
+    canvas.hLine(slantEnd, farEnd, kPlateBottom, kLine);
     if (side == 0) {
-        canvas.line(324, 32, 345, 53, kLine);
-        canvas.hLine(345, 395 + 8 * n, 53, kLine);
         toolkit.drawShadowText(345, 34, "Lv");
         toolkit.drawShadowText(395, 33, name);
         toolkit.drawNumber(0, 380, 33, world.generals.at(g).level);
     } else {
-        canvas.line(316, 32, 295, 53, kLine);
-        canvas.hLine(245 - 8 * n, 295, 53, kLine);
         toolkit.drawShadowText(260, 34, "Lv");
         toolkit.drawShadowText(245 - 8 * n, 33, name);
         toolkit.drawNumber(0, 295, 33, world.generals.at(g).level);

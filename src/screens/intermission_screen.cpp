@@ -66,7 +66,7 @@ void IntermissionScreen::runButtons() {
         const Offer& offer = kOffers[i];
         const ButtonResult result = ui.button(offer.x, 35, 120, 20, offer.label, Layer::Screen, true);
         if (result == ButtonResult::None) continue;
-        ui.drawShadowText(145, 10, offer.help);
+        ui.drawBackedText(145, 10, offer.help);
         if (result != ButtonResult::Clicked) continue;
         switch (i) {
         case 0:

@@ -140,7 +140,7 @@ void OrganisationScreen::offerAllToStandby() {
     Toolkit& toolkit = context_.toolkit;
     toolkit.drawPanel(15, 60, 120, 20);
     const ButtonResult result = toolkit.button(15, 60, 120, 20, "　　全員待機　　", kListLayer, true);
-    if (result == ButtonResult::Hovered) toolkit.drawShadowText(145, 10, "王の小隊以外の全小隊を待機欄へ移動させます。");
+    if (result == ButtonResult::Hovered) toolkit.drawBackedText(145, 10, "王の小隊以外の全小隊を待機欄へ移動させます。");
     if (result == ButtonResult::Clicked) AllPlatoonsToStandby(context_.world);
 }
 

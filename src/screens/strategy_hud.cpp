@@ -67,7 +67,7 @@ void StrategyHud::drawFrame() {
     screen.copyFrom(frames_[3], 0, 0, 640, 20, 0, 460);
 }
 
-void StrategyHud::helpLine(const char* text) { context_.toolkit.drawShadowText(kHelpX, kHelpY, text); }
+void StrategyHud::helpLine(const char* text) { context_.toolkit.drawBackedText(kHelpX, kHelpY, text); }
 
 Workers StrategyHud::workers() const {
     const int t = context_.world.campaign.currentTerritory;

@@ -51,7 +51,7 @@ bool SystemMenu::frame() {
     case State::kLoadFailedMessage:
     case State::kDisplayFailedMessage: drawMessage(); break;
     }
-    if (help_ != nullptr) context_.toolkit.drawShadowText(145, 10, help_);
+    if (help_ != nullptr) context_.toolkit.drawBackedText(145, 10, help_);
     return state_ != State::kClosed;
 }
 

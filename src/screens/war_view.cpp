@@ -43,7 +43,7 @@ Layer LayerAfter(const WarStep& step, Layer kept) {
 WarView::WarView(ScreenContext& context, OrganisationScreen& organisation)
     : context_(context), organisation_(organisation), war_(context.world, context.random) {}
 
-void WarView::helpLine(int x, std::string_view text) { context_.toolkit.drawShadowText(x, kHelpY, text); }
+void WarView::helpLine(int x, std::string_view text) { context_.toolkit.drawBackedText(x, kHelpY, text); }
 
 void WarView::forget() {
     war_.forget();

@@ -107,7 +107,7 @@ void WorldMapScreen::drawInformation(int t) {
     Canvas& canvas = context_.screen;
     const World& world = context_.world;
     const Territory& territory = world.territories.at(t);
-    toolkit.drawShadowText(145, 10, "自軍領地をクリックすると部隊情報を参照できます。");
+    toolkit.drawBackedText(145, 10, "自軍領地をクリックすると部隊情報を参照できます。");
     const int armies = static_cast<int>(std::count_if(territory.armies.begin(), territory.armies.end(),
                                                       [](int a) { return a != 0; }));
     const std::string kindLine = KindLine(territory);
@@ -119,6 +119,9 @@ void WorldMapScreen::drawInformation(int t) {
     // Rows from the name down: name, the three levels, armies, kind.
     const int top = above ? y - 120 : y + 60;
     const int nameY = above ? y - 20 : y + 40;
+    // One translucent backing behind the name and the rows, so they read over any tile.
+    const int blockTop = std::min(nameY, top);
+    canvas.darkenRect(x - 1, blockTop, w + 5, std::max(nameY, top + 80) + 20 - blockTop);
     toolkit.drawShadowText(x, nameY, name);
     static constexpr const char* kLevelLabels[] = {"開発", "防衛", "研究"};
     const int levels[] = {territory.development, territory.defence, territory.research};

@@ -1,5 +1,6 @@
 #include "ui/figure_painter.h"
 
+#include <algorithm>
 #include <span>
 
 #include "ui/sprite.h"
@@ -96,6 +97,19 @@ struct Rect {
     int x, y, w, h;
 };
 
+// Each side wears its colour as a sash from the shoulder to the hip, lit and shaded, so that
+// the armies stay apart in melee whatever they wear. Blue and orange stay far apart, and
+// bright on brown armour, for eyes that confuse red with green too. Rows and columns are
+// those of a 20 x 30 body frame for a figure facing left; facing right they are mirrored.
+constexpr Colour kSash[2][2] = {{Rgb(70, 140, 255), Rgb(30, 80, 210)},   // the player's, facing left
+                                {Rgb(255, 150, 20), Rgb(225, 110, 15)}};  // the enemy's, facing right
+constexpr int kSashTop = 9;
+constexpr int kSashRows = 9;
+constexpr int kSashLeft = 6;
+
+// The artwork's dark outline stays, so the sash lies within the figure's shape.
+bool IsOutline(Colour c) { return std::max({c >> 16 & 0xFF, c >> 8 & 0xFF, c & 0xFF}) < 64; }
+
 // The mount item's picture when it is a horse or a dragon the sheets can show.
 const ItemPicture* mountPicture(int item) {
     const ItemRecord& record = ItemCatalogue::lookup(item);
@@ -190,8 +204,23 @@ private:
     // pole instead, so its half of the picture shows body and mount alone.
     void copyPart(const Canvas& sheet, const Rect& from, Layer layer, const Placement& p) {
         slot_.picture.copyTransparent(sheet, from.x, from.y, from.w, from.h, p.x, p.dy);
+        if (layer == Layer::kBody) paintSash(sheet, from, p.x, p.dy);
         if (layer == Layer::kBody || layer == Layer::kMount || layer == Layer::kMountFront)
             slot_.picture.copyTransparent(sheet, from.x, from.y, from.w, from.h, p.x, p.dy + FigureSlot::kFlagRow);
+        if (layer == Layer::kBody) paintSash(sheet, from, p.x, p.dy + FigureSlot::kFlagRow);
+    }
+
+    // Over the body frame just copied to (x, y), on the pixels the body covers.
+    void paintSash(const Canvas& sheet, const Rect& from, int x, int y) {
+        for (int row = 0; row < kSashRows; ++row) {
+            for (int shade = 0; shade < 2; ++shade) {
+                const int left = kSashLeft + row + shade;
+                const int column = right_ ? from.w - 1 - left : left;
+                const Colour body = sheet.pixel(from.x + column, from.y + kSashTop + row);
+                if (body == 0 || IsOutline(body)) continue;
+                slot_.picture.setPixel(x + column, y + kSashTop + row, kSash[right_][shade]);
+            }
+        }
     }
 
     const FigureSheets& sheets_;

@@ -28,6 +28,8 @@ public:
     bool takeLeftClick();
     bool takeRightClick();
     bool takeLeftClickSilently();
+    // Forgets this frame's clicks unanswered, for a screen that is not yet listening.
+    void dropClicks() { left_ = right_ = false; }
 
 private:
     SoundPlayer& sound_;

@@ -8,13 +8,10 @@
 
 namespace zk {
 
-namespace {
-
-constexpr int kCharWidth = 8;  // per byte of Shift-JIS
-
-int TextWidth(std::string_view text) { return static_cast<int>(text.size()) * kCharWidth; }
-
-}  // namespace
+int TextWidth(std::string_view text) {
+    constexpr int kCharWidth = 8;  // per byte of Shift-JIS
+    return static_cast<int>(text.size()) * kCharWidth;
+}
 
 Toolkit::Toolkit(Canvas& canvas, UiRecord& record, ToolkitInput input)
     : canvas_(canvas), record_(record), input_(input) {}
@@ -31,6 +28,12 @@ void Toolkit::drawShadowText(int x, int y, std::string_view text) {
     const Colour colour = canvas_.textColour();
     paintShadowed(x + 1, y + 1, text, colour);
     if (!text.empty()) record_.texts.push_back({x, y, colour, std::string(text)});
+}
+
+void Toolkit::drawBackedText(int x, int y, std::string_view text) {
+    if (text.empty()) return;
+    canvas_.darkenRect(x - 1, y, TextWidth(text) + 5, 20);
+    drawShadowText(x, y, text);
 }
 
 void Toolkit::drawCentredText(int y, std::string_view text) {

@@ -30,6 +30,9 @@ constexpr int kPanelBands = 20;
 constexpr Colour PanelBand(int i) { return Rgb(38 - 2 * i, 38 - 2 * i, 57 - 3 * i); }
 }  // namespace colours
 
+// The width a line of Shift-JIS text takes: 8 pixels a byte.
+int TextWidth(std::string_view text);
+
 // One value line of a changeListPanel.
 struct ChangeRow {
     std::string_view label;
@@ -62,6 +65,8 @@ public:
 
     // Text in the colour set before the call, over a two-pixel shadow.
     void drawShadowText(int x, int y, std::string_view text);
+    // The same over a translucent dark backing, legible over any picture.
+    void drawBackedText(int x, int y, std::string_view text);
     // Text centred across the screen in the 20-pixel line starting at y; leaves white set.
     void drawCentredText(int y, std::string_view text);
 
