@@ -101,8 +101,8 @@ struct Rect {
 // the armies stay apart in melee whatever they wear. Blue and orange stay far apart, and
 // bright on brown armour, for eyes that confuse red with green too. Rows and columns are
 // those of a 20 x 30 body frame for a figure facing left; facing right they are mirrored.
-constexpr Colour kSash[2][2] = {{Rgb(70, 140, 255), Rgb(30, 80, 210)},   // the player's, facing left
-                                {Rgb(255, 150, 20), Rgb(225, 110, 15)}};  // the enemy's, facing right
+constexpr std::array<Colour, 2> kSash[2] = {{Rgb(70, 140, 255), Rgb(30, 80, 210)},    // the player's, facing left
+                                            {Rgb(255, 150, 20), Rgb(225, 110, 15)}};  // the enemy's, facing right
 constexpr int kSashTop = 9;
 constexpr int kSashRows = 9;
 constexpr int kSashLeft = 6;
@@ -239,6 +239,8 @@ FigureSheets FigureSheets::FromEmbedded() {
     LoadEmbeddedPicture("Vehicle", sheets.vehicle);
     return sheets;
 }
+
+std::array<Colour, 2> SashColours(Facing facing) { return kSash[facing == Facing::kRight ? 1 : 0]; }
 
 int FirstFrameX(Facing facing, int kind) {
     if (facing == Facing::kLeft) return 0;

@@ -49,6 +49,10 @@ struct FigureSlot {
     int height = 30;
 };
 
+// The sash each side's figures wear over the body, lit and shaded; the side is told by the
+// way it faces.
+std::array<Colour, 2> SashColours(Facing facing);
+
 // Left edge of the first frame of a walk: facing right, the frames run backwards.
 int FirstFrameX(Facing facing, int kind);
 

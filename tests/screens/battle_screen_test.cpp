@@ -191,11 +191,20 @@ TEST_F(BattleScreenTest, AWholeBattleIsPlayedThroughTheScreensAndReturnsToTheMap
         }
     }
     ASSERT_TRUE(Shows(t, "勝利！")) << DescribeScreen(t);
+    EXPECT_TRUE(Shows(t, "敵将を討ち取った！")) << DescribeScreen(t);
     screenshot("end_message");
     const auto& played = t.audio().effectsPlayed();
     EXPECT_NE(std::find(played.begin(), played.end(), NumberOf(SoundEffect::Attack)), played.end());
     EXPECT_NE(std::find(played.begin(), played.end(), NumberOf(SoundEffect::Death)), played.end());
 
+    // A click meant to pause the fighting, a moment too late, leaves the outcome standing
+    // for its first second; after it, a click goes on.
+    for (int f = 0; f < 20; f += 4) {
+        t.clickAt(320, 240);
+        t.runFrames(3);
+    }
+    EXPECT_TRUE(Shows(t, "勝利！"));
+    t.runFrames(5);
     t.clickAt(320, 240);
     bool levelUpShown = false;
     for (int f = 0; f < 50 && t.game().scenes().currentScene() == Scene::Battle; ++f) {
@@ -217,6 +226,57 @@ TEST_F(BattleScreenTest, AWholeBattleIsPlayedThroughTheScreensAndReturnsToTheMap
     EXPECT_EQ(world().campaign.defeatedArmies, 1);
     EXPECT_EQ(world().armies.at(71).ready, 0);
     EXPECT_GE(world().generals.at(2).level, 4);
+}
+
+// Each way a battle ends, left as the rules leave it, and the line under the end message.
+TEST_F(BattleScreenTest, TheEndMessageSaysWhyTheBattleEnded) {
+    const struct {
+        bool victory, defeat, stalemate, ourCommanderFell, enemyCommanderFell;
+        const char* headline;
+        const char* reason;
+    } cases[] = {
+        {true, false, false, false, true, "勝利！", "敵将を討ち取った！"},
+        {true, false, false, false, false, "勝利！", "敵将は戦場から退却した。"},
+        {false, true, false, true, false, "敗北…", "我らが将が討ち取られた…"},
+        {false, true, false, false, false, "敗北…", "我が軍は戦場から退却した。"},
+        {false, true, true, false, false, "敗北…", "決着がつかず、兵を退いた。"},
+        {true, true, false, true, true, "勝利！", "両軍の将が相討ちとなった。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        TestGame game;
+        prepareSortie(game);
+        fight(game);
+        BattleState& state = game.game().battle().state();
+        state.victory = c.victory;
+        state.defeat = c.defeat;
+        state.stalemate = c.stalemate;
+        if (c.ourCommanderFell) state.sides[0].units[0].hp = 0;
+        if (c.enemyCommanderFell) state.sides[1].units[0].hp = 0;
+        game.runFrames();
+        EXPECT_TRUE(Shows(game, c.headline)) << DescribeScreen(game);
+        EXPECT_TRUE(Shows(game, c.reason)) << DescribeScreen(game);
+    }
+}
+
+// Under each commander's name, a bar of his own HP filled from the centre outwards; his name
+// and level stay where they were.
+TEST_F(BattleScreenTest, EachCommanderPlateShowsHisHp) {
+    start();
+    BattleUnit& ours = battle().unit(0, 0);
+    ours.hp = ours.maxHp / 2;
+    t.runFrames();
+    // Ours: アルス, the bar from x 347 to 441; the enemy's ゴズ, from 215 to 293, whole.
+    EXPECT_EQ(pixel(348, 51), kHpGreen);
+    EXPECT_EQ(pixel(392, 51), kHpGreen);
+    EXPECT_EQ(pixel(396, 51), kEmptyRed);
+    EXPECT_EQ(pixel(440, 51), kEmptyRed);
+    EXPECT_EQ(pixel(216, 51), kHpGreen);
+    EXPECT_EQ(pixel(292, 51), kHpGreen);
+    EXPECT_EQ(TextAt(t, 395, 33), "アルス");
+    EXPECT_EQ(TextAt(t, 345, 34), "Lv");
+    EXPECT_EQ(TextAt(t, 213, 33), "ゴズ");
+    EXPECT_EQ(TextAt(t, 260, 34), "Lv");
 }
 
 TEST_F(BattleScreenTest, TheAutomaticPlayerFightsABattleThroughToItsEnd) {

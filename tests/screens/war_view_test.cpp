@@ -185,6 +185,7 @@ protected:
         Battle& battle = t.game().battle();
         for (int f = 0; f < 3000 && battle.endMessage().empty(); ++f) t.runFrames();
         ASSERT_TRUE(Shows(t, "勝利！")) << DescribeScreen(t);
+        t.runFrames(25);  // the end message takes no click in its first second
         clickAnywhere();
         for (int f = 0; f < 100 && t.game().scenes().currentScene() == Scene::Battle; ++f) {
             t.runFrames();

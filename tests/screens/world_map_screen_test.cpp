@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "flow/save_manager.h"
 #include "strategy/territory_commands.h"
@@ -82,6 +83,45 @@ TEST_F(WorldMapTest, HoverPanelHangsBelowOrAboveItsTile) {
     hoverTile(1);
     EXPECT_TRUE(Shows(t, "自軍領地をクリックすると部隊情報を参照できます。"));
     keepScreenshot("hover_panel");
+}
+
+// The help line and a hovered territory's information stand on a translucent dark backing,
+// so that they read over the frame, tiles, roads and labels: where no letter falls the
+// picture shows at half its brightness, and beside the backing it is untouched.
+TEST_F(WorldMapTest, TextOverTheMapStandsOnADarkBacking) {
+    // The map as it stands without a hover, three frames running: pixels that blink are left out.
+    std::vector<Canvas> plain;
+    t.moveMouse(0, 0);
+    for (int f = 0; f < 3; ++f) {
+        t.runFrames();
+        plain.push_back(t.game().backBuffer());
+    }
+    const auto steady = [&plain](int x, int y) {
+        return plain[0].pixel(x, y) == plain[1].pixel(x, y) && plain[1].pixel(x, y) == plain[2].pixel(x, y);
+    };
+    const auto half = [](Colour c) { return (c >> 1) & 0x7F7F7F; };
+    for (int n : {1, 5, 9}) {
+        SCOPED_TRACE(n);
+        hoverTile(n);
+        const Canvas& shown = t.game().backBuffer();
+        const Territory& here = territory(n);
+        const bool above = here.mapY > 260;
+        // The left edge of each backing, ahead of the first letter.
+        const struct {
+            int x, top, bottom;
+        } edges[] = {{144, 10, 29}, {here.mapX - 1, above ? here.mapY - 120 : here.mapY + 40,
+                                     above ? here.mapY - 1 : here.mapY + 159}};
+        for (const auto& edge : edges) {
+            int compared = 0;
+            for (int y = edge.top; y <= edge.bottom; ++y) {
+                if (!steady(edge.x, y) || !steady(edge.x - 1, y)) continue;
+                ++compared;
+                EXPECT_EQ(shown.pixel(edge.x, y), half(plain[2].pixel(edge.x, y))) << edge.x << "," << y;
+                EXPECT_EQ(shown.pixel(edge.x - 1, y), plain[2].pixel(edge.x - 1, y)) << edge.x - 1 << "," << y;
+            }
+            EXPECT_GT(compared, 10);
+        }
+    }
 }
 
 TEST_F(WorldMapTest, ArmyPanelOpensOnlyOnOwnTerritoriesWithArmies) {

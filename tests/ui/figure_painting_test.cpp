@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -269,6 +272,79 @@ TEST(ItemPictures, EveryItemsPictureShowsInEveryCellThePainterReads) {
     EXPECT_EQ(checked.size(), 7u);  // swords, spears, staves, shields, armour, clothes, mounts
     for (const int head : {300, 330})
         for (const Cell& c : bodyCells(0, head)) EXPECT_TRUE(shows(sheets.body, c)) << "head row " << head << " x " << c.x;
+}
+
+// A colour as eyes without green cones see it: Machado, Oliveira and Fernandes' matrix for
+// full deuteranopia, on linear RGB.
+std::array<double, 3> LinearRgb(Colour c) {
+    std::array<double, 3> out{};
+    for (int i = 0; i < 3; ++i) {
+        const double v = ((c >> (16 - 8 * i)) & 0xFF) / 255.0;
+        out[i] = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    }
+    return out;
+}
+
+std::array<double, 3> AsDeuteranope(const std::array<double, 3>& rgb) {
+    constexpr double m[3][3] = {{0.367322, 0.860646, -0.227968},
+                                {0.280085, 0.672501, 0.047413},
+                                {-0.011820, 0.042940, 0.968881}};
+    std::array<double, 3> out{};
+    for (int i = 0; i < 3; ++i) out[i] = std::clamp(m[i][0] * rgb[0] + m[i][1] * rgb[1] + m[i][2] * rgb[2], 0.0, 1.0);
+    return out;
+}
+
+// CIE76: the distance in CIELAB under daylight (D65).
+double DeltaE(const std::array<double, 3>& a, const std::array<double, 3>& b) {
+    const auto lab = [](const std::array<double, 3>& c) {
+        const double xyz[3] = {(0.4124 * c[0] + 0.3576 * c[1] + 0.1805 * c[2]) / 0.95047,
+                               0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2],
+                               (0.0193 * c[0] + 0.1192 * c[1] + 0.9505 * c[2]) / 1.08883};
+        double f[3];
+        for (int i = 0; i < 3; ++i) f[i] = xyz[i] > 0.008856 ? std::cbrt(xyz[i]) : 7.787 * xyz[i] + 16.0 / 116;
+        return std::array<double, 3>{116 * f[1] - 16, 500 * (f[0] - f[1]), 200 * (f[1] - f[2])};
+    };
+    const auto p = lab(a), q = lab(b);
+    return std::sqrt((p[0] - q[0]) * (p[0] - q[0]) + (p[1] - q[1]) * (p[1] - q[1]) + (p[2] - q[2]) * (p[2] - q[2]));
+}
+
+// The two sides' sashes stay far apart for everyone, shade against shade.
+TEST_F(FigurePainting, TheSidesColoursDifferAlsoToADeuteranope) {
+    const auto ours = SashColours(Facing::kLeft);
+    const auto theirs = SashColours(Facing::kRight);
+    for (Colour a : ours)
+        for (Colour b : theirs) {
+            SCOPED_TRACE(::testing::Message() << std::hex << a << " " << b);
+            EXPECT_GE(DeltaE(LinearRgb(a), LinearRgb(b)), 30);
+            EXPECT_GE(DeltaE(AsDeuteranope(LinearRgb(a)), AsDeuteranope(LinearRgb(b))), 30);
+        }
+}
+
+// The same general in the same gear, once on each side, in the game's own artwork: each
+// figure wears its side's colour and none of the other's, on foot, on a horse and on a dragon,
+// with and without the flag.
+TEST_F(FigurePainting, APlayersAndAnEnemysFigureInTheSameGearDiffer) {
+    SpriteSet& gameSprites = test.game().sprites();
+    const auto count = [](const Canvas& picture, int top, Colour colour) {
+        int n = 0;
+        for (int y = top; y < top + FigureSlot::kFlagRow; ++y)
+            for (int x = 0; x < picture.width(); ++x) n += picture.pixel(x, y) == colour;
+        return n;
+    };
+    for (int mount : {0, kHorse, kDragon}) {
+        dress(kPlayerGeneral, {kSword, kShield, kArmour, mount});
+        for (int slot : {0, SpriteSet::kSlotsPerSide}) {
+            SCOPED_TRACE(::testing::Message() << "mount " << mount << " slot " << slot);
+            gameSprites.prepareFigure(slot, kPlayerGeneral);
+            const Canvas& picture = gameSprites.slot(slot).picture;
+            const Facing own = slot == 0 ? Facing::kLeft : Facing::kRight;
+            const Facing other = slot == 0 ? Facing::kRight : Facing::kLeft;
+            for (int top : {0, FigureSlot::kFlagRow}) {
+                EXPECT_GE(count(picture, top, SashColours(own)[0]), 8) << "half from row " << top;
+                for (Colour c : SashColours(other)) EXPECT_EQ(count(picture, top, c), 0);
+            }
+        }
+    }
 }
 
 TEST_F(FigurePainting, AnEquipmentChangeRepaintsTheFirstGeneralSlotOfTheGeneralsSide) {
