@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <string>
 
 #include "app/frame_loop.h"
 #include "app/game.h"
@@ -135,17 +136,35 @@ void BM_BattleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleFrame);
 
+// A headless game with its program folder of its own, removed afterwards.
+struct BenchGame {
+    explicit BenchGame(const char* folder)
+        : dir(std::filesystem::temp_directory_path() / folder), game(platform, MakeFolder(dir)), loop(game) {}
+    ~BenchGame() { std::filesystem::remove_all(dir); }
+
+    static std::string MakeFolder(const std::filesystem::path& dir) {
+        std::filesystem::create_directories(dir);
+        return dir.string();
+    }
+    // Runs frames until the scene asked for has come in.
+    void finishSceneChange() {
+        for (int f = 0; f < 100 && (f == 0 || game.scenes().transitionInProgress()); ++f) loop.step();
+    }
+
+    std::filesystem::path dir;
+    HeadlessPlatform platform;
+    Game game;
+    FrameLoop loop;
+};
+
 // The battle scene's frame as the game runs it: background, figures, gauges, the rules and the
 // sounds, in a headless game brought into the battle the way the world map does.
 void BM_BattleFrameDrawn(benchmark::State& state) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zk-bench-battle";
-    std::filesystem::create_directories(dir);
-    HeadlessPlatform platform;
-    Game game(platform, dir.string());
-    FrameLoop loop(game);
+    BenchGame bench("zk-bench-battle");
+    Game& game = bench.game;
     ArmBothSides(game.world());
     StartBattle(game.screens());
-    for (int f = 0; f < 100 && (f == 0 || game.scenes().transitionInProgress()); ++f) loop.step();
+    bench.finishSceneChange();
     Battle& battle = game.battle();
     const BattleState start = LockedBattle(battle);
     Screen& screen = game.screenOf(Scene::Battle);
@@ -159,19 +178,15 @@ void BM_BattleFrameDrawn(benchmark::State& state) {
     }
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
     state.counters["on field"] = battle.countAlive(0, -1, true) + battle.countAlive(1, -1, true);
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_BattleFrameDrawn);
 
 // The title screen's frame: a background and a few buttons, the least a drawn frame costs.
 void BM_TitleFrame(benchmark::State& state) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zk-bench-title";
-    std::filesystem::create_directories(dir);
-    HeadlessPlatform platform;
-    Game game(platform, dir.string());
-    FrameLoop loop(game);
+    BenchGame bench("zk-bench-title");
+    Game& game = bench.game;
     game.scenes().requestScene(Scene::Title);
-    for (int f = 0; f < 100 && (f == 0 || game.scenes().transitionInProgress()); ++f) loop.step();
+    bench.finishSceneChange();
     Screen& screen = game.screenOf(Scene::Title);
 
     for (auto _ : state) {
@@ -179,7 +194,6 @@ void BM_TitleFrame(benchmark::State& state) {
         screen.frame();
         benchmark::DoNotOptimize(game.backBuffer().pixels());
     }
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_TitleFrame);
 
