@@ -21,9 +21,11 @@ constexpr int kOrderInterval = 250;
 constexpr int kErrandStepLimit = 80;
 // One errand is run again at the same stop at most this often: seven armies, one each.
 constexpr int kErrandsPerStep = 7;
-// An army marches only with two platoons or more, each with this many soldiers on average.
+// An army marches only with two platoons or more, each with this many soldiers on average,
+// and refilled after its last assault.
 constexpr int kMarchPlatoons = 2;
 constexpr int kMarchSoldiersPerPlatoon = 10;
+constexpr int kRefilledPercent = 80;  // of the most soldiers the army has had
 constexpr int kFullArmy = 3;
 constexpr size_t kArmiesRaisedHere = 4;
 constexpr int kPlunderBelowFunds = 2000;
@@ -95,7 +97,7 @@ constexpr int kCreatedNameY = 120;
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(uint32_t seed, AutoplayGoal goal) : random_(seed * 2654435761u + 1u), goal_(goal) {}
+AutoPlayer::AutoPlayer(uint32_t seed, AutoplayGoal goal) : seed_(seed), random_(seed * 2654435761u + 1u), goal_(goal) {}
 
 int AutoPlayer::draw(int low, int high) {
     random_ = random_ * 1103515245u + 12345u;
@@ -168,6 +170,7 @@ void AutoPlayer::noteEvents(const SeenScreen& screen) {
     }
     if (appeared(kTaken)) {
         noteOwnTile(target_);
+        noteHandover(target_);
         note("territory taken (" + where + ")");
     }
     if (appeared(kLost)) note("territory lost (" + where + ")");
@@ -179,7 +182,7 @@ void AutoPlayer::noteEvents(const SeenScreen& screen) {
     }
     if (appeared(kGameOver)) {
         gameOver_ = true;
-        note("game over (" + where + ")");
+        note("game over (" + where + ", turn " + std::to_string(lastTurn_) + ")");
     }
     if (appeared(kEndingBanner)) {
         endingSeen_ = true;
@@ -196,18 +199,50 @@ void AutoPlayer::noteEvents(const SeenScreen& screen) {
         if (stage < tally_.stage) ++tally_.cycle;
         tally_.stage = stage;
         lastTurn_ = -1;
+        tally_.turnsInStage = 0;
         ownTiles_.clear();
         tileNames_.clear();
+        handovers_.clear();
+        borders_.clear();
         note("stage " + std::to_string(stage) + " set up (cycle " + std::to_string(tally_.cycle) + ")");
     }
     if (screen.shows("TURN")) {
         const int turn = screen.numberOn(60, 440, 480, lastTurn_);
         if (turn != lastTurn_) {
             ++tally_.turns;
+            ++tally_.turnsInStage;
             lastTurn_ = turn;
+            tally_.turn = turn;
         }
         funds_ = screen.numberOn(60, 540, 640, funds_);
     }
+}
+
+std::string AutoPlayer::tileName(std::pair<int, int> tile) const {
+    for (const auto& [name, seen] : tileNames_)
+        if (seen == tile) return name;
+    return "the castle at " + std::to_string(tile.first) + "," + std::to_string(tile.second);
+}
+
+void AutoPlayer::noteHandover(std::pair<int, int> tile) {
+    const std::string name = tileName(tile);
+    for (auto& [seen, count] : handovers_) {
+        if (seen == name) {
+            ++count;
+            return;
+        }
+    }
+    handovers_.emplace_back(name, 1);
+}
+
+std::string AutoPlayer::busiestTerritories() const {
+    std::vector<std::pair<std::string, int>> busiest = handovers_;
+    std::stable_sort(busiest.begin(), busiest.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    constexpr size_t kNamed = 3;
+    std::string out;
+    for (size_t i = 0; i < busiest.size() && i < kNamed; ++i)
+        out += (i == 0 ? "" : ", ") + busiest[i].first + " " + std::to_string(busiest[i].second);
+    return out.empty() ? "none" : out;
 }
 
 void AutoPlayer::checkGoal() {
@@ -238,10 +273,14 @@ bool AutoPlayer::playEnding(const SeenScreen& screen) {
         }
         return true;
     }
-    // The next cycle against the weak enemy: a careful player does not overreach.
-    if (const SeenButton* weak = screen.live("弱敵")) {
-        note("strength chosen");
-        click(*weak);
+    // The next cycle's enemy strength comes from the seed, so that many seeds play every one.
+    std::vector<const SeenButton*> strengths;
+    for (const char* strength : {"弱敵", "中敵", "強敵", "極敵"})
+        if (const SeenButton* b = screen.live(strength)) strengths.push_back(b);
+    if (!strengths.empty()) {
+        const SeenButton* choice = strengths[seed_ % strengths.size()];
+        note("strength chosen: " + choice->label);
+        click(*choice);
     }
     return true;
 }
@@ -447,6 +486,7 @@ bool AutoPlayer::playPicker(const SeenScreen& screen) {
         return true;
     }
     const std::vector<ArmyRow> rows = armyRows(screen);
+    if (errand_ == Errand::Sortie) notePeaks(rows);
     const ArmyRow* choice = chooseArmy(rows);
     if (choice == nullptr) {
         abandoned_ = true;
@@ -475,6 +515,20 @@ std::vector<AutoPlayer::ArmyRow> AutoPlayer::armyRows(const SeenScreen& screen) 
     return rows;
 }
 
+void AutoPlayer::notePeaks(const std::vector<ArmyRow>& rows) {
+    for (const ArmyRow& row : rows) {
+        auto seen = std::find_if(armyPeaks_.begin(), armyPeaks_.end(), [&](const auto& p) { return p.first == row.name; });
+        if (seen == armyPeaks_.end()) armyPeaks_.emplace_back(row.name, row.total);
+        else seen->second = std::max(seen->second, row.total);
+    }
+}
+
+int AutoPlayer::peakOf(const ArmyRow& row) const {
+    for (const auto& [name, peak] : armyPeaks_)
+        if (name == row.name) return peak;
+    return row.total;
+}
+
 bool AutoPlayer::isCommanders(const ArmyRow& row) const { return !commanderArmy_.empty() && row.name == commanderArmy_; }
 
 const AutoPlayer::ArmyRow* AutoPlayer::chooseArmy(const std::vector<ArmyRow>& rows) const {
@@ -485,13 +539,22 @@ const AutoPlayer::ArmyRow* AutoPlayer::chooseArmy(const std::vector<ArmyRow>& ro
     auto keepLargest = [&](const ArmyRow& row) {
         if (best == nullptr || row.total > best->total) best = &row;
     };
+    // A territory that faces the enemy keeps an army with soldiers, or the enemy walks in.
+    const bool keepGuard = errand_ == Errand::Sortie && stopFacesEnemy();
+    auto leavesGuard = [&](const ArmyRow& leaving) {
+        for (const ArmyRow& row : rows)
+            if (&row != &leaving && row.total > 0) return true;
+        return false;
+    };
     for (const ArmyRow& row : rows) {
         if (row.button == nullptr) continue;
         switch (errand_) {
         case Errand::Sortie:
             // The commander's army never leaves: losing the land he stands on loses the war.
+            // The others march rested and refilled.
             if (!isCommanders(row) && row.platoons >= kMarchPlatoons &&
-                row.total >= kMarchSoldiersPerPlatoon * row.platoons)
+                row.total >= kMarchSoldiersPerPlatoon * row.platoons && row.total * 100 >= peakOf(row) * kRefilledPercent &&
+                (!keepGuard || leavesGuard(row)))
                 keepLargest(row);
             break;
         case Errand::Hire:
@@ -566,6 +629,10 @@ bool AutoPlayer::playTarget(const SeenScreen& screen) {
             std::find(fullTiles_.begin(), fullTiles_.end(), std::make_pair(b.x, b.y)) == fullTiles_.end())
             tiles.push_back(&b);
     }
+    std::vector<std::pair<int, int>> borders;
+    for (const SeenButton& b : screen.buttons)
+        if (b.live && IsUnlabelled(b) && b.w == 40 && b.h == 40) borders.emplace_back(b.x, b.y);
+    rememberBorders(std::move(borders));
     if (tiles.empty()) {
         abandoned_ = true;
         back();
@@ -601,6 +668,26 @@ bool AutoPlayer::playTarget(const SeenScreen& screen) {
     target_ = {choice->x, choice->y};
     stopTarget_ = target_;
     click(*choice);
+    return true;
+}
+
+void AutoPlayer::rememberBorders(std::vector<std::pair<int, int>> tiles) {
+    for (auto& [name, seen] : borders_) {
+        if (name == stopName_) {
+            seen = std::move(tiles);
+            return;
+        }
+    }
+    borders_.emplace_back(stopName_, std::move(tiles));
+}
+
+bool AutoPlayer::stopFacesEnemy() const {
+    for (const auto& [name, tiles] : borders_) {
+        if (name != stopName_) continue;
+        for (const auto& tile : tiles)
+            if (!isOwnTile(tile)) return true;
+        return false;
+    }
     return true;
 }
 

@@ -62,20 +62,23 @@ TEST(SeenScreenTest, ReadsNumbersAndDigitsOnARow) {
     EXPECT_EQ(screen.digitsOn(240, 320, 370), 47);
 }
 
-TEST(AutoPlayerTest, TakesThePotionsAndTheWeakEnemyAtTheEnding) {
-    AutoPlayer player(1, {AutoplayGoal::Kind::Cycle, 2});
+TEST(AutoPlayerTest, TakesThePotionsAndTheSeedsEnemyStrengthAtTheEnding) {
     SeenScreen bonus;
     bonus.texts = {{140, 100, "～～～～～～　　　周目クリア　 　～～～～～～"}, {0, 160, "ボーナス選択"}};
     bonus.buttons = {Live("ロングソード", 245, 190, 150), Live("秘薬セット", 245, 210, 150), Live("　↑　", 265, 300, 50)};
-    EXPECT_EQ(LeftClickOf(ActOn(player, bonus)), std::make_pair(320, 220));
-
     SeenScreen strength;
     strength.texts = {bonus.texts[0], {0, 130, "次周の敵の強さを選択して下さい。"}};
-    strength.buttons = {Live("弱敵", 245, 230, 150), Live("極敵", 245, 290, 150)};
-    EXPECT_EQ(LeftClickOf(ActOn(player, strength)), std::make_pair(320, 240));
-    std::vector<std::string> notes = player.takeNotes();
-    ASSERT_FALSE(notes.empty());
-    EXPECT_EQ(notes.front(), "ending reached after cycle 1");
+    strength.buttons = {Live("弱敵", 245, 230, 150), Live("中敵", 245, 250, 150), Live("強敵", 245, 270, 150),
+                        Live("極敵", 245, 290, 150)};
+    // Seeds in a row take every strength in turn, so that a soak over many seeds plays each.
+    for (uint32_t seed = 8; seed < 12; ++seed) {
+        AutoPlayer player(seed, {AutoplayGoal::Kind::Cycle, 2});
+        EXPECT_EQ(LeftClickOf(ActOn(player, bonus)), std::make_pair(320, 220)) << seed;
+        EXPECT_EQ(LeftClickOf(ActOn(player, strength)), std::make_pair(320, 240 + 20 * static_cast<int>(seed % 4))) << seed;
+        std::vector<std::string> notes = player.takeNotes();
+        ASSERT_FALSE(notes.empty());
+        EXPECT_EQ(notes.front(), "ending reached after cycle 1");
+    }
 }
 
 TEST(AutoPlayerTest, AMessageIsClickedAwayAndAFrozenScreenIsStuck) {
@@ -117,6 +120,27 @@ TEST(AutoPlayerTest, CountsTurnsAndStopsAtTheGoal) {
     EXPECT_TRUE(player.reachedGoal());
 }
 
+TEST(AutoPlayerTest, MoreThanTheBoundOfTurnsInOneStageIsALoopAndANewStageStartsTheCountAgain) {
+    AutoPlayer player(1, {AutoplayGoal::Kind::Ending, 0});
+    SeenScreen map;
+    map.texts = {{485, 61, "TURN"}, {472, 60, "1"}};
+    for (int turn = 1; turn <= AutoPlayer::kLoopTurns; ++turn) {
+        map.texts[1].text = std::to_string(turn);
+        player.look(map);
+    }
+    EXPECT_FALSE(player.looped()) << "the bound itself is still play";
+    EXPECT_EQ(player.busiestTerritories(), "none");
+    map.texts[1].text = std::to_string(AutoPlayer::kLoopTurns + 1);
+    player.look(map);
+    EXPECT_TRUE(player.looped());
+
+    SeenScreen intermission;
+    intermission.texts = {{20, 60, "編制画面"}, {485, 61, "Stage"}, {472, 60, "2"}};
+    player.look(intermission);
+    EXPECT_EQ(player.tally().stage, 2);
+    EXPECT_FALSE(player.looped());
+}
+
 // One army row of the army picker: its name, the summed column, and its platoon leaders.
 struct PickerRow {
     const char* name;
@@ -155,6 +179,8 @@ TEST(AutoPlayerTest, TheCommanderGuardsHomeWhileTheStrongestArmyMarchesAndHiresF
          {{"セヴェルス隊", "39", 3}, {"アル隊", "13", 1}, {"ベル隊", "26", 2}, {"シド隊", "24", 3}},
          2},
         {"no army is strong enough to march", "出陣", sortie, {{"セヴェルス隊", "39", 3}, {"シド隊", "29", 3}}, -1},
+        {"the only army of a territory facing the enemy stays to guard it", "出陣", sortie, {{"シド隊", "90", 3}}, -1},
+        {"the stronger of two marches, the other guards", "出陣", sortie, {{"アル隊", "40", 2}, {"シド隊", "90", 3}}, 1},
         {"a hire joins the commander's army while it has room",
          "雇用",
          hire,
