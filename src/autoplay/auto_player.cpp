@@ -77,6 +77,9 @@ constexpr int kPlatoonNameX[] = {175, 325, 475};
 constexpr int kNameBelowTile = 40;
 constexpr int kNameAboveTile = -20;
 constexpr int kLowerMapY = 260;
+// The map names the territory the pass is at in its top left corner.
+constexpr int kStopNameX = 18;
+constexpr int kStopNameY = 10;
 // The army panel's soldier panel: the gear the player changes (right hand, left hand, body),
 // the soldiers' number, and the shop's columns.
 constexpr int kGearX = 470;
@@ -170,10 +173,21 @@ void AutoPlayer::noteEvents(const SeenScreen& screen) {
     }
     if (appeared(kTaken)) {
         noteOwnTile(target_);
-        noteHandover(target_);
+        noteHandover(tileName(target_));
         note("territory taken (" + where + ")");
     }
-    if (appeared(kLost)) note("territory lost (" + where + ")");
+    if (appeared(kLost)) {
+        // The map labels the invaded territory below its castle, beside the invader's, which is
+        // the territory the pass is at.
+        const SeenText* invader = screen.textAt(kStopNameX, kStopNameY);
+        for (const SeenButton& b : screen.buttons) {
+            const SeenText* name = b.w == 40 && b.h == 40 ? screen.textAt(b.x, b.y + kNameBelowTile) : nullptr;
+            if (name == nullptr || (invader != nullptr && name->text == invader->text)) continue;
+            noteHandover(name->text);
+            forgetOwnTile({b.x, b.y});
+        }
+        note("territory lost (" + where + ")");
+    }
     // A march into its own territory that holds seven armies already is refused.
     if (appeared(kFull)) fullTiles_.push_back(target_);
     if (appeared(kStageClear)) {
@@ -224,8 +238,7 @@ std::string AutoPlayer::tileName(std::pair<int, int> tile) const {
     return "the castle at " + std::to_string(tile.first) + "," + std::to_string(tile.second);
 }
 
-void AutoPlayer::noteHandover(std::pair<int, int> tile) {
-    const std::string name = tileName(tile);
+void AutoPlayer::noteHandover(const std::string& name) {
     for (auto& [seen, count] : handovers_) {
         if (seen == name) {
             ++count;
@@ -693,7 +706,7 @@ bool AutoPlayer::stopFacesEnemy() const {
 
 bool AutoPlayer::surveyMap(const SeenScreen& screen) {
     stopName_.clear();
-    if (const SeenText* name = screen.textAt(18, 10)) stopName_ = name->text;
+    if (const SeenText* name = screen.textAt(kStopNameX, kStopNameY)) stopName_ = name->text;
     auto known = [&](std::pair<int, int> tile) {
         for (const auto& entry : tileNames_)
             if (entry.second == tile) return true;
@@ -723,6 +736,11 @@ void AutoPlayer::noteOwnTile(std::pair<int, int> tile) {
         }
     }
     ownTiles_.emplace_back(tile, lastTurn_);
+}
+
+void AutoPlayer::forgetOwnTile(std::pair<int, int> tile) {
+    ownTiles_.erase(std::remove_if(ownTiles_.begin(), ownTiles_.end(), [&](const auto& own) { return own.first == tile; }),
+                    ownTiles_.end());
 }
 
 bool AutoPlayer::isOwnTile(std::pair<int, int> tile) const {

@@ -97,6 +97,7 @@ private:
     // The castle of the stop's own territory on the map, or null when not known.
     const SeenButton* ownTile(const SeenScreen& screen) const;
     void noteOwnTile(std::pair<int, int> tile);
+    void forgetOwnTile(std::pair<int, int> tile);
     bool isOwnTile(std::pair<int, int> tile) const;
     bool playDefence(const SeenScreen& screen);
     void playUnknown(const SeenScreen& screen);
@@ -154,7 +155,7 @@ private:
     std::optional<std::pair<int, int>> hoveredTile_;
     // How often each territory of this stage changed hands, by name.
     std::vector<std::pair<std::string, int>> handovers_;
-    void noteHandover(std::pair<int, int> tile);
+    void noteHandover(const std::string& name);
     std::string tileName(std::pair<int, int> tile) const;
     std::string stopName_;
     // Soldiers' gear: the platoons visited at this stop, the slot being looked at, and the

@@ -141,6 +141,18 @@ TEST(AutoPlayerTest, MoreThanTheBoundOfTurnsInOneStageIsALoopAndANewStageStartsT
     EXPECT_FALSE(player.looped());
 }
 
+TEST(AutoPlayerTest, CountsTheTerritoryAnInvaderTakesNotTheOneItComesFrom) {
+    AutoPlayer player(1, {AutoplayGoal::Kind::Ending, 0});
+    SeenScreen lost;
+    lost.buttons = {Live("", 430, 280, 40, 40), Live("", 330, 260, 40, 40), Live("", 140, 120, 40, 40)};
+    lost.texts = {{18, 10, "ハルモニア"}, {485, 61, "TURN"}, {464, 60, "30"}, {430, 320, "ハルモニア"},
+                  {330, 300, "ロードス"}};
+    player.look(lost);
+    lost.texts.push_back({272, 230, "占領された…"});
+    player.look(lost);
+    EXPECT_EQ(player.busiestTerritories(), "ロードス 1");
+}
+
 // One army row of the army picker: its name, the summed column, and its platoon leaders.
 struct PickerRow {
     const char* name;
