@@ -73,6 +73,9 @@ constexpr int kFirstArmyRowY = 110;
 constexpr int kArmyRowHeight = 20;
 constexpr size_t kArmyRows = 7;
 constexpr int kPlatoonNameX[] = {175, 325, 475};
+// The standby list below it: one place a general.
+constexpr int kStandbyPlaceWidth = 60;
+constexpr int kStandbyListY = 265;
 // The hover panel names a castle below it, or above it in the lower half of the map.
 constexpr int kNameBelowTile = 40;
 constexpr int kNameAboveTile = -20;
@@ -94,6 +97,9 @@ constexpr int kEquipStepLimit = 400;
 // The "Target" mark stands this far above and left of its castle's centre.
 constexpr int kTargetToTileX = 23;
 constexpr int kTargetToTileY = 30;
+constexpr int kTileSize = 40;
+// One march in this many takes another way than the one nearest the target.
+constexpr int kStrayOneIn = 8;
 // The creation screen names the new general here.
 constexpr int kCreatedNameX = 440;
 constexpr int kCreatedNameY = 120;
@@ -361,9 +367,41 @@ bool AutoPlayer::playCreation(const SeenScreen& screen) {
 
 bool AutoPlayer::playIntermission(const SeenScreen& screen) {
     if (!screen.shows("編制画面")) return false;
-    if (const SeenButton* done = screen.live("編制終了")) click(*done);
-    else if (screen.buttons.empty() || !screen.live("現在状況")) clickAt(320, 240);  // the briefing scrolls
+    if (const SeenButton* done = screen.live("編制終了")) {
+        // The formation is looked at once before the stage begins.
+        const SeenButton* formation = screen.live("部隊編制");
+        if (formationSeen_ || formation == nullptr) {
+            formationSeen_ = false;
+            click(*done);
+        } else {
+            formationSeen_ = true;
+            click(*formation);
+        }
+    } else if (formationSeen_) {
+        dismissStandby(screen);
+    } else if (screen.buttons.empty() || !screen.live("現在状況")) {
+        clickAt(320, 240);  // the briefing scrolls
+    }
     return true;
+}
+
+void AutoPlayer::dismissStandby(const SeenScreen& screen) {
+    // The armies beyond the seven that the new stage gathers at home wait on the standby list,
+    // where they cannot be fielded until the next formation and hold the places hires need: they
+    // are dismissed, one by one, and then the panel is closed.
+    for (const char* answer : {"はい", "解雇"}) {
+        if (const SeenButton* b = screen.live(answer)) {
+            click(*b);
+            return;
+        }
+    }
+    for (const SeenButton& b : screen.buttons) {
+        if (b.live && IsUnlabelled(b) && b.w == kStandbyPlaceWidth && b.y >= kStandbyListY) {
+            click(b);
+            return;
+        }
+    }
+    back();
 }
 
 bool AutoPlayer::playBattle(const SeenScreen& screen) {
@@ -658,25 +696,36 @@ bool AutoPlayer::playTarget(const SeenScreen& screen) {
             return true;
         }
     }
-    // Onwards into land that is not its own; through its own land only when no other way is
-    // open. Mostly the way nearest the stage's target, sometimes another.
-    std::vector<const SeenButton*> open;
-    for (const SeenButton* tile : tiles) {
-        if (!isOwnTile({tile->x, tile->y})) open.push_back(tile);
-    }
-    const std::vector<const SeenButton*>& choices = open.empty() ? tiles : open;
-    const SeenButton* choice = choices[static_cast<size_t>(draw(0, static_cast<int>(choices.size()) - 1))];
+    // Onwards into land that is not its own, or through its own land to a territory nearer the
+    // stage's target, so that armies gather at the front. Mostly the way nearest the target,
+    // now and then another way into land not its own.
     const SeenText* target = nullptr;
     for (const SeenText& t : screen.texts)
         if (t.text == "Target") target = &t;
-    if (target != nullptr && draw(0, 3) != 0) {
-        auto distance = [&](const SeenButton* tile) {
-            const int dx = tile->centreX() - (target->x + kTargetToTileX);
-            const int dy = tile->centreY() - (target->y + kTargetToTileY);
-            return dx * dx + dy * dy;
-        };
-        for (const SeenButton* tile : choices)
-            if (distance(tile) < distance(choice)) choice = tile;
+    auto distance = [&](int x, int y) {
+        const int dx = x + kTileSize / 2 - (target->x + kTargetToTileX);
+        const int dy = y + kTileSize / 2 - (target->y + kTargetToTileY);
+        return dx * dx + dy * dy;
+    };
+    const std::optional<std::pair<int, int>> here = stopTile();
+    std::vector<const SeenButton*> open;
+    std::vector<const SeenButton*> ways;
+    for (const SeenButton* tile : tiles) {
+        const bool own = isOwnTile({tile->x, tile->y});
+        if (!own) open.push_back(tile);
+        if (!own || (target != nullptr && here && distance(tile->x, tile->y) < distance(here->first, here->second)))
+            ways.push_back(tile);
+    }
+    if (ways.empty()) {
+        abandoned_ = true;
+        back();
+        return true;
+    }
+    const std::vector<const SeenButton*>& strays = open.empty() ? ways : open;
+    const SeenButton* choice = strays[static_cast<size_t>(draw(0, static_cast<int>(strays.size()) - 1))];
+    if (target != nullptr && draw(0, kStrayOneIn - 1) != 0) {
+        for (const SeenButton* tile : ways)
+            if (distance(tile->x, tile->y) < distance(choice->x, choice->y)) choice = tile;
     }
     target_ = {choice->x, choice->y};
     stopTarget_ = target_;
@@ -748,6 +797,12 @@ bool AutoPlayer::isOwnTile(std::pair<int, int> tile) const {
     for (const auto& [seen, turn] : ownTiles_)
         if (seen == tile && turn >= lastTurn_ - 1) return true;
     return false;
+}
+
+std::optional<std::pair<int, int>> AutoPlayer::stopTile() const {
+    for (const auto& [name, tile] : tileNames_)
+        if (name == stopName_) return tile;
+    return std::nullopt;
 }
 
 const SeenButton* AutoPlayer::ownTile(const SeenScreen& screen) const {

@@ -83,6 +83,7 @@ private:
     bool playTitle(const SeenScreen& screen);
     bool playCreation(const SeenScreen& screen);
     bool playIntermission(const SeenScreen& screen);
+    void dismissStandby(const SeenScreen& screen);
     bool playBattle(const SeenScreen& screen);
     bool playEngagement(const SeenScreen& screen);
     bool playStop(const SeenScreen& screen);
@@ -96,6 +97,8 @@ private:
     bool surveyMap(const SeenScreen& screen);
     // The castle of the stop's own territory on the map, or null when not known.
     const SeenButton* ownTile(const SeenScreen& screen) const;
+    // Where the stop's own castle stands on the map, when its name is known.
+    std::optional<std::pair<int, int>> stopTile() const;
     void noteOwnTile(std::pair<int, int> tile);
     void forgetOwnTile(std::pair<int, int> tile);
     bool isOwnTile(std::pair<int, int> tile) const;
@@ -173,6 +176,7 @@ private:
     std::vector<int> orderedPlatoons_;  // the order menu's platoons given an order, by row
     bool endingSeen_ = false;
     bool choosingSlot_ = false;  // a new game was asked for at the title
+    bool formationSeen_ = false; // the stage's formation panel has been opened
 };
 
 }  // namespace zk
