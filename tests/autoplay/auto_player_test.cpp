@@ -153,6 +153,34 @@ TEST(AutoPlayerTest, CountsTheTerritoryAnInvaderTakesNotTheOneItComesFrom) {
     EXPECT_EQ(player.busiestTerritories(), "ロードス 1");
 }
 
+TEST(AutoPlayerTest, DismissesTheStandbyListAtTheFormationThenBeginsTheStage) {
+    AutoPlayer player(1, {AutoplayGoal::Kind::Ending, 0});
+    SeenScreen intermission;
+    intermission.texts = {{15, 10, "　　編制画面　　"}};
+    intermission.buttons = {Live("　　現在状況　　", 15, 35, 120), Live("　　部隊編制　　", 260, 35, 120),
+                            Live("　　編制終了　　", 505, 35, 120)};
+    EXPECT_EQ(LeftClickOf(ActOn(player, intermission)), std::make_pair(320, 45)) << "the formation first";
+
+    SeenScreen list = intermission;
+    for (SeenButton& b : list.buttons) b.live = false;
+    list.texts.push_back({20, 265, "　待機　"});
+    list.buttons.push_back(Live("", 25, 110, 140));   // a platoon of an army
+    list.buttons.push_back(Live("", 80, 285, 60));    // a general on standby
+    EXPECT_EQ(LeftClickOf(ActOn(player, list)), std::make_pair(110, 295));
+    SeenScreen detail = list;
+    detail.buttons.push_back(Live(" 解雇 ", 475, 275, 50));
+    EXPECT_EQ(LeftClickOf(ActOn(player, detail)), std::make_pair(500, 285));
+    SeenScreen question = list;
+    question.buttons = {Live("  はい  ", 260, 240, 60), Live(" いいえ ", 320, 240, 60)};
+    EXPECT_EQ(LeftClickOf(ActOn(player, question)), std::make_pair(290, 250));
+
+    list.buttons.pop_back();
+    const PlayerMove close = ActOn(player, list);
+    ASSERT_FALSE(close.events.empty());
+    EXPECT_EQ(close.events.back().kind, InputKind::RightDown) << "nobody left on standby: the panel is closed";
+    EXPECT_EQ(LeftClickOf(ActOn(player, intermission)), std::make_pair(565, 45)) << "then the stage begins";
+}
+
 // One army row of the army picker: its name, the summed column, and its platoon leaders.
 struct PickerRow {
     const char* name;
