@@ -716,11 +716,8 @@ bool AutoPlayer::playTarget(const SeenScreen& screen) {
         if (!own || (target != nullptr && here && distance(tile->x, tile->y) < distance(here->first, here->second)))
             ways.push_back(tile);
     }
-    if (ways.empty()) {
-        abandoned_ = true;
-        back();
-        return true;
-    }
+    // In a corner of the map every way leads away from the target at first.
+    if (ways.empty()) ways = tiles;
     const std::vector<const SeenButton*>& strays = open.empty() ? ways : open;
     const SeenButton* choice = strays[static_cast<size_t>(draw(0, static_cast<int>(strays.size()) - 1))];
     if (target != nullptr && draw(0, kStrayOneIn - 1) != 0) {
