@@ -255,6 +255,49 @@ TEST(AutoPlayerTest, TheCommanderGuardsHomeWhileTheStrongestArmyMarchesAndHiresF
     }
 }
 
+TEST(AutoPlayerTest, MarchesThroughItsOwnLandOnlyTowardsTheTargetUnlessNoOtherWayIsOpen) {
+    // ソドム (100,100) is the stop; ゴモラ (300,100) is the player's too, ニネベ (100,300) is not.
+    const SeenButton sodom = Live("", 100, 100, 40, 40), gomorrah = Live("", 300, 100, 40, 40),
+                     nineveh = Live("", 100, 300, 40, 40);
+    struct Case {
+        const char* what;
+        int targetX;  // the "Target" mark, on the row of the castles
+        bool ninevehOpen;
+        std::pair<int, int> clicked;
+    };
+    const Case cases[] = {
+        {"its own land nearer the target before land not its own farther away", 477, true, {320, 120}},
+        {"land not its own before its own land farther from the target", -123, true, {120, 320}},
+        {"its own land away from the target when no other way is open", -123, false, {320, 120}},
+    };
+    for (const Case& c : cases) {
+        AutoPlayer player(1, {AutoplayGoal::Kind::Ending, 0});
+        auto stopAt = [&](const char* name, std::vector<SeenButton> castles) {
+            SeenScreen stop;
+            stop.texts = {{18, 10, name},          {485, 61, "TURN"},        {472, 60, "3"},        {535, 60, "資金"},
+                          {591, 60, "900"},        {c.targetX, 90, "Target"}, {100, 140, "ソドム"}, {300, 140, "ゴモラ"},
+                          {100, 280, "ニネベ"}};
+            stop.buttons = std::move(castles);
+            stop.buttons.push_back(Live(" 出陣 ", 279, 35, 45));
+            stop.buttons.push_back(Live(" 次領へ ", 560, 35, 65));
+            return stop;
+        };
+        // The castles are hovered for their names at the first stop, whose own is hovered last.
+        ASSERT_EQ(LeftClickOf(ActOn(player, stopAt("ゴモラ", {sodom, nineveh, gomorrah}))).first, -1) << c.what;
+        ActOn(player, stopAt("ゴモラ", {sodom, nineveh, gomorrah}));
+        ActOn(player, stopAt("ゴモラ", {sodom, nineveh, gomorrah}));
+        ASSERT_EQ(LeftClickOf(ActOn(player, stopAt("ゴモラ", {sodom, nineveh, gomorrah}))), std::make_pair(301, 45)) << c.what;
+        ASSERT_EQ(LeftClickOf(ActOn(player, stopAt("ソドム", {sodom, nineveh, gomorrah}))), std::make_pair(301, 45)) << c.what;
+        ASSERT_EQ(LeftClickOf(ActOn(player, ArmyPicker("出陣する部隊を決定して下さい。", {{"アル隊", "40", 2}, {"ベル隊", "40", 2}}))),
+                  std::make_pair(320, 120))
+            << c.what;
+        SeenScreen target = stopAt("ソドム", {gomorrah});
+        if (c.ninevehOpen) target.buttons.push_back(nineveh);
+        target.texts.push_back({145, 10, "自領を選択すると移動、敵領を選択すると戦闘になります。"});
+        EXPECT_EQ(LeftClickOf(ActOn(player, target)), c.clicked) << c.what;
+    }
+}
+
 TEST(AutoPlayerTest, FindsItsOwnCastleAndBuysItsSoldiersTheDearestWeaponAndShieldThatSuit) {
     AutoPlayer player(1, {AutoplayGoal::Kind::Ending, 0});
     SeenScreen stop;
