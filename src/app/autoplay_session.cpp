@@ -135,7 +135,8 @@ int RunAutoplay(Platform& platform, const AutoplayOptions& options, const GameFo
             const PlayTally& tally = player.tally();
             status = kAutoplayLooped;
             why = "looped: " + std::to_string(tally.turnsInStage) + " turns in cycle " + std::to_string(tally.cycle) +
-                  " stage " + std::to_string(tally.stage) + "; changed hands most: " + SjisToUtf8(player.busiestTerritories());
+                  " stage " + std::to_string(tally.stage) +
+                  "; changed hands most: " + SjisToUtf8(player.busiestTerritories());
             break;
         }
         if (player.stuck()) {
@@ -145,11 +146,12 @@ int RunAutoplay(Platform& platform, const AutoplayOptions& options, const GameFo
         }
     }
     const PlayTally& tally = player.tally();
-    std::fprintf(out,
-                 "autoplay: seed %u, stages cleared %d, turns %d, battles won %d, lost %d, frames %ld, at cycle %d stage %d "
-                 "turn %d: %s\n",
-                 options.seed, tally.stagesCleared, tally.turns, tally.battlesWon, tally.battlesLost, frame, tally.cycle,
-                 tally.stage, tally.turn, why.c_str());
+    std::fprintf(
+        out,
+        "autoplay: seed %u, stages cleared %d, turns %d, battles won %d, lost %d, frames %ld, at cycle %d stage %d "
+        "turn %d: %s\n",
+        options.seed, tally.stagesCleared, tally.turns, tally.battlesWon, tally.battlesLost, frame, tally.cycle,
+        tally.stage, tally.turn, why.c_str());
     if (status == kAutoplayStuck || status == kAutoplayRuleBroken)
         std::fprintf(err, "zarukmoa: %s; the screen shows:\n%s", why.c_str(), DescribeRecord(game->uiRecord()).c_str());
     if (!options.screenshot.empty() && !SavePictureFile(game->backBuffer(), options.screenshot)) {

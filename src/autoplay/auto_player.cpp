@@ -568,9 +568,12 @@ std::vector<AutoPlayer::ArmyRow> AutoPlayer::armyRows(const SeenScreen& screen) 
 
 void AutoPlayer::notePeaks(const std::vector<ArmyRow>& rows) {
     for (const ArmyRow& row : rows) {
-        auto seen = std::find_if(armyPeaks_.begin(), armyPeaks_.end(), [&](const auto& p) { return p.first == row.name; });
-        if (seen == armyPeaks_.end()) armyPeaks_.emplace_back(row.name, row.total);
-        else seen->second = std::max(seen->second, row.total);
+        auto seen =
+            std::find_if(armyPeaks_.begin(), armyPeaks_.end(), [&](const auto& p) { return p.first == row.name; });
+        if (seen == armyPeaks_.end())
+            armyPeaks_.emplace_back(row.name, row.total);
+        else
+            seen->second = std::max(seen->second, row.total);
     }
 }
 
@@ -604,8 +607,8 @@ const AutoPlayer::ArmyRow* AutoPlayer::chooseArmy(const std::vector<ArmyRow>& ro
             // The commander's army never leaves: losing the land he stands on loses the war.
             // The others march rested and refilled.
             if (!isCommanders(row) && row.platoons >= kMarchPlatoons &&
-                row.total >= kMarchSoldiersPerPlatoon * row.platoons && row.total * 100 >= peakOf(row) * kRefilledPercent &&
-                (!keepGuard || leavesGuard(row)))
+                row.total >= kMarchSoldiersPerPlatoon * row.platoons &&
+                row.total * 100 >= peakOf(row) * kRefilledPercent && (!keepGuard || leavesGuard(row)))
                 keepLargest(row);
             break;
         case Errand::Hire:
@@ -785,8 +788,9 @@ void AutoPlayer::noteOwnTile(std::pair<int, int> tile) {
 }
 
 void AutoPlayer::forgetOwnTile(std::pair<int, int> tile) {
-    ownTiles_.erase(std::remove_if(ownTiles_.begin(), ownTiles_.end(), [&](const auto& own) { return own.first == tile; }),
-                    ownTiles_.end());
+    ownTiles_.erase(
+        std::remove_if(ownTiles_.begin(), ownTiles_.end(), [&](const auto& own) { return own.first == tile; }),
+        ownTiles_.end());
 }
 
 bool AutoPlayer::isOwnTile(std::pair<int, int> tile) const {

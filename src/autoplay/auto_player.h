@@ -28,8 +28,8 @@ struct PlayTally {
     int turns = 0;           // turns begun, over all stages
     int battlesWon = 0;
     int battlesLost = 0;
-    int turnsInStage = 0;    // turns begun in the stage being played
-    int turn = 0;            // the turn the map shows last, 0 before the first
+    int turnsInStage = 0;  // turns begun in the stage being played
+    int turn = 0;          // the turn the map shows last, 0 before the first
 };
 
 class AutoPlayer {
@@ -176,7 +176,7 @@ private:
     std::vector<int> orderedPlatoons_;  // the order menu's platoons given an order, by row
     bool endingSeen_ = false;
     bool choosingSlot_ = false;  // a new game was asked for at the title
-    bool formationSeen_ = false; // the stage's formation panel has been opened
+    bool formationSeen_ = false;  // the stage's formation panel has been opened
 };
 
 }  // namespace zk

@@ -65,7 +65,8 @@ TEST(SeenScreenTest, ReadsNumbersAndDigitsOnARow) {
 TEST(AutoPlayerTest, TakesThePotionsAndTheSeedsEnemyStrengthAtTheEnding) {
     SeenScreen bonus;
     bonus.texts = {{140, 100, "～～～～～～　　　周目クリア　 　～～～～～～"}, {0, 160, "ボーナス選択"}};
-    bonus.buttons = {Live("ロングソード", 245, 190, 150), Live("秘薬セット", 245, 210, 150), Live("　↑　", 265, 300, 50)};
+    bonus.buttons = {Live("ロングソード", 245, 190, 150), Live("秘薬セット", 245, 210, 150),
+                     Live("　↑　", 265, 300, 50)};
     SeenScreen strength;
     strength.texts = {bonus.texts[0], {0, 130, "次周の敵の強さを選択して下さい。"}};
     strength.buttons = {Live("弱敵", 245, 230, 150), Live("中敵", 245, 250, 150), Live("強敵", 245, 270, 150),
@@ -74,7 +75,8 @@ TEST(AutoPlayerTest, TakesThePotionsAndTheSeedsEnemyStrengthAtTheEnding) {
     for (uint32_t seed = 8; seed < 12; ++seed) {
         AutoPlayer player(seed, {AutoplayGoal::Kind::Cycle, 2});
         EXPECT_EQ(LeftClickOf(ActOn(player, bonus)), std::make_pair(320, 220)) << seed;
-        EXPECT_EQ(LeftClickOf(ActOn(player, strength)), std::make_pair(320, 240 + 20 * static_cast<int>(seed % 4))) << seed;
+        EXPECT_EQ(LeftClickOf(ActOn(player, strength)), std::make_pair(320, 240 + 20 * static_cast<int>(seed % 4)))
+            << seed;
         std::vector<std::string> notes = player.takeNotes();
         ASSERT_FALSE(notes.empty());
         EXPECT_EQ(notes.front(), "ending reached after cycle 1");
@@ -145,8 +147,8 @@ TEST(AutoPlayerTest, CountsTheTerritoryAnInvaderTakesNotTheOneItComesFrom) {
     AutoPlayer player(1, {AutoplayGoal::Kind::Ending, 0});
     SeenScreen lost;
     lost.buttons = {Live("", 430, 280, 40, 40), Live("", 330, 260, 40, 40), Live("", 140, 120, 40, 40)};
-    lost.texts = {{18, 10, "ハルモニア"}, {485, 61, "TURN"}, {464, 60, "30"}, {430, 320, "ハルモニア"},
-                  {330, 300, "ロードス"}};
+    lost.texts = {
+        {18, 10, "ハルモニア"}, {485, 61, "TURN"}, {464, 60, "30"}, {430, 320, "ハルモニア"}, {330, 300, "ロードス"}};
     player.look(lost);
     lost.texts.push_back({272, 230, "占領された…"});
     player.look(lost);
@@ -164,8 +166,8 @@ TEST(AutoPlayerTest, DismissesTheStandbyListAtTheFormationThenBeginsTheStage) {
     SeenScreen list = intermission;
     for (SeenButton& b : list.buttons) b.live = false;
     list.texts.push_back({20, 265, "　待機　"});
-    list.buttons.push_back(Live("", 25, 110, 140));   // a platoon of an army
-    list.buttons.push_back(Live("", 80, 285, 60));    // a general on standby
+    list.buttons.push_back(Live("", 25, 110, 140));  // a platoon of an army
+    list.buttons.push_back(Live("", 80, 285, 60));   // a general on standby
     EXPECT_EQ(LeftClickOf(ActOn(player, list)), std::make_pair(110, 295));
     SeenScreen detail = list;
     detail.buttons.push_back(Live(" 解雇 ", 475, 275, 50));
@@ -220,7 +222,11 @@ TEST(AutoPlayerTest, TheCommanderGuardsHomeWhileTheStrongestArmyMarchesAndHiresF
          2},
         {"no army is strong enough to march", "出陣", sortie, {{"セヴェルス隊", "39", 3}, {"シド隊", "29", 3}}, -1},
         {"the only army of a territory facing the enemy stays to guard it", "出陣", sortie, {{"シド隊", "90", 3}}, -1},
-        {"the stronger of two marches, the other guards", "出陣", sortie, {{"アル隊", "40", 2}, {"シド隊", "90", 3}}, 1},
+        {"the stronger of two marches, the other guards",
+         "出陣",
+         sortie,
+         {{"アル隊", "40", 2}, {"シド隊", "90", 3}},
+         1},
         {"a hire joins the commander's army while it has room",
          "雇用",
          hire,
@@ -274,9 +280,9 @@ TEST(AutoPlayerTest, MarchesThroughItsOwnLandOnlyTowardsTheTargetUnlessNoOtherWa
         AutoPlayer player(1, {AutoplayGoal::Kind::Ending, 0});
         auto stopAt = [&](const char* name, std::vector<SeenButton> castles) {
             SeenScreen stop;
-            stop.texts = {{18, 10, name},          {485, 61, "TURN"},        {472, 60, "3"},        {535, 60, "資金"},
-                          {591, 60, "900"},        {c.targetX, 90, "Target"}, {100, 140, "ソドム"}, {300, 140, "ゴモラ"},
-                          {100, 280, "ニネベ"}};
+            stop.texts = {{18, 10, name},       {485, 61, "TURN"},    {472, 60, "3"},
+                          {535, 60, "資金"},    {591, 60, "900"},     {c.targetX, 90, "Target"},
+                          {100, 140, "ソドム"}, {300, 140, "ゴモラ"}, {100, 280, "ニネベ"}};
             stop.buttons = std::move(castles);
             stop.buttons.push_back(Live(" 出陣 ", 279, 35, 45));
             stop.buttons.push_back(Live(" 次領へ ", 560, 35, 65));
@@ -286,9 +292,12 @@ TEST(AutoPlayerTest, MarchesThroughItsOwnLandOnlyTowardsTheTargetUnlessNoOtherWa
         ASSERT_EQ(LeftClickOf(ActOn(player, stopAt("ゴモラ", {sodom, nineveh, gomorrah}))).first, -1) << c.what;
         ActOn(player, stopAt("ゴモラ", {sodom, nineveh, gomorrah}));
         ActOn(player, stopAt("ゴモラ", {sodom, nineveh, gomorrah}));
-        ASSERT_EQ(LeftClickOf(ActOn(player, stopAt("ゴモラ", {sodom, nineveh, gomorrah}))), std::make_pair(301, 45)) << c.what;
-        ASSERT_EQ(LeftClickOf(ActOn(player, stopAt("ソドム", {sodom, nineveh, gomorrah}))), std::make_pair(301, 45)) << c.what;
-        ASSERT_EQ(LeftClickOf(ActOn(player, ArmyPicker("出陣する部隊を決定して下さい。", {{"アル隊", "40", 2}, {"ベル隊", "40", 2}}))),
+        ASSERT_EQ(LeftClickOf(ActOn(player, stopAt("ゴモラ", {sodom, nineveh, gomorrah}))), std::make_pair(301, 45))
+            << c.what;
+        ASSERT_EQ(LeftClickOf(ActOn(player, stopAt("ソドム", {sodom, nineveh, gomorrah}))), std::make_pair(301, 45))
+            << c.what;
+        ASSERT_EQ(LeftClickOf(ActOn(player, ArmyPicker("出陣する部隊を決定して下さい。",
+                                                       {{"アル隊", "40", 2}, {"ベル隊", "40", 2}}))),
                   std::make_pair(320, 120))
             << c.what;
         SeenScreen target = stopAt("ソドム", {gomorrah});
