@@ -223,7 +223,6 @@ void AutoPlayer::noteEvents(const SeenScreen& screen) {
         ownTiles_.clear();
         tileNames_.clear();
         handovers_.clear();
-        borders_.clear();
         note("stage " + std::to_string(stage) + " set up (cycle " + std::to_string(tally_.cycle) + ")");
     }
     if (screen.shows("TURN")) {
@@ -593,13 +592,6 @@ const AutoPlayer::ArmyRow* AutoPlayer::chooseArmy(const std::vector<ArmyRow>& ro
     auto keepLargest = [&](const ArmyRow& row) {
         if (best == nullptr || row.total > best->total) best = &row;
     };
-    // A territory that faces the enemy keeps an army with soldiers, or the enemy walks in.
-    const bool keepGuard = errand_ == Errand::Sortie && stopFacesEnemy();
-    auto leavesGuard = [&](const ArmyRow& leaving) {
-        for (const ArmyRow& row : rows)
-            if (&row != &leaving && row.total > 0) return true;
-        return false;
-    };
     for (const ArmyRow& row : rows) {
         if (row.button == nullptr) continue;
         switch (errand_) {
@@ -608,7 +600,7 @@ const AutoPlayer::ArmyRow* AutoPlayer::chooseArmy(const std::vector<ArmyRow>& ro
             // The others march rested and refilled.
             if (!isCommanders(row) && row.platoons >= kMarchPlatoons &&
                 row.total >= kMarchSoldiersPerPlatoon * row.platoons &&
-                row.total * 100 >= peakOf(row) * kRefilledPercent && (!keepGuard || leavesGuard(row)))
+                row.total * 100 >= peakOf(row) * kRefilledPercent)
                 keepLargest(row);
             break;
         case Errand::Hire:
@@ -683,10 +675,6 @@ bool AutoPlayer::playTarget(const SeenScreen& screen) {
             std::find(fullTiles_.begin(), fullTiles_.end(), std::make_pair(b.x, b.y)) == fullTiles_.end())
             tiles.push_back(&b);
     }
-    std::vector<std::pair<int, int>> borders;
-    for (const SeenButton& b : screen.buttons)
-        if (b.live && IsUnlabelled(b) && b.w == 40 && b.h == 40) borders.emplace_back(b.x, b.y);
-    rememberBorders(std::move(borders));
     if (tiles.empty()) {
         abandoned_ = true;
         back();
@@ -730,26 +718,6 @@ bool AutoPlayer::playTarget(const SeenScreen& screen) {
     target_ = {choice->x, choice->y};
     stopTarget_ = target_;
     click(*choice);
-    return true;
-}
-
-void AutoPlayer::rememberBorders(std::vector<std::pair<int, int>> tiles) {
-    for (auto& [name, seen] : borders_) {
-        if (name == stopName_) {
-            seen = std::move(tiles);
-            return;
-        }
-    }
-    borders_.emplace_back(stopName_, std::move(tiles));
-}
-
-bool AutoPlayer::stopFacesEnemy() const {
-    for (const auto& [name, tiles] : borders_) {
-        if (name != stopName_) continue;
-        for (const auto& tile : tiles)
-            if (!isOwnTile(tile)) return true;
-        return false;
-    }
     return true;
 }
 

@@ -145,11 +145,6 @@ private:
     // The castles it held, with the turn it last knew: stops its armies made, land taken.
     std::vector<std::pair<std::pair<int, int>, int>> ownTiles_;
     std::vector<std::pair<int, int>> fullTiles_;    // own tiles found full at this stop
-    // The castles each territory borders, by name, as its march targets showed them.
-    std::vector<std::pair<std::string, std::vector<std::pair<int, int>>>> borders_;
-    // Whether the stop's territory borders land not its own, or borders not yet seen.
-    bool stopFacesEnemy() const;
-    void rememberBorders(std::vector<std::pair<int, int>> tiles);
     std::optional<std::pair<int, int>> stopTarget_; // where this stop's first army marched
     int funds_ = 0;
 
