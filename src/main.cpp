@@ -89,7 +89,8 @@ constexpr char kUsage[] =
     "input script; 3 a click or expect line waited in vain (the screen is printed).\n"
     "An automatic game ends with 0 when it reached EVENT; 4 stuck (the same screen for a long\n"
     "stretch; the screen is printed); 5 a rule of the game broken (checked every turn in\n"
-    "test and debug builds); 6 game over; 7 out of frames.\n";
+    "test and debug builds); 6 game over; 7 out of frames; 8 a loop (more than 200 turns in\n"
+    "one stage; the stage, the turns and the territories that changed hands most are printed).\n";
 
 constexpr size_t kMaxScriptSize = 16u * 1024 * 1024;
 

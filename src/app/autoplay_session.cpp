@@ -104,7 +104,7 @@ int RunAutoplay(Platform& platform, const AutoplayOptions& options, const GameFo
             std::fprintf(out, "frame %ld:\n%s", frame, seen.describe().c_str());
             for (const InputEvent& e : move.events) std::fprintf(out, "   -> %d at %d,%d\n", static_cast<int>(e.kind), e.x, e.y);
         }
-        for (const std::string& line : player.takeNotes()) std::fprintf(out, "%s\n", line.c_str());
+        for (const std::string& line : player.takeNotes()) std::fprintf(out, "%s\n", SjisToUtf8(line).c_str());
         // The player's input reaches the game as the platform's does, before the next frame.
         for (const InputEvent& event : move.events) loop.handleInput(event);
 
@@ -131,6 +131,14 @@ int RunAutoplay(Platform& platform, const AutoplayOptions& options, const GameFo
             why = "game over before " + DescribeGoal(options.goal);
             break;
         }
+        if (player.looped()) {
+            const PlayTally& tally = player.tally();
+            status = kAutoplayLooped;
+            why = "looped: " + std::to_string(tally.turnsInStage) + " turns in cycle " + std::to_string(tally.cycle) +
+                  " stage " + std::to_string(tally.stage) +
+                  "; changed hands most: " + SjisToUtf8(player.busiestTerritories());
+            break;
+        }
         if (player.stuck()) {
             status = kAutoplayStuck;
             why = "stuck: the screen has not changed for " + std::to_string(AutoPlayer::kStuckFrames) + " frames";
@@ -138,8 +146,12 @@ int RunAutoplay(Platform& platform, const AutoplayOptions& options, const GameFo
         }
     }
     const PlayTally& tally = player.tally();
-    std::fprintf(out, "autoplay: seed %u, stages cleared %d, turns %d, battles won %d, lost %d, frames %ld: %s\n",
-                 options.seed, tally.stagesCleared, tally.turns, tally.battlesWon, tally.battlesLost, frame, why.c_str());
+    std::fprintf(
+        out,
+        "autoplay: seed %u, stages cleared %d, turns %d, battles won %d, lost %d, frames %ld, at cycle %d stage %d "
+        "turn %d: %s\n",
+        options.seed, tally.stagesCleared, tally.turns, tally.battlesWon, tally.battlesLost, frame, tally.cycle,
+        tally.stage, tally.turn, why.c_str());
     if (status == kAutoplayStuck || status == kAutoplayRuleBroken)
         std::fprintf(err, "zarukmoa: %s; the screen shows:\n%s", why.c_str(), DescribeRecord(game->uiRecord()).c_str());
     if (!options.screenshot.empty() && !SavePictureFile(game->backBuffer(), options.screenshot)) {

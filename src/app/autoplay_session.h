@@ -24,6 +24,7 @@ inline constexpr int kAutoplayStuck = 4;
 inline constexpr int kAutoplayRuleBroken = 5;
 inline constexpr int kAutoplayGameOver = 6;
 inline constexpr int kAutoplayOutOfFrames = 7;
+inline constexpr int kAutoplayLooped = 8;  // too many turns in one stage
 
 class Game;
 struct GameFolders;

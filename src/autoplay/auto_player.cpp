@@ -21,9 +21,11 @@ constexpr int kOrderInterval = 250;
 constexpr int kErrandStepLimit = 80;
 // One errand is run again at the same stop at most this often: seven armies, one each.
 constexpr int kErrandsPerStep = 7;
-// An army marches only with two platoons or more, each with this many soldiers on average.
+// An army marches only with two platoons or more, each with this many soldiers on average,
+// and refilled after its last assault.
 constexpr int kMarchPlatoons = 2;
 constexpr int kMarchSoldiersPerPlatoon = 10;
+constexpr int kRefilledPercent = 80;  // of the most soldiers the army has had
 constexpr int kFullArmy = 3;
 constexpr size_t kArmiesRaisedHere = 4;
 constexpr int kPlunderBelowFunds = 2000;
@@ -71,10 +73,16 @@ constexpr int kFirstArmyRowY = 110;
 constexpr int kArmyRowHeight = 20;
 constexpr size_t kArmyRows = 7;
 constexpr int kPlatoonNameX[] = {175, 325, 475};
+// The standby list below it: one place a general.
+constexpr int kStandbyPlaceWidth = 60;
+constexpr int kStandbyListY = 265;
 // The hover panel names a castle below it, or above it in the lower half of the map.
 constexpr int kNameBelowTile = 40;
 constexpr int kNameAboveTile = -20;
 constexpr int kLowerMapY = 260;
+// The map names the territory the pass is at in its top left corner.
+constexpr int kStopNameX = 18;
+constexpr int kStopNameY = 10;
 // The army panel's soldier panel: the gear the player changes (right hand, left hand, body),
 // the soldiers' number, and the shop's columns.
 constexpr int kGearX = 470;
@@ -89,13 +97,16 @@ constexpr int kEquipStepLimit = 400;
 // The "Target" mark stands this far above and left of its castle's centre.
 constexpr int kTargetToTileX = 23;
 constexpr int kTargetToTileY = 30;
+constexpr int kTileSize = 40;
+// One march in this many takes another way than the one nearest the target.
+constexpr int kStrayOneIn = 8;
 // The creation screen names the new general here.
 constexpr int kCreatedNameX = 440;
 constexpr int kCreatedNameY = 120;
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(uint32_t seed, AutoplayGoal goal) : random_(seed * 2654435761u + 1u), goal_(goal) {}
+AutoPlayer::AutoPlayer(uint32_t seed, AutoplayGoal goal) : seed_(seed), random_(seed * 2654435761u + 1u), goal_(goal) {}
 
 int AutoPlayer::draw(int low, int high) {
     random_ = random_ * 1103515245u + 12345u;
@@ -168,9 +179,21 @@ void AutoPlayer::noteEvents(const SeenScreen& screen) {
     }
     if (appeared(kTaken)) {
         noteOwnTile(target_);
+        noteHandover(tileName(target_));
         note("territory taken (" + where + ")");
     }
-    if (appeared(kLost)) note("territory lost (" + where + ")");
+    if (appeared(kLost)) {
+        // The map labels the invaded territory below its castle, beside the invader's, which is
+        // the territory the pass is at.
+        const SeenText* invader = screen.textAt(kStopNameX, kStopNameY);
+        for (const SeenButton& b : screen.buttons) {
+            const SeenText* name = b.w == 40 && b.h == 40 ? screen.textAt(b.x, b.y + kNameBelowTile) : nullptr;
+            if (name == nullptr || (invader != nullptr && name->text == invader->text)) continue;
+            noteHandover(name->text);
+            forgetOwnTile({b.x, b.y});
+        }
+        note("territory lost (" + where + ")");
+    }
     // A march into its own territory that holds seven armies already is refused.
     if (appeared(kFull)) fullTiles_.push_back(target_);
     if (appeared(kStageClear)) {
@@ -179,7 +202,7 @@ void AutoPlayer::noteEvents(const SeenScreen& screen) {
     }
     if (appeared(kGameOver)) {
         gameOver_ = true;
-        note("game over (" + where + ")");
+        note("game over (" + where + ", turn " + std::to_string(lastTurn_) + ")");
     }
     if (appeared(kEndingBanner)) {
         endingSeen_ = true;
@@ -196,18 +219,48 @@ void AutoPlayer::noteEvents(const SeenScreen& screen) {
         if (stage < tally_.stage) ++tally_.cycle;
         tally_.stage = stage;
         lastTurn_ = -1;
+        tally_.turnsInStage = 0;
         ownTiles_.clear();
         tileNames_.clear();
+        handovers_.clear();
         note("stage " + std::to_string(stage) + " set up (cycle " + std::to_string(tally_.cycle) + ")");
     }
     if (screen.shows("TURN")) {
         const int turn = screen.numberOn(60, 440, 480, lastTurn_);
         if (turn != lastTurn_) {
             ++tally_.turns;
+            ++tally_.turnsInStage;
             lastTurn_ = turn;
+            tally_.turn = turn;
         }
         funds_ = screen.numberOn(60, 540, 640, funds_);
     }
+}
+
+std::string AutoPlayer::tileName(std::pair<int, int> tile) const {
+    for (const auto& [name, seen] : tileNames_)
+        if (seen == tile) return name;
+    return "the castle at " + std::to_string(tile.first) + "," + std::to_string(tile.second);
+}
+
+void AutoPlayer::noteHandover(const std::string& name) {
+    for (auto& [seen, count] : handovers_) {
+        if (seen == name) {
+            ++count;
+            return;
+        }
+    }
+    handovers_.emplace_back(name, 1);
+}
+
+std::string AutoPlayer::busiestTerritories() const {
+    std::vector<std::pair<std::string, int>> busiest = handovers_;
+    std::stable_sort(busiest.begin(), busiest.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    constexpr size_t kNamed = 3;
+    std::string out;
+    for (size_t i = 0; i < busiest.size() && i < kNamed; ++i)
+        out += (i == 0 ? "" : ", ") + busiest[i].first + " " + std::to_string(busiest[i].second);
+    return out.empty() ? "none" : out;
 }
 
 void AutoPlayer::checkGoal() {
@@ -238,10 +291,14 @@ bool AutoPlayer::playEnding(const SeenScreen& screen) {
         }
         return true;
     }
-    // The next cycle against the weak enemy: a careful player does not overreach.
-    if (const SeenButton* weak = screen.live("弱敵")) {
-        note("strength chosen");
-        click(*weak);
+    // The next cycle's enemy strength comes from the seed, so that many seeds play every one.
+    std::vector<const SeenButton*> strengths;
+    for (const char* strength : {"弱敵", "中敵", "強敵", "極敵"})
+        if (const SeenButton* b = screen.live(strength)) strengths.push_back(b);
+    if (!strengths.empty()) {
+        const SeenButton* choice = strengths[seed_ % strengths.size()];
+        note("strength chosen: " + choice->label);
+        click(*choice);
     }
     return true;
 }
@@ -309,9 +366,41 @@ bool AutoPlayer::playCreation(const SeenScreen& screen) {
 
 bool AutoPlayer::playIntermission(const SeenScreen& screen) {
     if (!screen.shows("編制画面")) return false;
-    if (const SeenButton* done = screen.live("編制終了")) click(*done);
-    else if (screen.buttons.empty() || !screen.live("現在状況")) clickAt(320, 240);  // the briefing scrolls
+    if (const SeenButton* done = screen.live("編制終了")) {
+        // The formation is looked at once before the stage begins.
+        const SeenButton* formation = screen.live("部隊編制");
+        if (formationSeen_ || formation == nullptr) {
+            formationSeen_ = false;
+            click(*done);
+        } else {
+            formationSeen_ = true;
+            click(*formation);
+        }
+    } else if (formationSeen_) {
+        dismissStandby(screen);
+    } else if (screen.buttons.empty() || !screen.live("現在状況")) {
+        clickAt(320, 240);  // the briefing scrolls
+    }
     return true;
+}
+
+void AutoPlayer::dismissStandby(const SeenScreen& screen) {
+    // The armies beyond the seven that the new stage gathers at home wait on the standby list,
+    // where they cannot be fielded until the next formation and hold the places hires need: they
+    // are dismissed, one by one, and then the panel is closed.
+    for (const char* answer : {"はい", "解雇"}) {
+        if (const SeenButton* b = screen.live(answer)) {
+            click(*b);
+            return;
+        }
+    }
+    for (const SeenButton& b : screen.buttons) {
+        if (b.live && IsUnlabelled(b) && b.w == kStandbyPlaceWidth && b.y >= kStandbyListY) {
+            click(b);
+            return;
+        }
+    }
+    back();
 }
 
 bool AutoPlayer::playBattle(const SeenScreen& screen) {
@@ -447,6 +536,7 @@ bool AutoPlayer::playPicker(const SeenScreen& screen) {
         return true;
     }
     const std::vector<ArmyRow> rows = armyRows(screen);
+    if (errand_ == Errand::Sortie) notePeaks(rows);
     const ArmyRow* choice = chooseArmy(rows);
     if (choice == nullptr) {
         abandoned_ = true;
@@ -475,6 +565,23 @@ std::vector<AutoPlayer::ArmyRow> AutoPlayer::armyRows(const SeenScreen& screen) 
     return rows;
 }
 
+void AutoPlayer::notePeaks(const std::vector<ArmyRow>& rows) {
+    for (const ArmyRow& row : rows) {
+        auto seen =
+            std::find_if(armyPeaks_.begin(), armyPeaks_.end(), [&](const auto& p) { return p.first == row.name; });
+        if (seen == armyPeaks_.end())
+            armyPeaks_.emplace_back(row.name, row.total);
+        else
+            seen->second = std::max(seen->second, row.total);
+    }
+}
+
+int AutoPlayer::peakOf(const ArmyRow& row) const {
+    for (const auto& [name, peak] : armyPeaks_)
+        if (name == row.name) return peak;
+    return row.total;
+}
+
 bool AutoPlayer::isCommanders(const ArmyRow& row) const { return !commanderArmy_.empty() && row.name == commanderArmy_; }
 
 const AutoPlayer::ArmyRow* AutoPlayer::chooseArmy(const std::vector<ArmyRow>& rows) const {
@@ -490,8 +597,10 @@ const AutoPlayer::ArmyRow* AutoPlayer::chooseArmy(const std::vector<ArmyRow>& ro
         switch (errand_) {
         case Errand::Sortie:
             // The commander's army never leaves: losing the land he stands on loses the war.
+            // The others march rested and refilled.
             if (!isCommanders(row) && row.platoons >= kMarchPlatoons &&
-                row.total >= kMarchSoldiersPerPlatoon * row.platoons)
+                row.total >= kMarchSoldiersPerPlatoon * row.platoons &&
+                row.total * 100 >= peakOf(row) * kRefilledPercent)
                 keepLargest(row);
             break;
         case Errand::Hire:
@@ -578,25 +687,33 @@ bool AutoPlayer::playTarget(const SeenScreen& screen) {
             return true;
         }
     }
-    // Onwards into land that is not its own; through its own land only when no other way is
-    // open. Mostly the way nearest the stage's target, sometimes another.
-    std::vector<const SeenButton*> open;
-    for (const SeenButton* tile : tiles) {
-        if (!isOwnTile({tile->x, tile->y})) open.push_back(tile);
-    }
-    const std::vector<const SeenButton*>& choices = open.empty() ? tiles : open;
-    const SeenButton* choice = choices[static_cast<size_t>(draw(0, static_cast<int>(choices.size()) - 1))];
+    // Onwards into land that is not its own, or through its own land to a territory nearer the
+    // stage's target, so that armies gather at the front. Mostly the way nearest the target,
+    // now and then another way into land not its own.
     const SeenText* target = nullptr;
     for (const SeenText& t : screen.texts)
         if (t.text == "Target") target = &t;
-    if (target != nullptr && draw(0, 3) != 0) {
-        auto distance = [&](const SeenButton* tile) {
-            const int dx = tile->centreX() - (target->x + kTargetToTileX);
-            const int dy = tile->centreY() - (target->y + kTargetToTileY);
-            return dx * dx + dy * dy;
-        };
-        for (const SeenButton* tile : choices)
-            if (distance(tile) < distance(choice)) choice = tile;
+    auto distance = [&](int x, int y) {
+        const int dx = x + kTileSize / 2 - (target->x + kTargetToTileX);
+        const int dy = y + kTileSize / 2 - (target->y + kTargetToTileY);
+        return dx * dx + dy * dy;
+    };
+    const std::optional<std::pair<int, int>> here = stopTile();
+    std::vector<const SeenButton*> open;
+    std::vector<const SeenButton*> ways;
+    for (const SeenButton* tile : tiles) {
+        const bool own = isOwnTile({tile->x, tile->y});
+        if (!own) open.push_back(tile);
+        if (!own || (target != nullptr && here && distance(tile->x, tile->y) < distance(here->first, here->second)))
+            ways.push_back(tile);
+    }
+    // In a corner of the map every way leads away from the target at first.
+    if (ways.empty()) ways = tiles;
+    const std::vector<const SeenButton*>& strays = open.empty() ? ways : open;
+    const SeenButton* choice = strays[static_cast<size_t>(draw(0, static_cast<int>(strays.size()) - 1))];
+    if (target != nullptr && draw(0, kStrayOneIn - 1) != 0) {
+        for (const SeenButton* tile : ways)
+            if (distance(tile->x, tile->y) < distance(choice->x, choice->y)) choice = tile;
     }
     target_ = {choice->x, choice->y};
     stopTarget_ = target_;
@@ -606,7 +723,7 @@ bool AutoPlayer::playTarget(const SeenScreen& screen) {
 
 bool AutoPlayer::surveyMap(const SeenScreen& screen) {
     stopName_.clear();
-    if (const SeenText* name = screen.textAt(18, 10)) stopName_ = name->text;
+    if (const SeenText* name = screen.textAt(kStopNameX, kStopNameY)) stopName_ = name->text;
     auto known = [&](std::pair<int, int> tile) {
         for (const auto& entry : tileNames_)
             if (entry.second == tile) return true;
@@ -638,11 +755,23 @@ void AutoPlayer::noteOwnTile(std::pair<int, int> tile) {
     ownTiles_.emplace_back(tile, lastTurn_);
 }
 
+void AutoPlayer::forgetOwnTile(std::pair<int, int> tile) {
+    ownTiles_.erase(
+        std::remove_if(ownTiles_.begin(), ownTiles_.end(), [&](const auto& own) { return own.first == tile; }),
+        ownTiles_.end());
+}
+
 bool AutoPlayer::isOwnTile(std::pair<int, int> tile) const {
     // Land held at the last turn's stops may have been lost since; older news is not trusted.
     for (const auto& [seen, turn] : ownTiles_)
         if (seen == tile && turn >= lastTurn_ - 1) return true;
     return false;
+}
+
+std::optional<std::pair<int, int>> AutoPlayer::stopTile() const {
+    for (const auto& [name, tile] : tileNames_)
+        if (name == stopName_) return tile;
+    return std::nullopt;
 }
 
 const SeenButton* AutoPlayer::ownTile(const SeenScreen& screen) const {

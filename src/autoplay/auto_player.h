@@ -28,12 +28,17 @@ struct PlayTally {
     int turns = 0;           // turns begun, over all stages
     int battlesWon = 0;
     int battlesLost = 0;
+    int turnsInStage = 0;  // turns begun in the stage being played
+    int turn = 0;          // the turn the map shows last, 0 before the first
 };
 
 class AutoPlayer {
 public:
     // Nothing on screen changing for this long (about a minute of game time) is a stuck run.
     static constexpr int kStuckFrames = 1500;
+    // A careful player clears a stage well within this many turns; more is a game going round
+    // in circles.
+    static constexpr int kLoopTurns = 200;
 
     AutoPlayer(uint32_t seed, AutoplayGoal goal);
 
@@ -43,6 +48,9 @@ public:
     bool reachedGoal() const { return reachedGoal_; }
     bool gameOver() const { return gameOver_; }
     bool stuck() const { return stuckFrames_ >= kStuckFrames; }
+    bool looped() const { return tally_.turnsInStage > kLoopTurns; }
+    // The territories taken or lost most often in this stage, most first: "name 12, name 9".
+    std::string busiestTerritories() const;
     const PlayTally& tally() const { return tally_; }
     // The notable events since the last call, one line each.
     std::vector<std::string> takeNotes();
@@ -59,6 +67,10 @@ private:
     };
     static std::vector<ArmyRow> armyRows(const SeenScreen& screen);
     bool isCommanders(const ArmyRow& row) const;
+    // The most soldiers each army has shown when armies were picked to march, by name.
+    void notePeaks(const std::vector<ArmyRow>& rows);
+    int peakOf(const ArmyRow& row) const;
+    std::vector<std::pair<std::string, int>> armyPeaks_;
     // The army the errand is run by, or null when none should go.
     const ArmyRow* chooseArmy(const std::vector<ArmyRow>& rows) const;
 
@@ -71,6 +83,7 @@ private:
     bool playTitle(const SeenScreen& screen);
     bool playCreation(const SeenScreen& screen);
     bool playIntermission(const SeenScreen& screen);
+    void dismissStandby(const SeenScreen& screen);
     bool playBattle(const SeenScreen& screen);
     bool playEngagement(const SeenScreen& screen);
     bool playStop(const SeenScreen& screen);
@@ -84,7 +97,10 @@ private:
     bool surveyMap(const SeenScreen& screen);
     // The castle of the stop's own territory on the map, or null when not known.
     const SeenButton* ownTile(const SeenScreen& screen) const;
+    // Where the stop's own castle stands on the map, when its name is known.
+    std::optional<std::pair<int, int>> stopTile() const;
     void noteOwnTile(std::pair<int, int> tile);
+    void forgetOwnTile(std::pair<int, int> tile);
     bool isOwnTile(std::pair<int, int> tile) const;
     bool playDefence(const SeenScreen& screen);
     void playUnknown(const SeenScreen& screen);
@@ -95,6 +111,7 @@ private:
     void back();  // a right click where no button takes it
     int draw(int low, int high);  // the player's own dice
 
+    uint32_t seed_;
     uint32_t random_;
     AutoplayGoal goal_;
     PlayerMove move_;
@@ -134,6 +151,10 @@ private:
     // The map's castles by name, learnt by hovering them, for the stage being played.
     std::vector<std::pair<std::string, std::pair<int, int>>> tileNames_;
     std::optional<std::pair<int, int>> hoveredTile_;
+    // How often each territory of this stage changed hands, by name.
+    std::vector<std::pair<std::string, int>> handovers_;
+    void noteHandover(const std::string& name);
+    std::string tileName(std::pair<int, int> tile) const;
     std::string stopName_;
     // Soldiers' gear: the platoons visited at this stop, the slot being looked at, and the
     // shop's state.
@@ -150,6 +171,7 @@ private:
     std::vector<int> orderedPlatoons_;  // the order menu's platoons given an order, by row
     bool endingSeen_ = false;
     bool choosingSlot_ = false;  // a new game was asked for at the title
+    bool formationSeen_ = false;  // the stage's formation panel has been opened
 };
 
 }  // namespace zk

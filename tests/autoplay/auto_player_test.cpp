@@ -62,20 +62,25 @@ TEST(SeenScreenTest, ReadsNumbersAndDigitsOnARow) {
     EXPECT_EQ(screen.digitsOn(240, 320, 370), 47);
 }
 
-TEST(AutoPlayerTest, TakesThePotionsAndTheWeakEnemyAtTheEnding) {
-    AutoPlayer player(1, {AutoplayGoal::Kind::Cycle, 2});
+TEST(AutoPlayerTest, TakesThePotionsAndTheSeedsEnemyStrengthAtTheEnding) {
     SeenScreen bonus;
     bonus.texts = {{140, 100, "～～～～～～　　　周目クリア　 　～～～～～～"}, {0, 160, "ボーナス選択"}};
-    bonus.buttons = {Live("ロングソード", 245, 190, 150), Live("秘薬セット", 245, 210, 150), Live("　↑　", 265, 300, 50)};
-    EXPECT_EQ(LeftClickOf(ActOn(player, bonus)), std::make_pair(320, 220));
-
+    bonus.buttons = {Live("ロングソード", 245, 190, 150), Live("秘薬セット", 245, 210, 150),
+                     Live("　↑　", 265, 300, 50)};
     SeenScreen strength;
     strength.texts = {bonus.texts[0], {0, 130, "次周の敵の強さを選択して下さい。"}};
-    strength.buttons = {Live("弱敵", 245, 230, 150), Live("極敵", 245, 290, 150)};
-    EXPECT_EQ(LeftClickOf(ActOn(player, strength)), std::make_pair(320, 240));
-    std::vector<std::string> notes = player.takeNotes();
-    ASSERT_FALSE(notes.empty());
-    EXPECT_EQ(notes.front(), "ending reached after cycle 1");
+    strength.buttons = {Live("弱敵", 245, 230, 150), Live("中敵", 245, 250, 150), Live("強敵", 245, 270, 150),
+                        Live("極敵", 245, 290, 150)};
+    // Seeds in a row take every strength in turn, so that a soak over many seeds plays each.
+    for (uint32_t seed = 8; seed < 12; ++seed) {
+        AutoPlayer player(seed, {AutoplayGoal::Kind::Cycle, 2});
+        EXPECT_EQ(LeftClickOf(ActOn(player, bonus)), std::make_pair(320, 220)) << seed;
+        EXPECT_EQ(LeftClickOf(ActOn(player, strength)), std::make_pair(320, 240 + 20 * static_cast<int>(seed % 4)))
+            << seed;
+        std::vector<std::string> notes = player.takeNotes();
+        ASSERT_FALSE(notes.empty());
+        EXPECT_EQ(notes.front(), "ending reached after cycle 1");
+    }
 }
 
 TEST(AutoPlayerTest, AMessageIsClickedAwayAndAFrozenScreenIsStuck) {
@@ -115,6 +120,67 @@ TEST(AutoPlayerTest, CountsTurnsAndStopsAtTheGoal) {
     player.look(map);
     EXPECT_EQ(player.tally().turns, 2);
     EXPECT_TRUE(player.reachedGoal());
+}
+
+TEST(AutoPlayerTest, MoreThanTheBoundOfTurnsInOneStageIsALoopAndANewStageStartsTheCountAgain) {
+    AutoPlayer player(1, {AutoplayGoal::Kind::Ending, 0});
+    SeenScreen map;
+    map.texts = {{485, 61, "TURN"}, {472, 60, "1"}};
+    for (int turn = 1; turn <= AutoPlayer::kLoopTurns; ++turn) {
+        map.texts[1].text = std::to_string(turn);
+        player.look(map);
+    }
+    EXPECT_FALSE(player.looped()) << "the bound itself is still play";
+    EXPECT_EQ(player.busiestTerritories(), "none");
+    map.texts[1].text = std::to_string(AutoPlayer::kLoopTurns + 1);
+    player.look(map);
+    EXPECT_TRUE(player.looped());
+
+    SeenScreen intermission;
+    intermission.texts = {{20, 60, "編制画面"}, {485, 61, "Stage"}, {472, 60, "2"}};
+    player.look(intermission);
+    EXPECT_EQ(player.tally().stage, 2);
+    EXPECT_FALSE(player.looped());
+}
+
+TEST(AutoPlayerTest, CountsTheTerritoryAnInvaderTakesNotTheOneItComesFrom) {
+    AutoPlayer player(1, {AutoplayGoal::Kind::Ending, 0});
+    SeenScreen lost;
+    lost.buttons = {Live("", 430, 280, 40, 40), Live("", 330, 260, 40, 40), Live("", 140, 120, 40, 40)};
+    lost.texts = {
+        {18, 10, "ハルモニア"}, {485, 61, "TURN"}, {464, 60, "30"}, {430, 320, "ハルモニア"}, {330, 300, "ロードス"}};
+    player.look(lost);
+    lost.texts.push_back({272, 230, "占領された…"});
+    player.look(lost);
+    EXPECT_EQ(player.busiestTerritories(), "ロードス 1");
+}
+
+TEST(AutoPlayerTest, DismissesTheStandbyListAtTheFormationThenBeginsTheStage) {
+    AutoPlayer player(1, {AutoplayGoal::Kind::Ending, 0});
+    SeenScreen intermission;
+    intermission.texts = {{15, 10, "　　編制画面　　"}};
+    intermission.buttons = {Live("　　現在状況　　", 15, 35, 120), Live("　　部隊編制　　", 260, 35, 120),
+                            Live("　　編制終了　　", 505, 35, 120)};
+    EXPECT_EQ(LeftClickOf(ActOn(player, intermission)), std::make_pair(320, 45)) << "the formation first";
+
+    SeenScreen list = intermission;
+    for (SeenButton& b : list.buttons) b.live = false;
+    list.texts.push_back({20, 265, "　待機　"});
+    list.buttons.push_back(Live("", 25, 110, 140));  // a platoon of an army
+    list.buttons.push_back(Live("", 80, 285, 60));   // a general on standby
+    EXPECT_EQ(LeftClickOf(ActOn(player, list)), std::make_pair(110, 295));
+    SeenScreen detail = list;
+    detail.buttons.push_back(Live(" 解雇 ", 475, 275, 50));
+    EXPECT_EQ(LeftClickOf(ActOn(player, detail)), std::make_pair(500, 285));
+    SeenScreen question = list;
+    question.buttons = {Live("  はい  ", 260, 240, 60), Live(" いいえ ", 320, 240, 60)};
+    EXPECT_EQ(LeftClickOf(ActOn(player, question)), std::make_pair(290, 250));
+
+    list.buttons.pop_back();
+    const PlayerMove close = ActOn(player, list);
+    ASSERT_FALSE(close.events.empty());
+    EXPECT_EQ(close.events.back().kind, InputKind::RightDown) << "nobody left on standby: the panel is closed";
+    EXPECT_EQ(LeftClickOf(ActOn(player, intermission)), std::make_pair(565, 45)) << "then the stage begins";
 }
 
 // One army row of the army picker: its name, the summed column, and its platoon leaders.
@@ -186,6 +252,52 @@ TEST(AutoPlayerTest, TheCommanderGuardsHomeWhileTheStrongestArmyMarchesAndHiresF
         } else {
             EXPECT_EQ(LeftClickOf(pick), std::make_pair(320, 120 + 20 * c.pickedRow)) << c.what;
         }
+    }
+}
+
+TEST(AutoPlayerTest, MarchesThroughItsOwnLandOnlyTowardsTheTargetUnlessNoOtherWayIsOpen) {
+    // ソドム (100,100) is the stop; ゴモラ (300,100) is the player's too, ニネベ (100,300) is not.
+    const SeenButton sodom = Live("", 100, 100, 40, 40), gomorrah = Live("", 300, 100, 40, 40),
+                     nineveh = Live("", 100, 300, 40, 40);
+    struct Case {
+        const char* what;
+        int targetX;  // the "Target" mark, on the row of the castles
+        bool ninevehOpen;
+        std::pair<int, int> clicked;
+    };
+    const Case cases[] = {
+        {"its own land nearer the target before land not its own farther away", 477, true, {320, 120}},
+        {"land not its own before its own land farther from the target", -123, true, {120, 320}},
+        {"its own land away from the target when no other way is open", -123, false, {320, 120}},
+    };
+    for (const Case& c : cases) {
+        AutoPlayer player(1, {AutoplayGoal::Kind::Ending, 0});
+        auto stopAt = [&](const char* name, std::vector<SeenButton> castles) {
+            SeenScreen stop;
+            stop.texts = {{18, 10, name},       {485, 61, "TURN"},    {472, 60, "3"},
+                          {535, 60, "資金"},    {591, 60, "900"},     {c.targetX, 90, "Target"},
+                          {100, 140, "ソドム"}, {300, 140, "ゴモラ"}, {100, 280, "ニネベ"}};
+            stop.buttons = std::move(castles);
+            stop.buttons.push_back(Live(" 出陣 ", 279, 35, 45));
+            stop.buttons.push_back(Live(" 次領へ ", 560, 35, 65));
+            return stop;
+        };
+        // The castles are hovered for their names at the first stop, whose own is hovered last.
+        ASSERT_EQ(LeftClickOf(ActOn(player, stopAt("ゴモラ", {sodom, nineveh, gomorrah}))).first, -1) << c.what;
+        ActOn(player, stopAt("ゴモラ", {sodom, nineveh, gomorrah}));
+        ActOn(player, stopAt("ゴモラ", {sodom, nineveh, gomorrah}));
+        ASSERT_EQ(LeftClickOf(ActOn(player, stopAt("ゴモラ", {sodom, nineveh, gomorrah}))), std::make_pair(301, 45))
+            << c.what;
+        ASSERT_EQ(LeftClickOf(ActOn(player, stopAt("ソドム", {sodom, nineveh, gomorrah}))), std::make_pair(301, 45))
+            << c.what;
+        ASSERT_EQ(LeftClickOf(ActOn(player, ArmyPicker("出陣する部隊を決定して下さい。",
+                                                       {{"アル隊", "40", 2}, {"ベル隊", "40", 2}}))),
+                  std::make_pair(320, 120))
+            << c.what;
+        SeenScreen target = stopAt("ソドム", {gomorrah});
+        if (c.ninevehOpen) target.buttons.push_back(nineveh);
+        target.texts.push_back({145, 10, "自領を選択すると移動、敵領を選択すると戦闘になります。"});
+        EXPECT_EQ(LeftClickOf(ActOn(player, target)), c.clicked) << c.what;
     }
 }
 
