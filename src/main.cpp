@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,9 +16,10 @@
 #include "core/file_bytes.h"
 #include "core/sjis.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/os/console.h"
 #include "platform/os/instance_lock.h"
 #include "platform/os/program_dir.h"
-#include "platform/sdl/sdl_platform.h"
+#include "platform/window.h"
 #include "strategy/general_creation.h"
 #include "strategy/stage_setup.h"
 #include "core/image_file.h"
@@ -287,15 +289,15 @@ int runHeadless(const Options& options, const zk::GameFolders& folders) {
 int runWindow(const Options& options, const zk::GameFolders& folders) {
     zk::InstanceLock lock;
     if (!lock.acquired()) return 0;  // another copy is running: leave quietly
-    zk::SdlPlatform platform(static_cast<int>(options.scale));
-    if (!platform.ready()) {
-        std::fprintf(stderr, "zarukmoa: cannot open the window: %s\n", platform.error());
+    const std::unique_ptr<zk::WindowPlatform> platform = zk::OpenWindow(static_cast<int>(options.scale));
+    if (!platform->ready()) {
+        std::fprintf(stderr, "zarukmoa: cannot open the window: %s\n", platform->error());
         return 1;
     }
-    if (platform.scale() < options.scale)
+    if (platform->scale() < options.scale)
         std::fprintf(stderr, "zarukmoa: --scale %ld does not fit the desktop; using %d\n", options.scale,
-                     platform.scale());
-    zk::Game game(platform, folders);
+                     platform->scale());
+    zk::Game game(*platform, folders);
     zk::FrameLoop loop(game);
     while (!loop.closed()) loop.step();
     return 0;
@@ -304,6 +306,7 @@ int runWindow(const Options& options, const zk::GameFolders& folders) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    zk::ConnectConsole();
     Options options;
     const int status = parseOptions(argc, argv, options);
     if (status >= 0) return status;
