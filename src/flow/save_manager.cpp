@@ -71,7 +71,7 @@ bool SaveManager::writeGame(const std::string& path) {
     const int32_t before = count;
     count = Clamp(count + 1, kSaveCountLimit, 0);
     const std::vector<uint8_t> bytes = WriteSavedGame(*world_, *sound_);
-    if (ReplaceFile(PathFromUtf8(path), bytes, failAfter_)) return true;
+    if (ReplaceFileSafely(PathFromUtf8(path), bytes, failAfter_)) return true;
     count = before;
     return false;
 }

@@ -44,7 +44,7 @@ mode_t NewFileMode() {
 
 }  // namespace
 
-bool ReplaceFile(const std::filesystem::path& path, std::span<const uint8_t> bytes, size_t failAfter) {
+bool ReplaceFileSafely(const std::filesystem::path& path, std::span<const uint8_t> bytes, size_t failAfter) {
     RemoveStoppedSaves(path);
     std::string temporary = path.string() + kTemporaryMark + std::string(kUniqueChars, 'X');
     const int fd = ::mkstemp(temporary.data());

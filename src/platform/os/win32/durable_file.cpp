@@ -41,7 +41,7 @@ HANDLE CreateTemporary(const std::wstring& stem, std::wstring& name) {
 
 }  // namespace
 
-bool ReplaceFile(const std::filesystem::path& path, std::span<const uint8_t> bytes, size_t failAfter) {
+bool ReplaceFileSafely(const std::filesystem::path& path, std::span<const uint8_t> bytes, size_t failAfter) {
     RemoveStoppedSaves(path);
     std::wstring temporary;
     const HANDLE file = CreateTemporary(path.native() + std::filesystem::path(kTemporaryMark).native(), temporary);
