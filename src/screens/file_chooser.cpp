@@ -192,9 +192,9 @@ void FileChooser::drawList(bool live) {
         if (entry.up) {
             showFolder(folder_.parent_path());
         } else if (entry.folder) {
-            showFolder(folder_ / entry.name);
+            showFolder(folder_ / PathFromUtf8(entry.name));
         } else if (purpose_ == Purpose::Open) {
-            take(folder_ / entry.name);
+            take(folder_ / PathFromUtf8(entry.name));
         } else {
             name_ = entry.name;
         }
@@ -222,7 +222,7 @@ void FileChooser::drawNameField(bool live) {
     if (ui.button(350, 370, 40, 20, "戻る", Layer::Choice, live && !name_.empty()) == ButtonResult::Clicked)
         DropLastCharacter(name_);
     if (ui.button(430, 420, 60, 20, " 決定 ", Layer::Choice, live && IsSavableName(name_)) == ButtonResult::Clicked)
-        take(folder_ / name_);
+        take(folder_ / PathFromUtf8(name_));
 }
 
 void FileChooser::drawOverwriteQuestion() {
