@@ -51,10 +51,12 @@ unzip_package() {
   [ -f "$work/windows/zarukmoa/zarukmoa.exe" ] || fail "the package has no zarukmoa/zarukmoa.exe"
 }
 
+# Its summary line is shown; the whole report when it fails.
 autoplay() {
   (cd "$work/windows/zarukmoa" &&
-     timeout 1800 wine zarukmoa.exe --headless --autoplay --seed 1 --until stage2 --frames 60000) ||
-    fail "the automatic player did not reach stage 2 on Windows"
+     timeout 1800 wine zarukmoa.exe --headless --autoplay --seed 1 --until stage2 --frames 60000) >"$work/autoplay.txt" 2>&1 ||
+    { cat "$work/autoplay.txt"; fail "the automatic player did not reach stage 2 on Windows"; }
+  tail -n 1 "$work/autoplay.txt"
 }
 
 # The same new game (scripts/inputs/new-game.txt) on both systems, with the same clock.
