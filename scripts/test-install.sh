@@ -31,20 +31,8 @@ png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ print $3 * 256 + $4 "x" $7 * 256
 # Lists a folder's files with their sizes and times, to tell whether a run wrote there.
 listing() { find "$1" -printf '%P %s %T@\n' | sort; }
 
-# A new game with a random commander, played to the world map and closed there: the
-# autosave writes Save/Save1.dat.
-cat >"$work/new-game.txt" <<'SCRIPT'
-0 click 初めから
-+1 move 100 195
-+1 left
-+30 left
-+1 click ランダム男性
-+1 click 人間
-+1 click 決定
-+1 expect 次領へ
-+1 answer yes
-+20 close
-SCRIPT
+# A new game played to the world map and closed there: the autosave writes Save/Save1.dat.
+new_game="$PWD/scripts/inputs/new-game.txt"
 
 # Runs a program headless from the scratch folder (which has no Scenario), with a scratch
 # home and data folder: the home given, XDG_DATA_HOME unless "unset".
@@ -83,7 +71,7 @@ before=$(listing "$prefix")
 run_installed "$prefix/games/zarukmoa" "$work/home" "$work/data" --autoplay --seed 1 --until stage2 --frames 60000 \
   >"$work/autoplay.log" || { cat "$work/autoplay.log"; fail "the automatic game did not reach stage 2"; }
 tail -n1 "$work/autoplay.log"
-run_installed "$prefix/games/zarukmoa" "$work/home" "$work/data" --input "$work/new-game.txt" >/dev/null
+run_installed "$prefix/games/zarukmoa" "$work/home" "$work/data" --input "$new_game" >/dev/null
 [ -f "$work/data/zarukmoa/Save/Save1.dat" ] || fail "no save in XDG_DATA_HOME/zarukmoa/Save"
 [ "$(listing "$prefix")" = "$before" ] || fail "the run wrote into the install prefix"
 [ -z "$(ls -A "$work/home")" ] || fail "the run wrote into the home folder: $(ls -A "$work/home")"
@@ -96,7 +84,7 @@ package_installed=yes
 "${apt[@]}" install "$PWD/$deb" >/dev/null
 [ -x /usr/games/zarukmoa ] || fail "the package did not install /usr/games/zarukmoa"
 # Without XDG_DATA_HOME the saves go to ~/.local/share.
-run_installed /usr/games/zarukmoa "$work/player" unset --input "$work/new-game.txt" >/dev/null
+run_installed /usr/games/zarukmoa "$work/player" unset --input "$new_game" >/dev/null
 save="$work/player/.local/share/zarukmoa/Save/Save1.dat"
 [ -f "$save" ] || fail "the packaged game did not save in ~/.local/share/zarukmoa/Save"
 "${apt[@]}" purge zarukmoa >/dev/null

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,9 +16,10 @@
 #include "core/file_bytes.h"
 #include "core/sjis.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/os/console.h"
 #include "platform/os/instance_lock.h"
 #include "platform/os/program_dir.h"
-#include "platform/sdl/sdl_platform.h"
+#include "platform/window.h"
 #include "strategy/general_creation.h"
 #include "strategy/stage_setup.h"
 #include "core/image_file.h"
@@ -94,20 +96,22 @@ constexpr char kUsage[] =
 
 constexpr size_t kMaxScriptSize = 16u * 1024 * 1024;
 
+// Numbers are 64-bit wide on every system: seeds and clocks go up to 4000000000, beyond a
+// Windows long.
 struct Options {
     bool headless = false;
-    long frames = -1;  // -1: until the input is played out and the game is idle
+    long long frames = -1;  // -1: until the input is played out and the game is idle
     std::string input;
     std::string screenshot;
-    long clock = 0;
+    long long clock = 0;
     bool describe = false;
-    long saveLoop = 0;
-    long scale = 1;
+    long long saveLoop = 0;
+    long long scale = 1;
     std::vector<std::string> headlessOnly;  // headless options given, to refuse without --headless
     bool scaleGiven = false;
     bool autoplay = false;
     bool trace = false;
-    long seed = 1;
+    long long seed = 1;
     zk::AutoplayGoal goal;
 };
 
@@ -116,9 +120,9 @@ int refuse(const std::string& why) {
     return 2;
 }
 
-bool parseNumber(const char* text, long low, long high, long& out) {
+bool parseNumber(const char* text, long long low, long long high, long long& out) {
     char* end = nullptr;
-    const long value = std::strtol(text, &end, 10);
+    const long long value = std::strtoll(text, &end, 10);
     if (end == text || *end != '\0' || value < low || value > high) return false;
     out = value;
     return true;
@@ -179,10 +183,10 @@ int parseOptions(int argc, char** argv, Options& options) {
             options.screenshot = value;
             if (!hasPictureExtension(options.screenshot)) return refuse("--screenshot writes .png or .bmp files");
         } else if (arg == "--seed") {
-            if (!parseNumber(value, 0, 4000000000L, options.seed)) return refuse("--seed takes a number");
+            if (!parseNumber(value, 0, 4000000000LL, options.seed)) return refuse("--seed takes a number");
         } else if (arg == "--until") {
             if (!zk::ParseAutoplayGoal(value, options.goal)) return refuse("--until takes stage1..stage5, ending, cycleN or turnN");
-        } else if (!parseNumber(value, 0, 4000000000L, options.clock)) {
+        } else if (!parseNumber(value, 0, 4000000000LL, options.clock)) {
             return refuse("--clock takes milliseconds");
         }
     }
@@ -229,11 +233,11 @@ void StartNewGame(zk::Game& game) {
 
 // Saves a new game over and over, telling each save before and after, so that a test can kill
 // the program at any moment and know which files it may find.
-int runSaveLoop(long saves, const zk::GameFolders& folders) {
+int runSaveLoop(long long saves, const zk::GameFolders& folders) {
     zk::HeadlessPlatform platform;
     zk::Game game(platform, folders);
     StartNewGame(game);
-    for (long n = 0; n < saves; ++n) {
+    for (long long n = 0; n < saves; ++n) {
         const int slot = static_cast<int>(n % zk::SaveManager::kSlotCount);
         // The money tells the files of a slot apart.
         const int number = static_cast<int>(n % zk::Funds::kLimit) + 1;
@@ -241,7 +245,7 @@ int runSaveLoop(long saves, const zk::GameFolders& folders) {
         std::printf("saving %d %d\n", slot + 1, number);
         std::fflush(stdout);
         if (!game.saves().save(slot)) {
-            std::fprintf(stderr, "zarukmoa: save %ld failed\n", n + 1);
+            std::fprintf(stderr, "zarukmoa: save %lld failed\n", n + 1);
             return 1;
         }
         std::printf("saved %d %d\n", slot + 1, number);
@@ -263,7 +267,7 @@ int runHeadless(const Options& options, const zk::GameFolders& folders) {
     platform.setScreen(&screen);
     zk::FrameLoop loop(game);
     const bool untilIdle = options.frames < 0;
-    for (long frame = 0; untilIdle || frame < options.frames; ++frame) {
+    for (long long frame = 0; untilIdle || frame < options.frames; ++frame) {
         if (loop.closed() || !platform.scriptFailure().empty()) break;
         loop.step();
         if (untilIdle && platform.scriptPlayedOut() && !game.scenes().transitionInProgress()) break;
@@ -288,15 +292,15 @@ int runHeadless(const Options& options, const zk::GameFolders& folders) {
 int runWindow(const Options& options, const zk::GameFolders& folders) {
     zk::InstanceLock lock;
     if (!lock.acquired()) return 0;  // another copy is running: leave quietly
-    zk::SdlPlatform platform(static_cast<int>(options.scale));
-    if (!platform.ready()) {
-        std::fprintf(stderr, "zarukmoa: cannot open the window: %s\n", platform.error());
+    const std::unique_ptr<zk::WindowPlatform> platform = zk::OpenWindow(static_cast<int>(options.scale));
+    if (!platform->ready()) {
+        std::fprintf(stderr, "zarukmoa: cannot open the window: %s\n", platform->error());
         return 1;
     }
-    if (platform.scale() < options.scale)
-        std::fprintf(stderr, "zarukmoa: --scale %ld does not fit the desktop; using %d\n", options.scale,
-                     platform.scale());
-    zk::Game game(platform, folders);
+    if (platform->scale() < options.scale)
+        std::fprintf(stderr, "zarukmoa: --scale %lld does not fit the desktop; using %d\n", options.scale,
+                     platform->scale());
+    zk::Game game(*platform, folders);
     zk::FrameLoop loop(game);
     while (!loop.closed()) loop.step();
     return 0;
@@ -305,6 +309,7 @@ int runWindow(const Options& options, const zk::GameFolders& folders) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    zk::ConnectConsole();
     Options options;
     const int status = parseOptions(argc, argv, options);
     if (status >= 0) return status;

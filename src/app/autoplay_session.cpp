@@ -9,6 +9,7 @@
 #include "autoplay/auto_player.h"
 #include "core/image_file.h"
 #include "core/sjis.h"
+#include "core/utf8_path.h"
 #include "flow/save_file.h"
 #include "world/world_invariants.h"
 
@@ -30,10 +31,10 @@ class ScratchSaveDir {
 public:
     ScratchSaveDir(const std::string& saveDir, uint32_t seed) {
         std::error_code error;
-        fs::create_directories(saveDir, error);
+        fs::create_directories(PathFromUtf8(saveDir), error);
         for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
             const fs::path candidate =
-                fs::path(saveDir) / ("autoplay-" + std::to_string(seed) + "-" + std::to_string(attempt));
+                PathFromUtf8(saveDir) / ("autoplay-" + std::to_string(seed) + "-" + std::to_string(attempt));
             if (fs::create_directory(candidate, error)) path_ = candidate;
         }
     }
@@ -45,7 +46,7 @@ public:
     ScratchSaveDir& operator=(const ScratchSaveDir&) = delete;
 
     bool ready() const { return !path_.empty(); }
-    std::string path() const { return path_.string(); }
+    std::string path() const { return Utf8FromPath(path_); }
 
 private:
     fs::path path_;

@@ -1,35 +1,34 @@
 #include "core/file_bytes.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
-#include <memory>
+#include <fstream>
 #include <system_error>
+
+#include "core/utf8_path.h"
 
 namespace zk {
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 // Reads up to count bytes; with wholeOnly, fails unless that was the whole file.
 bool read(const std::string& path, size_t count, bool wholeOnly, std::vector<unsigned char>& out) {
+    const std::filesystem::path name = PathFromUtf8(path);
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return false;
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!std::filesystem::is_regular_file(name, error)) return false;
+    std::ifstream file(name, std::ios::binary);
     if (!file) return false;
     std::vector<unsigned char> bytes;
-    unsigned char chunk[65536];
+    char chunk[65536];
     while (bytes.size() < count) {
         const size_t want = std::min(sizeof chunk, count - bytes.size());
-        const size_t got = std::fread(chunk, 1, want, file.get());
+        file.read(chunk, static_cast<std::streamsize>(want));
+        const size_t got = static_cast<size_t>(file.gcount());
         bytes.insert(bytes.end(), chunk, chunk + got);
         if (got < want) break;
     }
-    if (std::ferror(file.get())) return false;
-    if (wholeOnly && bytes.size() == count && std::fgetc(file.get()) != EOF) return false;
+    if (file.bad()) return false;
+    if (wholeOnly && bytes.size() == count && file.peek() != std::ifstream::traits_type::eof()) return false;
     out = std::move(bytes);
     return true;
 }
@@ -48,7 +47,7 @@ bool IsReadableFile(const std::string& path, size_t limit) {
     std::vector<unsigned char> first;
     std::error_code error;
     if (!ReadFileStart(path, 1, first) || first.empty()) return false;
-    const auto size = std::filesystem::file_size(path, error);
+    const auto size = std::filesystem::file_size(PathFromUtf8(path), error);
     return !error && size <= limit;
 }
 

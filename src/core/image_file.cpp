@@ -62,6 +62,9 @@ void DecoderFree(void* block) {
 #include <stb/stb_image.h>
 #pragma GCC diagnostic pop
 #define STB_IMAGE_WRITE_IMPLEMENTATION
+// File names are UTF-8 everywhere; where the system reads narrow names otherwise, the writer
+// converts them itself.
+#define STBIW_WINDOWS_UTF8
 #include <stb/stb_image_write.h>
 
 namespace zk {

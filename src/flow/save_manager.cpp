@@ -2,18 +2,15 @@
 
 #include <filesystem>
 
-#include "core/random.h"
 #include "core/file_bytes.h"
-#include "flow/durable_file.h"
+#include "core/random.h"
+#include "core/utf8_path.h"
+#include "platform/os/durable_file.h"
 
 namespace zk {
 namespace {
 
 constexpr int kSaveCountLimit = 10000;
-
-std::filesystem::path PathOfUtf8(const std::string& utf8) {
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
 
 }  // namespace
 
@@ -21,7 +18,7 @@ bool SaveManager::save(int slot) {
     const std::string file = slotFile(slot);
     if (file.empty()) return false;
     std::error_code error;
-    std::filesystem::create_directories(saveDir_ + "/Save", error);
+    std::filesystem::create_directories(PathFromUtf8(saveDir_ + "/Save"), error);
     return writeGame(slotPath(slot));
 }
 
@@ -30,8 +27,8 @@ bool SaveManager::deleteSlot(int slot) {
     if (file.empty()) return false;
     std::error_code error;
     // Only a save file goes; a folder of the same name is not the game's to remove.
-    if (!std::filesystem::is_regular_file(PathOfUtf8(slotPath(slot)), error)) return false;
-    return std::filesystem::remove(PathOfUtf8(slotPath(slot)), error);
+    if (!std::filesystem::is_regular_file(PathFromUtf8(slotPath(slot)), error)) return false;
+    return std::filesystem::remove(PathFromUtf8(slotPath(slot)), error);
 }
 
 bool SaveManager::load(int slot) {
@@ -74,7 +71,7 @@ bool SaveManager::writeGame(const std::string& path) {
     const int32_t before = count;
     count = Clamp(count + 1, kSaveCountLimit, 0);
     const std::vector<uint8_t> bytes = WriteSavedGame(*world_, *sound_);
-    if (ReplaceFile(PathOfUtf8(path), bytes, failAfter_)) return true;
+    if (ReplaceFileSafely(PathFromUtf8(path), bytes, failAfter_)) return true;
     count = before;
     return false;
 }

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/sjis.h"
+#include "core/utf8_path.h"
 #include "flow/save_manager.h"
 #include "platform/platform.h"
 #include "screens/screen_context.h"
@@ -85,9 +86,9 @@ void FileChooser::open(Purpose purpose) {
     std::error_code error;
     if (folder_.empty()) {
         // The slots' folder is the natural home of exported games too; a save would make it.
-        const fs::path saves = fs::path(context_.saveDir) / "Save";
+        const fs::path saves = PathFromUtf8(context_.saveDir) / "Save";
         fs::create_directories(saves, error);
-        folder_ = fs::absolute(fs::is_directory(saves, error) ? saves : fs::path(context_.saveDir), error)
+        folder_ = fs::absolute(fs::is_directory(saves, error) ? saves : PathFromUtf8(context_.saveDir), error)
                       .lexically_normal();
         if (!folder_.has_filename() && folder_.has_relative_path()) folder_ = folder_.parent_path();
     }
@@ -95,8 +96,8 @@ void FileChooser::open(Purpose purpose) {
 
     std::string answer;
     if (context_.platform.takeFileAnswer(answer)) {
-        const fs::path file(answer);
-        take(file.is_absolute() ? file : fs::path(context_.saveDir) / file);
+        const fs::path file = PathFromUtf8(answer);
+        take(file.is_absolute() ? file : PathFromUtf8(context_.saveDir) / file);
     }
 }
 
@@ -109,7 +110,7 @@ void FileChooser::showFolder(const fs::path& folder) {
     std::error_code error;
     for (fs::directory_iterator it(folder_, fs::directory_options::skip_permission_denied, error), end;
          !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
+        const std::string name = Utf8FromPath(it->path().filename());
         // Hidden names are the system's and the desktop's, not the player's games.
         if (name.empty() || name[0] == '.') continue;
         std::error_code kindError;
@@ -130,9 +131,9 @@ int FileChooser::pageCount() const {
 }
 
 void FileChooser::take(const fs::path& file) {
-    chosen_ = file.string();
+    chosen_ = Utf8FromPath(file);
     std::error_code error;
-    if (purpose_ == Purpose::Save && fs::exists(fs::path(SaveManager::exportFileName(chosen_)), error)) {
+    if (purpose_ == Purpose::Save && fs::exists(PathFromUtf8(SaveManager::exportFileName(chosen_)), error)) {
         asking_ = true;
         return;
     }
@@ -170,7 +171,7 @@ FileChooser::Outcome FileChooser::frame() {
 void FileChooser::drawHeader(bool live) {
     Toolkit& ui = context_.toolkit;
     ui.drawShadowText(50, 38, purpose_ == Purpose::Open ? "ロードするファイル" : "セーブするファイル");
-    ui.drawShadowText(50, 60, ShownFolder(folder_.string()));
+    ui.drawShadowText(50, 60, ShownFolder(Utf8FromPath(folder_)));
     if (pageCount() < 2) return;
     ui.drawShadowText(380, 38, std::to_string(page_ + 1) + "/" + std::to_string(pageCount()));
     if (ui.button(470, 36, 50, 20, "　←　", Layer::Choice, live && page_ > 0) == ButtonResult::Clicked) --page_;
@@ -191,9 +192,9 @@ void FileChooser::drawList(bool live) {
         if (entry.up) {
             showFolder(folder_.parent_path());
         } else if (entry.folder) {
-            showFolder(folder_ / entry.name);
+            showFolder(folder_ / PathFromUtf8(entry.name));
         } else if (purpose_ == Purpose::Open) {
-            take(folder_ / entry.name);
+            take(folder_ / PathFromUtf8(entry.name));
         } else {
             name_ = entry.name;
         }
@@ -221,13 +222,13 @@ void FileChooser::drawNameField(bool live) {
     if (ui.button(350, 370, 40, 20, "戻る", Layer::Choice, live && !name_.empty()) == ButtonResult::Clicked)
         DropLastCharacter(name_);
     if (ui.button(430, 420, 60, 20, " 決定 ", Layer::Choice, live && IsSavableName(name_)) == ButtonResult::Clicked)
-        take(folder_ / name_);
+        take(folder_ / PathFromUtf8(name_));
 }
 
 void FileChooser::drawOverwriteQuestion() {
     Toolkit& ui = context_.toolkit;
     ui.drawPanel(170, 190, 300, 80);
-    const std::string name = Shown(fs::path(SaveManager::exportFileName(chosen_)).filename().string(), 36);
+    const std::string name = Shown(Utf8FromPath(PathFromUtf8(SaveManager::exportFileName(chosen_)).filename()), 36);
     ui.drawCentredText(200, name);
     ui.drawCentredText(220, "上書きしますか？");
     if (ui.button(250, 245, 50, 20, " はい ", Layer::Choice, true) == ButtonResult::Clicked) {

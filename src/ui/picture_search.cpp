@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/sjis.h"
+#include "core/utf8_path.h"
 
 namespace zk {
 
@@ -52,8 +53,8 @@ void search(const fs::path& folder, size_t limit, std::vector<FoundPicture>& fou
         if (entry.is_directory(error) && !entry.is_symlink(error)) {
             search(entry.path(), limit, found);
         } else if (entry.is_regular_file(error)) {
-            std::string name = pictureName(entry.path().filename().string());
-            if (!name.empty()) found.push_back({entry.path().string(), std::move(name)});
+            std::string name = pictureName(Utf8FromPath(entry.path().filename()));
+            if (!name.empty()) found.push_back({Utf8FromPath(entry.path()), std::move(name)});
         }
     }
 }
@@ -62,7 +63,7 @@ void search(const fs::path& folder, size_t limit, std::vector<FoundPicture>& fou
 
 std::vector<FoundPicture> FindPictureFiles(const std::string& folder, size_t limit) {
     std::vector<FoundPicture> found;
-    search(folder, limit, found);
+    search(PathFromUtf8(folder), limit, found);
     return found;
 }
 

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "core/file_bytes.h"
+#include "core/utf8_path.h"
 
 namespace zk {
 namespace {
@@ -32,6 +33,23 @@ TEST(FileBytes, OnlyReadableRegularFilesWithinTheLimitAreRead) {
     EXPECT_FALSE(IsReadableFile((dir / "empty.bin").string(), 4));
     EXPECT_FALSE(IsReadableFile((dir / "Opening.img").string(), 4));
     std::filesystem::remove_all(dir);
+}
+
+// Players name folders and files in Japanese; the name reaches the system as the same text.
+TEST(FileBytes, NamesAreUtf8) {
+    // Narrow literals are Shift-JIS here; file names are UTF-8.
+    const auto utf8 = [](std::u8string_view text) { return std::string(text.begin(), text.end()); };
+    const std::string dir = Utf8FromPath(std::filesystem::path(::testing::TempDir())) + utf8(u8"/zk-名前");
+    const std::string file = dir + utf8(u8"/騎士団.bin");
+    std::filesystem::remove_all(PathFromUtf8(dir));
+    std::filesystem::create_directories(PathFromUtf8(dir));
+    std::ofstream(PathFromUtf8(file), std::ios::binary) << "ab";
+    std::vector<unsigned char> bytes;
+    ASSERT_TRUE(ReadFileBytes(file, 2, bytes));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "ab");
+    EXPECT_TRUE(IsReadableFile(file, 2));
+    EXPECT_EQ(Utf8FromPath(PathFromUtf8(file).filename()), utf8(u8"騎士団.bin"));
+    std::filesystem::remove_all(PathFromUtf8(dir));
 }
 
 }  // namespace

@@ -71,6 +71,7 @@ TEST(PictureFile, APngChunkLongerThanTheFileIsRefusedBeforeAnyRoomIsTaken) {
     ASSERT_TRUE(SavePictureFile(small, path));
     std::ifstream in(path, std::ios::binary);
     const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();  // a file still open cannot be removed everywhere
     const size_t idat = png.find("IDAT");
     ASSERT_NE(idat, std::string::npos);
 

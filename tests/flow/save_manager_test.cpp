@@ -4,8 +4,8 @@
 #include <fstream>
 #include <limits>
 
-#include "flow/durable_file.h"
 #include "core/file_bytes.h"
+#include "platform/os/durable_file.h"
 #include "save_file_fixture.h"
 #include "support/test_game.h"
 

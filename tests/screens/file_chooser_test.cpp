@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "core/sjis.h"
+#include "core/utf8_path.h"
 #include "screens/screen_context.h"
 #include "support/test_game.h"
 #include "support/ui_driver.h"
@@ -105,23 +108,30 @@ TEST_F(FileChooserTest, AListLongerThanThePanelIsPaged) {
 }
 
 // Names with no Shift-JIS spelling are listed with a stand-in and opened by their own bytes.
+// Where the system keeps names as bytes, a name may even be no UTF-8 at all.
 TEST_F(FileChooserTest, NamesWithoutAShiftJisSpellingAreListedAndOpened) {
+    constexpr bool kNamesAreBytes = std::is_same_v<fs::path::value_type, char>;
     const std::string emoji = "\xF0\x9F\x98\x80.dat";     // a face emoji
     const std::string broken = "\xFF\xFE" "bad.dat";      // not UTF-8 at all
     const std::string japanese = SjisToUtf8("武将の記録.dat");
-    for (const std::string& name : {emoji, broken, japanese}) put(name);
+    std::vector<std::string> odd = {emoji};
+    if (kNamesAreBytes) odd.push_back(broken);
+    for (const std::string& name : odd) put(name);
+    put(japanese);
     open(FileChooser::Purpose::Open);
     // Listed in the order of their bytes on disk.
     const std::string standIn = SjisToUtf8(Utf8ToSjis(emoji));
     const std::string brokenStandIn = SjisToUtf8(Utf8ToSjis(broken));
     EXPECT_EQ(standIn, "?.dat");
     EXPECT_EQ(brokenStandIn.find('?'), 0u);
-    EXPECT_EQ(rows(), (std::vector<std::string>{"..", japanese, standIn, brokenStandIn}));
-    for (const std::string& name : {emoji, broken}) {
+    std::vector<std::string> expected = {"..", japanese, standIn};
+    if (kNamesAreBytes) expected.push_back(brokenStandIn);
+    EXPECT_EQ(rows(), expected);
+    for (const std::string& name : odd) {
         SCOPED_TRACE(SjisToUtf8(Utf8ToSjis(name)));
         ASSERT_TRUE(ClickButton(t, Utf8ToSjis(name)));
-        EXPECT_EQ(fs::path(chooser.chosenPath()).filename().string(), name);
-        EXPECT_TRUE(fs::exists(chooser.chosenPath()));
+        EXPECT_EQ(Utf8FromPath(PathFromUtf8(chooser.chosenPath()).filename()), name);
+        EXPECT_TRUE(fs::exists(PathFromUtf8(chooser.chosenPath())));
         open(FileChooser::Purpose::Open);
     }
 }
@@ -192,7 +202,7 @@ TEST_F(FileChooserTest, AScriptsFileAnswerIsTakenWhenTheChooserOpens) {
     t.platform().queueFile("Save/Anything.dat");
     open(FileChooser::Purpose::Open);
     EXPECT_EQ(outcome, FileChooser::Outcome::Chosen);
-    EXPECT_EQ(chooser.chosenPath(), t.programDir() + "/Save/Anything.dat");
+    EXPECT_EQ(PathFromUtf8(chooser.chosenPath()), PathFromUtf8(t.programDir()) / "Save/Anything.dat");
 
     t.platform().queueFile(saveDir() + "/There");
     open(FileChooser::Purpose::Save);

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "core/image_file.h"
+#include "core/utf8_path.h"
 
 namespace zk::testing {
 
@@ -54,8 +55,9 @@ void TestGame::rightClick() {
 }
 
 void WriteFile(const std::string& path, const std::string& bytes) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
+    const std::filesystem::path file = PathFromUtf8(path);
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
 }
 
 void KeepScreenshot(TestGame& t, const std::string& name) {

@@ -2,7 +2,8 @@
 //
 //   artgen <build dir> <generated dir> <unifont .hex>
 //       Writes Scenario/Master/{Back,Face,Flag,Midi,Wave} beside the game in the build dir, the
-//       desktop's icons as icons/hicolor/NxN/apps/org.zarukmoa.Senki.png there, the built-in
+//       desktop's icons as icons/hicolor/NxN/apps/org.zarukmoa.Senki.png there and the Windows
+//       program's as icons/zarukmoa.ico, the built-in
 //       bitmaps into <generated dir>/resources for inspection, and their table as
 //       <generated dir>/resources_data.cpp. Fails if any asset misses its size or layout.
 //
@@ -65,6 +66,20 @@ void addDesktopIcons(std::vector<Job>& jobs, const fs::path& theme) {
     }
 }
 
+// The Windows program's icon, built into it: the sizes the shell and the title bar ask for.
+void addProgramIcon(std::vector<Job>& jobs, const fs::path& path) {
+    const auto make = [] {
+        std::vector<Bytes> pngs;
+        for (const int size : {16, 32, 48, 256}) pngs.push_back(encodePng(drawIcon(size)));
+        return encodeIco(pngs);
+    };
+    const auto check = [](std::span<const uint8_t> bytes) {
+        return bytes.size() > 6 && bytes[2] == 1 && bytes[4] == 4 ? std::vector<std::string>{}
+                                                                  : std::vector<std::string>{"is not an icon of four pictures"};
+    };
+    jobs.push_back({path, make, check, "", {}});
+}
+
 // Runs the jobs on every core: each asset is independent of the others.
 void runAll(std::vector<Job>& jobs) {
     std::atomic<size_t> next{0};
@@ -107,6 +122,7 @@ int generate(const fs::path& buildDir, const fs::path& generatedDir, const std::
     for (const std::string& file : soundFiles()) jobs.push_back({scenario / "Wave" / file, [file] { return synthesiseEffect(file); }, checkSound, "", {}});
 
     addDesktopIcons(jobs, buildDir / "icons" / "hicolor");
+    addProgramIcon(jobs, buildDir / "icons" / "zarukmoa.ico");
 
     runAll(jobs);
 

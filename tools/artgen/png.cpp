@@ -31,4 +31,28 @@ std::optional<PngSize> pngSize(std::span<const uint8_t> bytes) {
     return PngSize{word(16), word(20)};
 }
 
+std::vector<uint8_t> encodeIco(std::span<const std::vector<uint8_t>> pngs) {
+    std::vector<uint8_t> out;
+    const auto put16 = [&](unsigned v) { out.insert(out.end(), {uint8_t(v), uint8_t(v >> 8)}); };
+    const auto put32 = [&](size_t v) { put16(unsigned(v & 0xFFFF)); put16(unsigned(v >> 16)); };
+    put16(0);  // reserved
+    put16(1);  // an icon, not a cursor
+    put16(unsigned(pngs.size()));
+    size_t offset = 6 + 16 * pngs.size();
+    for (const std::vector<uint8_t>& png : pngs) {
+        const int side = pngSize(png).value_or(PngSize{}).width;
+        out.push_back(uint8_t(side >= 256 ? 0 : side));  // 0 stands for 256
+        out.push_back(uint8_t(side >= 256 ? 0 : side));
+        out.push_back(0);  // no palette
+        out.push_back(0);
+        put16(1);   // colour planes
+        put16(32);  // bits per pixel
+        put32(png.size());
+        put32(offset);
+        offset += png.size();
+    }
+    for (const std::vector<uint8_t>& png : pngs) out.insert(out.end(), png.begin(), png.end());
+    return out;
+}
+
 }  // namespace artgen

@@ -18,4 +18,7 @@ struct PngSize {
 // The size a PNG file's header gives; nothing when the bytes are not a PNG.
 std::optional<PngSize> pngSize(std::span<const uint8_t> bytes);
 
+// A Windows icon file holding the given PNG pictures, each a square of at most 256 pixels.
+std::vector<uint8_t> encodeIco(std::span<const std::vector<uint8_t>> pngs);
+
 }  // namespace artgen

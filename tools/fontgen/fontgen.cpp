@@ -1,4 +1,5 @@
-// fontgen: reads a unifont .hex file and writes the game's glyph table as C++ source.
+// fontgen: reads a unifont .hex file and writes the game's glyph table, with the code page 932
+// tables of its text conversions, as C++ source.
 // Cells are indexed by Shift-JIS code (code page 932); see src/core/font.h for the layout.
 // The double-byte symbols that unifont draws only 8 pixels wide (…, ─, ～, ○ and the like)
 // come from a 16-dot JIS X 0208 font in PCF form instead, so that they fill their cell and
@@ -190,13 +191,61 @@ uint32_t toUnicode(iconv_t cd, const char* sjis, size_t len) {
     return u[0] | u[1] << 8 | u[2] << 16 | static_cast<uint32_t>(u[3]) << 24;
 }
 
-void writeArray(std::ostream& os, const char* decl, const std::vector<uint8_t>& bytes) {
+template <typename T>
+void writeArray(std::ostream& os, const char* decl, const std::vector<T>& values) {
     os << decl << " = {\n";
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        os << static_cast<int>(bytes[i]) << (i + 1 == bytes.size() ? "" : ",");
+    for (size_t i = 0; i < values.size(); ++i) {
+        os << static_cast<unsigned>(values[i]) << (i + 1 == values.size() ? "" : ",");
         if (i % 32 == 31) os << '\n';
     }
     os << "};\n";
+}
+
+// Code page 932 as the C library's converter has it, for the game's own conversions, which
+// then come out the same on every system: the Unicode character of each single byte and of
+// each double-byte code (kNone where there is none), and the code of each character of the
+// Basic Multilingual Plane that has one, in the order of the characters.
+struct CodeTables {
+    static constexpr uint16_t kNone = 0xFFFF;
+    std::vector<uint16_t> single = std::vector<uint16_t>(256, kNone);
+    std::vector<uint16_t> full = std::vector<uint16_t>(60 * 188, kNone);
+    std::vector<uint16_t> fromUnicode, toSjis;
+};
+
+CodeTables codeTables(iconv_t toUnicodeCd) {
+    CodeTables tables;
+    for (int b = 0; b < 0x100; ++b) {
+        const char c = static_cast<char>(b);
+        const uint32_t u = toUnicode(toUnicodeCd, &c, 1);
+        if ((u != 0 || b == 0) && u < 0x10000) tables.single[b] = static_cast<uint16_t>(u);
+    }
+    for (int lead = 0; lead < 60; ++lead) {
+        const int leadByte = lead < 31 ? 0x81 + lead : 0xE0 + (lead - 31);
+        for (int trail = 0; trail < 188; ++trail) {
+            const int trailByte = trail < 63 ? 0x40 + trail : 0x80 + (trail - 63);
+            const char sj[2] = {static_cast<char>(leadByte), static_cast<char>(trailByte)};
+            const uint32_t u = toUnicode(toUnicodeCd, sj, 2);
+            if (u != 0 && u < 0x10000) tables.full[lead * 188 + trail] = static_cast<uint16_t>(u);
+        }
+    }
+    iconv_t cd = iconv_open("CP932", "UTF-32LE");
+    for (uint32_t u = 0; u < 0x10000; ++u) {
+        if (u >= 0xD800 && u <= 0xDFFF) continue;
+        char in[4] = {static_cast<char>(u), static_cast<char>(u >> 8), 0, 0};
+        char out[4] = {};
+        char* ip = in;
+        char* op = out;
+        size_t il = 4, ol = sizeof out;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        if (iconv(cd, &ip, &il, &op, &ol) == static_cast<size_t>(-1) || il != 0) continue;
+        const size_t length = sizeof out - ol;
+        if (length == 0 || length > 2) continue;
+        const auto* b = reinterpret_cast<const uint8_t*>(out);
+        tables.fromUnicode.push_back(static_cast<uint16_t>(u));
+        tables.toSjis.push_back(static_cast<uint16_t>(length == 1 ? b[0] : b[0] << 8 | b[1]));
+    }
+    iconv_close(cd);
+    return tables;
 }
 
 }  // namespace
@@ -267,6 +316,7 @@ int main(int argc, char** argv) {
             ++fullCount;
         }
     }
+    const CodeTables tables = codeTables(cd);
     iconv_close(cd);
 
     std::ostringstream os;
@@ -275,6 +325,11 @@ int main(int argc, char** argv) {
     writeArray(os, "extern const uint8_t kHalfPresent[256]", halfPresent);
     writeArray(os, "extern const uint8_t kFullGlyphs[60 * 188 * 32]", full);
     writeArray(os, "extern const uint8_t kFullPresent[60 * 188]", fullPresent);
+    writeArray(os, "extern const uint16_t kSjisSingle[256]", tables.single);
+    writeArray(os, "extern const uint16_t kSjisDouble[60 * 188]", tables.full);
+    os << "extern const unsigned kUnicodeCount = " << tables.fromUnicode.size() << ";\n";
+    writeArray(os, "extern const uint16_t kUnicodeKeys[]", tables.fromUnicode);
+    writeArray(os, "extern const uint16_t kUnicodeSjis[]", tables.toSjis);
     os << "}  // namespace zk::font_data\n";
     std::ofstream out(argv[3]);
     out << os.str();

@@ -1,23 +1,27 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace zk {
 
-// Lets one copy of the game run per user: an exclusive lock on a file in the user's runtime
-// folder, released by the system when the process ends, however it ends.
+// Lets one copy of the game run per user: a lock that the system releases when the process
+// ends, however it ends (an exclusive lock on a file in the user's runtime folder, or a
+// named mutex of the user's session).
 class InstanceLock {
 public:
-    // dir defaults to $XDG_RUNTIME_DIR, else the system's temporary folder.
+    // Where the lock is a file, dir names its folder; it defaults to $XDG_RUNTIME_DIR, else
+    // the system's temporary folder.
     explicit InstanceLock(const std::string& dir = "");
     ~InstanceLock();
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
 
     // False when another copy holds the lock.
-    bool acquired() const { return fd_ >= 0; }
+    bool acquired() const { return held_; }
 
 private:
-    int fd_ = -1;
+    bool held_ = false;
+    intptr_t handle_ = -1;  // the system's own: a file descriptor or a mutex handle
 };
 
 }  // namespace zk

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string>
 
 #include "platform/game_folders.h"
@@ -21,6 +22,9 @@ struct FolderClues {
 // (~/.local/share/zarukmoa when that is unset or not absolute). With no data anywhere both
 // are the current folder.
 GameFolders ChooseGameFolders(const FolderClues& clues);
+
+// Whether the folder holds the game's data: a "Scenario" folder.
+bool HoldsGameData(const std::filesystem::path& folder);
 
 // The folders for this process, from its current folder, executable and environment.
 GameFolders FindGameFolders(const char* argv0);

@@ -250,6 +250,8 @@ bool SdlPlatform::setFullScreen(bool on) {
     return true;
 }
 
+std::unique_ptr<WindowPlatform> OpenWindow(int scale) { return std::make_unique<SdlPlatform>(scale); }
+
 void SdlPlatform::centreWindow() {
     SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }

@@ -4,14 +4,13 @@
 #include <memory>
 #include <string>
 
-#include "platform/platform.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/window.h"
 
 namespace zk {
 
-// The player's platform: a 640 x 480 window (or a whole-number multiple of it, or the
-// desktop in full screen with the picture scaled by a whole number and centred on black).
-class SdlPlatform : public Platform {
+// The players' platform on Linux, through SDL2.
+class SdlPlatform : public WindowPlatform {
 public:
     // scale shows the window at scale times 640 x 480; the game always draws 640 x 480.
     explicit SdlPlatform(int scale = 1);
@@ -19,12 +18,10 @@ public:
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
 
-    // False if the window could not be created (the reason is in error()), also when no
-    // display is reachable and SDL could only draw off screen.
-    bool ready() const { return renderer_ != nullptr; }
-    const char* error() const { return error_.c_str(); }
-    // The window's size factor: the one asked for, lowered to what the desktop holds.
-    int scale() const { return scale_; }
+    // Not ready also when no display is reachable and SDL could only draw off screen.
+    bool ready() const override { return renderer_ != nullptr; }
+    const char* error() const override { return error_.c_str(); }
+    int scale() const override { return scale_; }
 
     uint32_t ticks() override { return SDL_GetTicks(); }
     int localMillisecond() override;

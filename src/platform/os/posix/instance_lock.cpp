@@ -16,16 +16,18 @@ InstanceLock::InstanceLock(const std::string& dir) {
         folder = runtime && *runtime ? runtime : std::filesystem::temp_directory_path().string();
     }
     const std::string path = folder + "/zarukmoa-" + std::to_string(getuid()) + ".lock";
-    fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd_ < 0) return;
-    if (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-        close(fd_);
-        fd_ = -1;
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        close(fd);
+        return;
     }
+    handle_ = fd;
+    held_ = true;
 }
 
 InstanceLock::~InstanceLock() {
-    if (fd_ >= 0) close(fd_);
+    if (held_) close(static_cast<int>(handle_));
 }
 
 }  // namespace zk

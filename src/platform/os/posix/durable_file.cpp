@@ -1,4 +1,4 @@
-#include "flow/durable_file.h"
+#include "platform/os/durable_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,8 +7,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <string>
+
+#include "platform/os/stopped_saves.h"
 
 namespace zk {
 namespace {
@@ -34,24 +35,6 @@ void SyncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
-// The temporary files of saves that a crash or a power cut stopped: the file's name, this
-// mark and mkstemp's six characters. The mark keeps a player's own "Save1.dat.backup" safe.
-constexpr char kTemporaryMark[] = ".saving-";
-constexpr size_t kUniqueChars = 6;
-
-void RemoveStoppedSaves(const std::filesystem::path& path) {
-    namespace fs = std::filesystem;
-    const std::string prefix = path.filename().string() + kTemporaryMark;
-    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
-    std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        std::error_code ignored;
-        if (name.size() == prefix.size() + kUniqueChars && name.starts_with(prefix) && it->is_regular_file(ignored))
-            fs::remove(it->path(), ignored);
-    }
-}
-
 // A new file gets the permissions any program's new file would, not mkstemp's private ones.
 mode_t NewFileMode() {
     const mode_t mask = ::umask(0);
@@ -61,7 +44,7 @@ mode_t NewFileMode() {
 
 }  // namespace
 
-bool ReplaceFile(const std::filesystem::path& path, std::span<const uint8_t> bytes, size_t failAfter) {
+bool ReplaceFileSafely(const std::filesystem::path& path, std::span<const uint8_t> bytes, size_t failAfter) {
     RemoveStoppedSaves(path);
     std::string temporary = path.string() + kTemporaryMark + std::string(kUniqueChars, 'X');
     const int fd = ::mkstemp(temporary.data());

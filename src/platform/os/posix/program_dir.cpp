@@ -11,11 +11,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool HoldsData(const fs::path& folder) {
-    std::error_code error;
-    return !folder.empty() && fs::is_directory(folder / "Scenario", error);
-}
-
 std::string UserSaveFolder(const FolderClues& clues) {
     // Relative values are to be ignored, as the desktop's base directory rules say.
     const fs::path dataHome = fs::path(clues.xdgDataHome).is_absolute() ? fs::path(clues.xdgDataHome)
@@ -35,9 +30,9 @@ std::string HomeFolder() {
 
 GameFolders ChooseGameFolders(const FolderClues& clues) {
     for (const std::string& folder : {clues.current, clues.programDir})
-        if (HoldsData(folder)) return GameFolders(folder);
+        if (HoldsGameData(folder)) return GameFolders(folder);
     const fs::path installed = (fs::path(clues.programDir) / "../share/games/zarukmoa").lexically_normal();
-    if (!clues.programDir.empty() && HoldsData(installed)) return GameFolders(installed.string(), UserSaveFolder(clues));
+    if (!clues.programDir.empty() && HoldsGameData(installed)) return GameFolders(installed.string(), UserSaveFolder(clues));
     return GameFolders(clues.current);
 }
 

@@ -17,7 +17,7 @@ namespace zk {
 // is removed, the old file is untouched and the result is false. failAfter cuts the write
 // off after that many bytes, as a full disk would. Temporary files that a crash left beside
 // the file go first.
-bool ReplaceFile(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+bool ReplaceFileSafely(const std::filesystem::path& path, std::span<const uint8_t> bytes,
                  size_t failAfter = std::numeric_limits<size_t>::max());
 
 }  // namespace zk

@@ -1,0 +1,59 @@
+#include "platform/os/program_dir.h"
+
+#include <shlobj.h>
+#include <windows.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/utf8_path.h"
+
+namespace zk {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path ProgramFolder() {
+    std::wstring name(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = ::GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
+        if (length == 0) return {};
+        if (length < name.size()) return fs::path(name.substr(0, length)).parent_path();
+        name.resize(name.size() * 2);
+    }
+}
+
+// Whether the game may write its Save folder here: a program unzipped into the user's own
+// folders may, one under Program Files may not.
+bool Writable(const fs::path& folder) {
+    const fs::path probe = folder / L"zarukmoa-write-test.tmp";
+    const HANDLE file = ::CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    ::CloseHandle(file);
+    return true;
+}
+
+fs::path UserSaveFolder(const fs::path& fallback) {
+    PWSTR appData = nullptr;
+    fs::path folder = fallback;
+    if (::SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &appData) == S_OK)
+        folder = fs::path(appData) / L"zarukmoa";
+    ::CoTaskMemFree(appData);
+    return folder;
+}
+
+}  // namespace
+
+// The data is the first folder with a "Scenario" in it: the current folder, then the program's
+// own. Its saves go beside it when that folder is writable, else to %APPDATA%\zarukmoa.
+GameFolders FindGameFolders(const char* /*argv0*/) {
+    std::error_code error;
+    const fs::path current = fs::current_path(error);
+    const fs::path program = ProgramFolder();
+    fs::path data = current;
+    if (!HoldsGameData(current) && HoldsGameData(program)) data = program;
+    return GameFolders(Utf8FromPath(data), Utf8FromPath(Writable(data) ? data : UserSaveFolder(data)));
+}
+
+}  // namespace zk

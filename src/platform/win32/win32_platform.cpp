@@ -1,0 +1,275 @@
+#include "platform/win32/win32_platform.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "core/canvas.h"
+#include "core/sjis.h"
+#include "platform/win32/name_dialog.h"
+#include "platform/win32/wide_text.h"
+
+namespace zk {
+namespace {
+
+constexpr int kWidth = Canvas::kScreenWidth;
+constexpr int kHeight = Canvas::kScreenHeight;
+constexpr wchar_t kName[] = L"ザルクモア戦記";
+constexpr DWORD kWindowedStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+
+// Ctrl+C and Ctrl+Break not yet handed to the game; the system calls the handler on a thread
+// of its own.
+std::atomic<int> stopSignals{0};
+
+BOOL WINAPI NoteStopSignal(DWORD kind) {
+    if (kind != CTRL_C_EVENT && kind != CTRL_BREAK_EVENT) return FALSE;
+    stopSignals.fetch_add(1);
+    return TRUE;
+}
+
+bool TakeStopSignal() {
+    int pending = stopSignals.load();
+    while (pending > 0)
+        if (stopSignals.compare_exchange_weak(pending, pending - 1)) return true;
+    return false;
+}
+
+// The outer size of a window whose client area is width x height.
+SIZE OuterSize(int width, int height) {
+    RECT rect{0, 0, width, height};
+    ::AdjustWindowRectEx(&rect, kWindowedStyle, FALSE, 0);
+    return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+RECT WorkArea() {
+    RECT area{0, 0, kWidth, kHeight};
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    return area;
+}
+
+// The largest factor up to wanted whose window fits the desktop's work area.
+int FittingScale(int wanted) {
+    const RECT area = WorkArea();
+    int scale = wanted;
+    while (scale > 1) {
+        const SIZE outer = OuterSize(kWidth * scale, kHeight * scale);
+        if (outer.cx <= area.right - area.left && outer.cy <= area.bottom - area.top) break;
+        --scale;
+    }
+    return scale;
+}
+
+// The window of the given client size, centred on the work area.
+RECT CentredWindow(int width, int height) {
+    const RECT area = WorkArea();
+    const SIZE outer = OuterSize(width, height);
+    const LONG left = area.left + std::max(0L, (area.right - area.left - outer.cx) / 2);
+    const LONG top = area.top + std::max(0L, (area.bottom - area.top - outer.cy) / 2);
+    return {left, top, left + outer.cx, top + outer.cy};
+}
+
+}  // namespace
+
+std::unique_ptr<WindowPlatform> OpenWindow(int scale) { return std::make_unique<Win32Platform>(scale); }
+
+Win32Platform::Win32Platform(int scale) : scale_(scale < 1 ? 1 : scale), frame_(size_t{kWidth} * kHeight, 0) {
+    const HINSTANCE instance = ::GetModuleHandleW(nullptr);
+    const auto icon = [instance](int side) {
+        return static_cast<HICON>(::LoadImageW(instance, L"Icon", IMAGE_ICON, side, side, 0));
+    };
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = windowProcedure;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = icon(::GetSystemMetrics(SM_CXICON));
+    windowClass.hIconSm = icon(::GetSystemMetrics(SM_CXSMICON));
+    windowClass.hCursor = ::LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // the arrow
+    windowClass.lpszClassName = kName;
+    if (::RegisterClassExW(&windowClass) == 0) {
+        error_ = "the window class could not be registered";
+        return;
+    }
+    scale_ = FittingScale(scale_);
+    const RECT place = CentredWindow(kWidth * scale_, kHeight * scale_);
+    window_ = ::CreateWindowExW(0, kName, kName, kWindowedStyle, place.left, place.top, place.right - place.left,
+                                place.bottom - place.top, nullptr, nullptr, instance, this);
+    if (window_ == nullptr) {
+        error_ = "the window could not be created";
+        return;
+    }
+    ::SetConsoleCtrlHandler(NoteStopSignal, TRUE);
+    audio_ = std::make_unique<MciAudio>(window_);
+    ::ShowWindow(window_, SW_SHOWNORMAL);
+    ::UpdateWindow(window_);
+}
+
+Win32Platform::~Win32Platform() {
+    ::SetConsoleCtrlHandler(NoteStopSignal, FALSE);
+    audio_.reset();
+    if (window_ != nullptr) ::DestroyWindow(window_);
+    ::UnregisterClassW(kName, ::GetModuleHandleW(nullptr));
+}
+
+int Win32Platform::localMillisecond() {
+    SYSTEMTIME now;
+    ::GetLocalTime(&now);
+    return now.wMilliseconds;
+}
+
+LRESULT CALLBACK Win32Platform::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    auto* self = reinterpret_cast<Win32Platform*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self == nullptr || self->window_ != window) return ::DefWindowProcW(window, message, wParam, lParam);
+    return self->handle(message, wParam, lParam);
+}
+
+LRESULT Win32Platform::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CLOSE:  // the close box, Alt+F4 and the system's own close request
+        push(InputKind::Close, 0);
+        return 0;
+    case WM_MOUSEMOVE:
+        push(InputKind::MouseMove, lParam);
+        return 0;
+    case WM_LBUTTONDOWN:
+        push(InputKind::LeftDown, lParam);
+        return 0;
+    case WM_RBUTTONDOWN:
+        push(InputKind::RightDown, lParam);
+        return 0;
+    case WM_KEYDOWN:
+        // Bit 30: the key was already down, a repeat.
+        if (wParam == VK_F4 && (lParam & (1L << 30)) == 0) push(InputKind::KeyF4, 0);
+        return 0;
+    case MM_MCINOTIFY:
+        if (audio_) audio_->musicNotice(wParam, lParam);
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;  // the picture covers the client area, the black bars included
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        paint(::BeginPaint(window_, &ps));
+        ::EndPaint(window_, &ps);
+        return 0;
+    }
+    default:
+        return ::DefWindowProcW(window_, message, wParam, lParam);
+    }
+}
+
+RECT Win32Platform::pictureRect() const {
+    RECT client{};
+    ::GetClientRect(window_, &client);
+    const int factor = std::max(1L, std::min(client.right / kWidth, client.bottom / kHeight));
+    const LONG left = (client.right - kWidth * factor) / 2;
+    const LONG top = (client.bottom - kHeight * factor) / 2;
+    return {left, top, left + kWidth * factor, top + kHeight * factor};
+}
+
+void Win32Platform::push(InputKind kind, LPARAM position) {
+    const RECT picture = pictureRect();
+    const int factor = std::max(1L, (picture.right - picture.left) / kWidth);
+    const int x = (static_cast<short>(LOWORD(position)) - picture.left) / factor;
+    const int y = (static_cast<short>(HIWORD(position)) - picture.top) / factor;
+    events_.push_back({kind, std::clamp(x, 0, kWidth - 1), std::clamp(y, 0, kHeight - 1)});
+}
+
+bool Win32Platform::pollEvent(InputEvent& event) {
+    if (TakeStopSignal()) {
+        event = {InputKind::Interrupt, 0, 0};
+        return true;
+    }
+    MSG message;
+    while (events_.empty() && ::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        ::TranslateMessage(&message);
+        ::DispatchMessageW(&message);
+    }
+    if (audio_ && audio_->takeMusicFinished()) {
+        event = {InputKind::MusicFinished, 0, 0};
+        return true;
+    }
+    if (events_.empty()) return false;
+    event = events_.front();
+    events_.pop_front();
+    return true;
+}
+
+void Win32Platform::present(const Canvas& frame) {
+    std::copy(frame.pixels(), frame.pixels() + frame_.size(), frame_.begin());
+    if (window_ == nullptr) return;
+    const HDC dc = ::GetDC(window_);
+    paint(dc);
+    ::ReleaseDC(window_, dc);
+}
+
+void Win32Platform::paint(HDC dc) {
+    RECT client{};
+    ::GetClientRect(window_, &client);
+    const RECT picture = pictureRect();
+    // Black bars around the picture in full screen.
+    const HBRUSH black = static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH));
+    const RECT bars[] = {{0, 0, client.right, picture.top},
+                         {0, picture.bottom, client.right, client.bottom},
+                         {0, picture.top, picture.left, picture.bottom},
+                         {picture.right, picture.top, client.right, picture.bottom}};
+    for (const RECT& bar : bars)
+        if (bar.right > bar.left && bar.bottom > bar.top) ::FillRect(dc, &bar, black);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = kWidth;
+    info.bmiHeader.biHeight = -kHeight;  // rows top down, as the canvas keeps them
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    // Whole pixels: each is repeated, never blended with its neighbours.
+    ::SetStretchBltMode(dc, COLORONCOLOR);
+    ::StretchDIBits(dc, picture.left, picture.top, picture.right - picture.left, picture.bottom - picture.top, 0, 0,
+                    kWidth, kHeight, frame_.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+}
+
+void Win32Platform::dropWaitingInput() {
+    MSG message;
+    while (::PeekMessageW(&message, window_, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {}
+    while (::PeekMessageW(&message, window_, WM_LBUTTONDOWN, WM_MBUTTONDBLCLK, PM_REMOVE)) {}
+    std::erase_if(events_, [](const InputEvent& e) { return e.kind == InputKind::LeftDown || e.kind == InputKind::RightDown || e.kind == InputKind::KeyF4; });
+}
+
+bool Win32Platform::askYesNo(const std::string& question, const std::string& caption) {
+    const int answer = ::MessageBoxW(window_, WideFromSjis(question).c_str(), WideFromSjis(caption).c_str(),
+                                     MB_YESNO | MB_ICONQUESTION);
+    dropWaitingInput();
+    return answer == IDYES;
+}
+
+std::string Win32Platform::askName(const std::string& caption, const std::string& current) {
+    const std::wstring typed = RunNameDialog(window_, WideFromSjis(caption), WideFromSjis(current));
+    dropWaitingInput();
+    return SjisFromWide(typed);
+}
+
+bool Win32Platform::setFullScreen(bool on) {
+    if (window_ == nullptr || on == fullScreen_) return window_ != nullptr;
+    if (on) {
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        if (!::GetMonitorInfoW(::MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor)) return false;
+        const RECT& desktop = monitor.rcMonitor;
+        // The desktop keeps its own mode; the picture is scaled by a whole number.
+        if (desktop.right - desktop.left < kWidth || desktop.bottom - desktop.top < kHeight) return false;
+        ::SetWindowLongPtrW(window_, GWL_STYLE, WS_POPUP | WS_VISIBLE);
+        ::SetWindowPos(window_, HWND_TOP, desktop.left, desktop.top, desktop.right - desktop.left,
+                       desktop.bottom - desktop.top, SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+    } else {
+        const RECT place = CentredWindow(kWidth * scale_, kHeight * scale_);
+        ::SetWindowLongPtrW(window_, GWL_STYLE, kWindowedStyle | WS_VISIBLE);
+        ::SetWindowPos(window_, HWND_NOTOPMOST, place.left, place.top, place.right - place.left,
+                       place.bottom - place.top, SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+    }
+    fullScreen_ = on;
+    ::InvalidateRect(window_, nullptr, FALSE);
+    return true;
+}
+
+}  // namespace zk

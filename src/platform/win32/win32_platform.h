@@ -1,0 +1,57 @@
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/win32/mci_audio.h"
+#include "platform/window.h"
+
+namespace zk {
+
+// The players' platform on Windows, on the Win32 API alone.
+class Win32Platform : public WindowPlatform {
+public:
+    explicit Win32Platform(int scale);
+    ~Win32Platform() override;
+    Win32Platform(const Win32Platform&) = delete;
+    Win32Platform& operator=(const Win32Platform&) = delete;
+
+    bool ready() const override { return window_ != nullptr; }
+    const char* error() const override { return error_.c_str(); }
+    int scale() const override { return scale_; }
+
+    uint32_t ticks() override { return ::GetTickCount(); }
+    int localMillisecond() override;
+    void sleep(uint32_t milliseconds) override { ::Sleep(milliseconds); }
+    // Ctrl+C and Ctrl+Break in the console the game was started from arrive as Interrupt.
+    bool pollEvent(InputEvent& event) override;
+    void present(const Canvas& frame) override;
+    bool askYesNo(const std::string& question, const std::string& caption) override;
+    std::string askName(const std::string& caption, const std::string& current) override;
+    bool setFullScreen(bool on) override;
+    AudioDevice& audio() override { return *audio_; }
+
+private:
+    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void push(InputKind kind, LPARAM position);
+    void paint(HDC dc);
+    // Drops the clicks and keys that waited while a dialog held the game still.
+    void dropWaitingInput();
+    // Where the picture lies in the client area, and its scale.
+    RECT pictureRect() const;
+
+    int scale_;
+    std::string error_;
+    HWND window_ = nullptr;
+    bool fullScreen_ = false;
+    std::vector<uint32_t> frame_;
+    std::deque<InputEvent> events_;
+    std::unique_ptr<MciAudio> audio_;
+};
+
+}  // namespace zk

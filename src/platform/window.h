@@ -1,0 +1,23 @@
+#pragma once
+#include <memory>
+
+#include "platform/platform.h"
+
+namespace zk {
+
+// The players' platform: the game's window (640 x 480, a whole-number multiple of it, or the
+// desktop in full screen with the picture scaled by a whole number and centred on black),
+// its sound and its dialogs, on the system the program was built for.
+class WindowPlatform : public Platform {
+public:
+    // False if the window could not be created; the reason is in error().
+    virtual bool ready() const = 0;
+    virtual const char* error() const = 0;
+    // The window's size factor: the one asked for, lowered to what the desktop holds.
+    virtual int scale() const = 0;
+};
+
+// scale shows the window at scale times 640 x 480; the game always draws 640 x 480.
+std::unique_ptr<WindowPlatform> OpenWindow(int scale);
+
+}  // namespace zk
