@@ -8,6 +8,8 @@
 namespace zk {
 namespace {
 
+// A stop left is named on the map for at most this many frames more.
+constexpr int kStaleStopFrames = 4;
 // The player acts every other frame, so that each click's effect is on screen before the
 // next decision, as it is for a person.
 constexpr int kPace = 2;
@@ -473,6 +475,9 @@ bool AutoPlayer::playStop(const SeenScreen& screen) {
     if (surveyMap(screen)) return true;
     if (const SeenButton* own = ownTile(screen)) noteOwnTile({own->x, own->y});
     const std::string key = std::to_string(lastTurn_) + stopName_;
+    // The map names the next territory a frame after the pass reaches it, so a stop just left
+    // can still be named over the next stop's live commands: those wait for the right name.
+    if (key == leftStopKey_ && ++leftStopWaits_ <= kStaleStopFrames) return true;
     if (key != stopKey_) {
         stopKey_ = key;
         stopStep_ = 0;
@@ -524,6 +529,8 @@ bool AutoPlayer::playStop(const SeenScreen& screen) {
         click(*b);
         return true;
     }
+    leftStopKey_ = key;
+    leftStopWaits_ = 0;
     click(*next);
     return true;
 }

@@ -128,6 +128,8 @@ private:
 
     // The world map: the stop the pass is at, what has been done there, and the errand.
     std::string stopKey_;
+    std::string leftStopKey_;  // the stop whose orders were ended last
+    int leftStopWaits_ = 0;
     int stopStep_ = 0;
     int stepRepeats_ = 0;     // times the errand of this step has been run at this stop
     Errand errand_ = Errand::None;

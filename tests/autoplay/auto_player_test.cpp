@@ -155,6 +155,20 @@ TEST(AutoPlayerTest, CountsTheTerritoryAnInvaderTakesNotTheOneItComesFrom) {
     EXPECT_EQ(player.busiestTerritories(), "ロードス 1");
 }
 
+TEST(AutoPlayerTest, WaitsForTheNextStopsNameBeforeEndingItsOrders) {
+    // The pass reaches the next territory a frame before the map names it: the live commands
+    // under the old name are the next stop's, which must not be ended unseen.
+    AutoPlayer player(1, {AutoplayGoal::Kind::Ending, 0});
+    SeenScreen stop;
+    stop.texts = {{18, 10, "アトラス"}, {485, 61, "TURN"}, {464, 60, "30"}};
+    stop.buttons = {Live(" 次領へ ", 560, 35, 65)};
+    ASSERT_EQ(LeftClickOf(ActOn(player, stop)), std::make_pair(592, 45)) << "nothing to order here";
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_TRUE(player.look(stop).events.empty()) << "the same name again is the next stop, not yet named";
+    stop.texts[0].text = "北の砦";
+    EXPECT_EQ(LeftClickOf(ActOn(player, stop)), std::make_pair(592, 45)) << "named, the next stop is played";
+}
+
 TEST(AutoPlayerTest, DismissesTheStandbyListAtTheFormationThenBeginsTheStage) {
     AutoPlayer player(1, {AutoplayGoal::Kind::Ending, 0});
     SeenScreen intermission;
