@@ -512,8 +512,8 @@ bool AutoPlayer::playStop(const SeenScreen& screen) {
     constexpr Plan kPlan[] = {
         {"", Errand::Equip, 25, 3000},
         {"出陣", Errand::Sortie, 0, 0},
-        {"徴兵", Errand::Conscript, 50, 50},
         {"雇用", Errand::Hire, 40, 300},
+        {"徴兵", Errand::Conscript, 50, 50},
         {"開発", Errand::Develop, 40, 50},
         {"研究", Errand::Develop, 30, 500},
         {"防衛", Errand::Develop, 30, 1000},
@@ -549,7 +549,7 @@ bool AutoPlayer::playPicker(const SeenScreen& screen) {
         abandoned_ = true;
         back();
     } else {
-        click(*choice->button);
+        click(*pickOf(*choice));
     }
     return true;
 }
@@ -565,8 +565,12 @@ std::vector<AutoPlayer::ArmyRow> AutoPlayer::armyRows(const SeenScreen& screen) 
         row.total = screen.numberOn(y, kArmyNameX + 1, kPlatoonNameX[0] - 1, 0);
         for (int x : kPlatoonNameX)
             if (screen.textAt(x, y) != nullptr) ++row.platoons;
-        for (const SeenButton& b : screen.buttons)
-            if (b.live && b.x == kArmyNameX && b.y == y) row.button = &b;
+        for (const SeenButton& b : screen.buttons) {
+            if (!b.live || b.y != y) continue;
+            if (b.x == kArmyNameX) row.button = &b;
+            else if (row.platoon == nullptr && std::find(std::begin(kPlatoonNameX), std::end(kPlatoonNameX), b.x) != std::end(kPlatoonNameX))
+                row.platoon = &b;
+        }
         rows.push_back(std::move(row));
     }
     return rows;
@@ -591,16 +595,21 @@ int AutoPlayer::peakOf(const ArmyRow& row) const {
 
 bool AutoPlayer::isCommanders(const ArmyRow& row) const { return !commanderArmy_.empty() && row.name == commanderArmy_; }
 
+const SeenButton* AutoPlayer::pickOf(const ArmyRow& row) const {
+    if (row.button != nullptr || (errand_ != Errand::Hire && errand_ != Errand::Develop)) return row.button;
+    return row.platoon;
+}
+
 const AutoPlayer::ArmyRow* AutoPlayer::chooseArmy(const std::vector<ArmyRow>& rows) const {
     const ArmyRow* best = nullptr;
     const ArmyRow* commanders = nullptr;
     for (const ArmyRow& row : rows)
-        if (row.button != nullptr && isCommanders(row)) commanders = &row;
+        if (pickOf(row) != nullptr && isCommanders(row)) commanders = &row;
     auto keepLargest = [&](const ArmyRow& row) {
         if (best == nullptr || row.total > best->total) best = &row;
     };
     for (const ArmyRow& row : rows) {
-        if (row.button == nullptr) continue;
+        if (pickOf(row) == nullptr) continue;
         switch (errand_) {
         case Errand::Sortie:
             // The commander's army never leaves: losing the land he stands on loses the war.
@@ -629,7 +638,7 @@ const AutoPlayer::ArmyRow* AutoPlayer::chooseArmy(const std::vector<ArmyRow>& ro
         // Every army is full: the hire leads a new army of this territory, while it leaves
         // room for armies marching through.
         for (const ArmyRow& row : rows)
-            if (row.button != nullptr) return &row;
+            if (pickOf(row) != nullptr) return &row;
     }
     return best;
 }

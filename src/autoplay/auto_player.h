@@ -60,13 +60,17 @@ private:
 
     // One army of the territory as the army picker lists it.
     struct ArmyRow {
-        const SeenButton* button = nullptr;  // null when the row cannot be picked
+        const SeenButton* button = nullptr;   // null when the row cannot be picked
+        const SeenButton* platoon = nullptr;  // a platoon that can still work on its own
         std::string name;
         int total = 0;     // the column the picker shows, summed: soldiers, room, 知力 or 魅力
         int platoons = 0;
     };
     static std::vector<ArmyRow> armyRows(const SeenScreen& screen);
     bool isCommanders(const ArmyRow& row) const;
+    // What the errand picks of the row: the whole army, or for the work one general can do
+    // alone, a platoon whose general has not worked yet; null when neither.
+    const SeenButton* pickOf(const ArmyRow& row) const;
     // The most soldiers each army has shown when armies were picked to march, by name.
     void notePeaks(const std::vector<ArmyRow>& rows);
     int peakOf(const ArmyRow& row) const;
