@@ -202,6 +202,7 @@ struct PickerRow {
     const char* name;
     const char* total;
     int platoons;
+    int worked = 0;  // platoons whose generals have worked this turn: then only the others can be picked
 };
 
 SeenScreen ArmyPicker(const char* help, const std::vector<PickerRow>& rows) {
@@ -212,8 +213,11 @@ SeenScreen ArmyPicker(const char* help, const std::vector<PickerRow>& rows) {
         const int y = 110 + 20 * static_cast<int>(i);
         picker.texts.push_back({25, y, rows[i].name});
         picker.texts.push_back({147, y, rows[i].total});
-        for (int p = 0; p < rows[i].platoons; ++p) picker.texts.push_back({175 + 150 * p, y, kLeaders[p]});
-        picker.buttons.push_back(Live("", 25, y, 590));
+        for (int p = 0; p < rows[i].platoons; ++p) {
+            picker.texts.push_back({175 + 150 * p, y, kLeaders[p]});
+            if (rows[i].worked > 0 && p >= rows[i].worked) picker.buttons.push_back(Live("", 175 + 150 * p, y, 140));
+        }
+        if (rows[i].worked == 0) picker.buttons.push_back(Live("", 25, y, 590));
     }
     return picker;
 }
@@ -225,6 +229,7 @@ TEST(AutoPlayerTest, TheCommanderGuardsHomeWhileTheStrongestArmyMarchesAndHiresF
         const char* help;
         std::vector<PickerRow> rows;
         int pickedRow;  // -1: the player backs out
+        int pickedPlatoon = -1;  // -1: the whole army
     };
     const char* const sortie = "出陣する部隊を決定して下さい。";
     const char* const hire = "雇用を実行する部隊か小隊を決定して下さい。";
@@ -245,6 +250,12 @@ TEST(AutoPlayerTest, TheCommanderGuardsHomeWhileTheStrongestArmyMarchesAndHiresF
          hire,
          {{"セヴェルス隊", "60", 3}, {"アル隊", "10", 1}, {"ベル隊", "20", 2}},
          2},
+        {"a commander who has worked leaves the hire to the general he hired",
+         "雇用",
+         hire,
+         {{"セヴェルス隊", "26", 2, 1}},
+         0,
+         1},
     };
     for (const Case& c : cases) {
         AutoPlayer player(1, {AutoplayGoal::Kind::Ending, 0});
@@ -264,7 +275,8 @@ TEST(AutoPlayerTest, TheCommanderGuardsHomeWhileTheStrongestArmyMarchesAndHiresF
             ASSERT_FALSE(pick.events.empty()) << c.what;
             EXPECT_EQ(pick.events.back().kind, InputKind::RightDown) << c.what;
         } else {
-            EXPECT_EQ(LeftClickOf(pick), std::make_pair(320, 120 + 20 * c.pickedRow)) << c.what;
+            const int x = c.pickedPlatoon < 0 ? 320 : 175 + 150 * c.pickedPlatoon + 70;
+            EXPECT_EQ(LeftClickOf(pick), std::make_pair(x, 120 + 20 * c.pickedRow)) << c.what;
         }
     }
 }
