@@ -513,8 +513,8 @@ bool AutoPlayer::playStop(const SeenScreen& screen) {
         {"", Errand::Equip, 25, 3000},
         {"出陣", Errand::Sortie, 0, 0},
         {"雇用", Errand::Hire, 40, 300},
-        {"徴兵", Errand::Conscript, 50, 50},
         {"開発", Errand::Develop, 40, 50},
+        {"徴兵", Errand::Conscript, 50, 50},
         {"研究", Errand::Develop, 30, 500},
         {"防衛", Errand::Develop, 30, 1000},
     };
