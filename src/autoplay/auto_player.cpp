@@ -29,6 +29,7 @@ constexpr int kMarchPlatoons = 2;
 constexpr int kMarchSoldiersPerPlatoon = 10;
 constexpr int kRefilledPercent = 80;  // of the most soldiers the army has had
 constexpr int kFullArmy = 3;
+constexpr int kHomeDefence = 40;
 constexpr size_t kArmiesRaisedHere = 4;
 constexpr int kPlunderBelowFunds = 2000;
 // A screen the player does not know: right clicks (back, close), then any live button.
@@ -82,6 +83,11 @@ constexpr int kStandbyListY = 265;
 constexpr int kNameBelowTile = 40;
 constexpr int kNameAboveTile = -20;
 constexpr int kLowerMapY = 260;
+// It tells how many armies the castle holds, on this row.
+constexpr int kArmiesBelowTile = 120;
+constexpr int kArmiesAboveTile = -60;
+constexpr int kArmiesWidth = 9;
+constexpr int kArmySlots = 7;
 // The map names the territory the pass is at in its top left corner.
 constexpr int kStopNameX = 18;
 constexpr int kStopNameY = 10;
@@ -512,6 +518,7 @@ bool AutoPlayer::playStop(const SeenScreen& screen) {
     constexpr Plan kPlan[] = {
         {"", Errand::Equip, 25, 3000},
         {"出陣", Errand::Sortie, 0, 0},
+        {"防衛", Errand::Guard, 40, 50},
         {"雇用", Errand::Hire, 40, 300},
         {"開発", Errand::Develop, 40, 50},
         {"徴兵", Errand::Conscript, 50, 50},
@@ -523,7 +530,7 @@ bool AutoPlayer::playStop(const SeenScreen& screen) {
         const Plan& plan = kPlan[stopStep_];
         // The soldiers' gear is changed in the army panel, opened on the stop's own castle.
         const SeenButton* b = plan.errand == Errand::Equip ? ownTile(screen) : screen.live(plan.label);
-        if (b == nullptr || funds_ < plan.leastFunds) continue;
+        if (b == nullptr || funds_ < plan.leastFunds || (plan.errand == Errand::Guard && stopName_ != commanderStop_)) continue;
         errand_ = plan.errand;
         errandBudget_ = funds_ * plan.share / 100;
         click(*b);
@@ -543,6 +550,8 @@ bool AutoPlayer::playPicker(const SeenScreen& screen) {
         return true;
     }
     const std::vector<ArmyRow> rows = armyRows(screen);
+    for (const ArmyRow& row : rows)
+        if (isCommanders(row)) commanderStop_ = stopName_;
     if (errand_ == Errand::Sortie) notePeaks(rows);
     const ArmyRow* choice = chooseArmy(rows);
     if (choice == nullptr) {
@@ -596,7 +605,8 @@ int AutoPlayer::peakOf(const ArmyRow& row) const {
 bool AutoPlayer::isCommanders(const ArmyRow& row) const { return !commanderArmy_.empty() && row.name == commanderArmy_; }
 
 const SeenButton* AutoPlayer::pickOf(const ArmyRow& row) const {
-    if (row.button != nullptr || (errand_ != Errand::Hire && errand_ != Errand::Develop)) return row.button;
+    if (row.button != nullptr || (errand_ != Errand::Hire && errand_ != Errand::Develop && errand_ != Errand::Guard))
+        return row.button;
     return row.platoon;
 }
 
@@ -625,6 +635,7 @@ const AutoPlayer::ArmyRow* AutoPlayer::chooseArmy(const std::vector<ArmyRow>& ro
             if (row.platoons < kFullArmy && (best == nullptr || row.platoons > best->platoons)) best = &row;
             break;
         case Errand::Develop:
+        case Errand::Guard:
             // The guard has the time for the work the marching armies have not.
             if (commanders != nullptr) return commanders;
             keepLargest(row);
@@ -654,6 +665,9 @@ bool AutoPlayer::playAmount(const SeenScreen& screen) {
     }
     const int amount = screen.digitsOn(240, 320, 370);
     const int cost = screen.numberOn(210, 300, 370, 0);
+    // The home castle's defence is raised to a level that keeps most invaders away, no further.
+    const int level = screen.numberOn(190, 300, 370, 0);
+    const bool enough = errand_ == Errand::Guard && level + amount >= kHomeDefence;
     const bool tooDear = amount > 0 && (cost > errandBudget_ || !confirm->enabled);
     if (tooDear && lastDigitX_ != 0) {
         // One step back; after a step of ten, on in ones.
@@ -665,12 +679,12 @@ bool AutoPlayer::playAmount(const SeenScreen& screen) {
         return true;
     }
     const bool settled = amountBefore_ == amount;
-    if (amount > 0 && confirm->live && !tooDear && (settled || steppedBack_ || amount >= 99) && !confirmed_) {
+    if (amount > 0 && confirm->live && !tooDear && (settled || steppedBack_ || enough || amount >= 99) && !confirmed_) {
         confirmed_ = true;
         click(*confirm);
         return true;
     }
-    if (tooDear || settled || confirmed_) {
+    if (tooDear || settled || confirmed_ || enough) {
         // Nothing affordable, or nothing to raise: back out of the amount and the picker.
         abandoned_ = true;
         back();
@@ -678,7 +692,7 @@ bool AutoPlayer::playAmount(const SeenScreen& screen) {
     }
     amountBefore_ = amount;
     steppedBack_ = false;
-    lastDigitX_ = onlyOnes_ || errand_ == Errand::Develop || cost * 3 > errandBudget_ ? kOnesX : kTensX;
+    lastDigitX_ = onlyOnes_ || errand_ == Errand::Develop || errand_ == Errand::Guard || cost * 3 > errandBudget_ ? kOnesX : kTensX;
     clickAt(lastDigitX_, 250);
     return true;
 }
@@ -728,8 +742,16 @@ bool AutoPlayer::playTarget(const SeenScreen& screen) {
     const std::vector<const SeenButton*>& strays = open.empty() ? ways : open;
     const SeenButton* choice = strays[static_cast<size_t>(draw(0, static_cast<int>(strays.size()) - 1))];
     if (target != nullptr && draw(0, kStrayOneIn - 1) != 0) {
+        // The way nearest the target, through its own land or into the enemy's most thinly
+        // held territory on the way.
+        int fewest = kArmySlots;
         for (const SeenButton* tile : ways)
-            if (distance(tile->x, tile->y) < distance(choice->x, choice->y)) choice = tile;
+            if (!isOwnTile({tile->x, tile->y})) fewest = std::min(fewest, armiesAt({tile->x, tile->y}));
+        choice = nullptr;
+        for (const SeenButton* tile : ways) {
+            if (!isOwnTile({tile->x, tile->y}) && armiesAt({tile->x, tile->y}) > fewest) continue;
+            if (choice == nullptr || distance(tile->x, tile->y) < distance(choice->x, choice->y)) choice = tile;
+        }
     }
     target_ = {choice->x, choice->y};
     stopTarget_ = target_;
@@ -745,20 +767,37 @@ bool AutoPlayer::surveyMap(const SeenScreen& screen) {
             if (entry.second == tile) return true;
         return false;
     };
+    if (armiesTurn_ != lastTurn_) {
+        armiesTurn_ = lastTurn_;
+        tileArmies_.clear();
+    }
+    auto counted = [&](std::pair<int, int> tile) {
+        return std::any_of(tileArmies_.begin(), tileArmies_.end(), [&](const auto& entry) { return entry.first == tile; });
+    };
     if (hoveredTile_) {
         const auto [x, y] = *hoveredTile_;
-        const SeenText* name = screen.textAt(x, y + (y > kLowerMapY ? kNameAboveTile : kNameBelowTile));
+        const bool above = y > kLowerMapY;
+        const SeenText* name = screen.textAt(x, y + (above ? kNameAboveTile : kNameBelowTile));
         if (name != nullptr && !known(*hoveredTile_)) tileNames_.emplace_back(name->text, *hoveredTile_);
+        const int armies = screen.numberOn(y + (above ? kArmiesAboveTile : kArmiesBelowTile), x, x + kArmiesWidth, -1);
+        if (!counted(*hoveredTile_)) tileArmies_.emplace_back(*hoveredTile_, std::max(armies, 0));
         hoveredTile_.reset();
     }
-    if (stopName_.empty() || ownTile(screen) != nullptr) return false;
+    if (stopName_.empty()) return false;
+    // Every castle once a turn: the names at first, and how many armies each holds.
     for (const SeenButton& b : screen.buttons) {
-        if (!b.live || !IsUnlabelled(b) || b.w != 40 || b.h != 40 || known({b.x, b.y})) continue;
+        if (!b.live || !IsUnlabelled(b) || b.w != 40 || b.h != 40 || (known({b.x, b.y}) && counted({b.x, b.y}))) continue;
         hoveredTile_ = std::make_pair(b.x, b.y);
         move_.events.push_back({InputKind::MouseMove, b.centreX(), b.centreY()});
         return true;
     }
-    return false;  // every castle hovered; the stop's own was not among them
+    return false;
+}
+
+int AutoPlayer::armiesAt(std::pair<int, int> tile) const {
+    for (const auto& [seen, armies] : tileArmies_)
+        if (seen == tile) return armies;
+    return 0;
 }
 
 void AutoPlayer::noteOwnTile(std::pair<int, int> tile) {

@@ -56,7 +56,7 @@ public:
     std::vector<std::string> takeNotes();
 
 private:
-    enum class Errand { None, Equip, Sortie, Conscript, Hire, Develop };
+    enum class Errand { None, Equip, Sortie, Guard, Conscript, Hire, Develop };
 
     // One army of the territory as the army picker lists it.
     struct ArmyRow {
@@ -97,7 +97,8 @@ private:
     bool playEquip(const SeenScreen& screen);
     void equipPlatoon(const SeenScreen& screen);
     void chooseSoldierItem(const SeenScreen& screen);
-    // Hovers the map's castles one by one to learn their names; true while it does.
+    // Hovers the map's castles one by one to learn their names and, each turn, how many armies
+    // they hold; true while it does.
     bool surveyMap(const SeenScreen& screen);
     // The castle of the stop's own territory on the map, or null when not known.
     const SeenButton* ownTile(const SeenScreen& screen) const;
@@ -147,6 +148,7 @@ private:
     int amountBefore_ = -1;
     int lastTurn_ = -1;
     std::string commanderArmy_;                     // the name of the commander's own army
+    std::string commanderStop_;                     // the territory it was last seen in
     std::pair<int, int> target_{};                  // the tile of the last sortie
     // The castles it held, with the turn it last knew: stops its armies made, land taken.
     std::vector<std::pair<std::pair<int, int>, int>> ownTiles_;
@@ -157,6 +159,10 @@ private:
     // The map's castles by name, learnt by hovering them, for the stage being played.
     std::vector<std::pair<std::string, std::pair<int, int>>> tileNames_;
     std::optional<std::pair<int, int>> hoveredTile_;
+    // How many armies each castle held when hovered in this turn.
+    std::vector<std::pair<std::pair<int, int>, int>> tileArmies_;
+    int armiesTurn_ = -1;
+    int armiesAt(std::pair<int, int> tile) const;
     // How often each territory of this stage changed hands, by name.
     std::vector<std::pair<std::string, int>> handovers_;
     void noteHandover(const std::string& name);

@@ -281,47 +281,90 @@ TEST(AutoPlayerTest, TheCommanderGuardsHomeWhileTheStrongestArmyMarchesAndHiresF
     }
 }
 
+TEST(AutoPlayerTest, RaisesTheDefenceOfTheCommandersCastleToTheLevelThatKeepsInvadersAwayNoFurther) {
+    AutoPlayer player(1, {AutoplayGoal::Kind::Ending, 0});
+    SeenScreen creation;
+    creation.texts = {{400, 120, "名前"}, {440, 120, "セヴェルス"}};
+    creation.buttons = {Live("　決定　", 127, 230, 65)};
+    ActOn(player, creation);
+    auto stopAt = [](const char* name) {
+        SeenScreen stop;
+        stop.texts = {{18, 10, name}, {485, 61, "TURN"}, {472, 60, "1"}, {535, 60, "資金"}, {591, 60, "900"}};
+        stop.buttons = {Live(" 防衛 ", 81, 35, 45), Live(" 出陣 ", 279, 35, 45), Live(" 次領へ ", 560, 35, 65)};
+        return stop;
+    };
+    ASSERT_EQ(LeftClickOf(ActOn(player, stopAt("アトラス"))), std::make_pair(301, 45));
+    const PlayerMove stays = ActOn(player, ArmyPicker("出陣する部隊を決定して下さい。", {{"セヴェルス隊", "6", 1}}));
+    ASSERT_FALSE(stays.events.empty());
+    ASSERT_EQ(stays.events.back().kind, InputKind::RightDown) << "the commander's army does not march";
+    ASSERT_EQ(LeftClickOf(ActOn(player, stopAt("アトラス"))), std::make_pair(103, 45)) << "his castle's defence";
+    ASSERT_EQ(LeftClickOf(ActOn(player, ArmyPicker("防衛を実行する部隊か小隊を決定して下さい。", {{"セヴェルス隊", "12", 1}}))),
+              std::make_pair(320, 120));
+    auto amount = [](int levels) {
+        SeenScreen panel;
+        panel.texts = {{280, 190, "防衛"}, {344, 190, "38"}, {280, 210, "費用"}, {336, 210, std::to_string(30 * levels)},
+                       {322, 240, "0"},     {337, 240, "0"},  {352, 240, std::to_string(levels)}};
+        panel.buttons = {Live("", 320, 240, 15), Live("", 335, 240, 15), Live("", 350, 240, 15),
+                         Live("　 決定 　", 280, 270, 80)};
+        return panel;
+    };
+    EXPECT_EQ(LeftClickOf(ActOn(player, amount(0))), std::make_pair(357, 250));
+    EXPECT_EQ(LeftClickOf(ActOn(player, amount(1))), std::make_pair(357, 250));
+    EXPECT_EQ(LeftClickOf(ActOn(player, amount(2))), std::make_pair(320, 280)) << "38 + 2 is enough";
+
+    // Away from the commander, the defence waits for funds to spare.
+    EXPECT_EQ(LeftClickOf(ActOn(player, stopAt("北の砦"))), std::make_pair(301, 45));
+    ActOn(player, ArmyPicker("出陣する部隊を決定して下さい。", {{"アル隊", "6", 1}}));
+    EXPECT_EQ(LeftClickOf(ActOn(player, stopAt("北の砦"))), std::make_pair(592, 45));
+}
+
 TEST(AutoPlayerTest, MarchesThroughItsOwnLandOnlyTowardsTheTargetUnlessNoOtherWayIsOpen) {
-    // ソドム (100,100) is the stop; ゴモラ (300,100) is the player's too, ニネベ (100,300) is not.
+    // ソドム (100,100) is the stop; ゴモラ (300,100) is the player's too, ニネベ (100,300) and
+    // ウル (300,300) are not. Hovered, each castle tells its name and how many armies it holds.
     const SeenButton sodom = Live("", 100, 100, 40, 40), gomorrah = Live("", 300, 100, 40, 40),
-                     nineveh = Live("", 100, 300, 40, 40);
+                     nineveh = Live("", 100, 300, 40, 40), ur = Live("", 300, 300, 40, 40);
     struct Case {
         const char* what;
         int targetX;  // the "Target" mark, on the row of the castles
         bool ninevehOpen;
         std::pair<int, int> clicked;
+        const char* ninevehArmies = "1";
+        bool urOpen = false;
     };
     const Case cases[] = {
         {"its own land nearer the target before land not its own farther away", 477, true, {320, 120}},
         {"land not its own before its own land farther from the target", -123, true, {120, 320}},
         {"its own land away from the target when no other way is open", -123, false, {320, 120}},
+        {"the enemy's most thinly held land before land nearer the target", -123, true, {320, 320}, "3", true},
     };
     for (const Case& c : cases) {
         AutoPlayer player(1, {AutoplayGoal::Kind::Ending, 0});
-        auto stopAt = [&](const char* name, std::vector<SeenButton> castles) {
+        std::vector<SeenButton> castles = {sodom, nineveh, gomorrah};
+        if (c.urOpen) castles.insert(castles.begin() + 2, ur);
+        auto stopAt = [&](const char* name, std::vector<SeenButton> tiles) {
             SeenScreen stop;
-            stop.texts = {{18, 10, name},       {485, 61, "TURN"},    {472, 60, "3"},
-                          {535, 60, "資金"},    {591, 60, "900"},     {c.targetX, 90, "Target"},
-                          {100, 140, "ソドム"}, {300, 140, "ゴモラ"}, {100, 280, "ニネベ"}};
-            stop.buttons = std::move(castles);
+            stop.texts = {{18, 10, name},       {485, 61, "TURN"},    {472, 60, "3"},     {535, 60, "資金"},
+                          {591, 60, "900"},     {c.targetX, 90, "Target"},
+                          {100, 140, "ソドム"}, {100, 220, "2"},      {300, 140, "ゴモラ"}, {300, 220, "1"},
+                          {100, 280, "ニネベ"}, {100, 240, c.ninevehArmies},
+                          {300, 280, "ウル"},   {300, 240, "1"}};
+            stop.buttons = std::move(tiles);
             stop.buttons.push_back(Live(" 出陣 ", 279, 35, 45));
             stop.buttons.push_back(Live(" 次領へ ", 560, 35, 65));
             return stop;
         };
-        // The castles are hovered for their names at the first stop, whose own is hovered last.
-        ASSERT_EQ(LeftClickOf(ActOn(player, stopAt("ゴモラ", {sodom, nineveh, gomorrah}))).first, -1) << c.what;
-        ActOn(player, stopAt("ゴモラ", {sodom, nineveh, gomorrah}));
-        ActOn(player, stopAt("ゴモラ", {sodom, nineveh, gomorrah}));
-        ASSERT_EQ(LeftClickOf(ActOn(player, stopAt("ゴモラ", {sodom, nineveh, gomorrah}))), std::make_pair(301, 45))
-            << c.what;
-        ASSERT_EQ(LeftClickOf(ActOn(player, stopAt("ソドム", {sodom, nineveh, gomorrah}))), std::make_pair(301, 45))
-            << c.what;
+        // The castles are hovered at the first stop of the turn, whose own is hovered last.
+        for (size_t i = 0; i < castles.size(); ++i)
+            ASSERT_EQ(LeftClickOf(ActOn(player, stopAt("ゴモラ", castles))).first, -1) << c.what;
+        ASSERT_EQ(LeftClickOf(ActOn(player, stopAt("ゴモラ", castles))), std::make_pair(301, 45)) << c.what;
+        ASSERT_EQ(LeftClickOf(ActOn(player, stopAt("ソドム", castles))), std::make_pair(301, 45)) << c.what;
         ASSERT_EQ(LeftClickOf(ActOn(player, ArmyPicker("出陣する部隊を決定して下さい。",
                                                        {{"アル隊", "40", 2}, {"ベル隊", "40", 2}}))),
                   std::make_pair(320, 120))
             << c.what;
         SeenScreen target = stopAt("ソドム", {gomorrah});
         if (c.ninevehOpen) target.buttons.push_back(nineveh);
+        if (c.urOpen) target.buttons.push_back(ur);
         target.texts.push_back({145, 10, "自領を選択すると移動、敵領を選択すると戦闘になります。"});
         EXPECT_EQ(LeftClickOf(ActOn(player, target)), c.clicked) << c.what;
     }
