@@ -97,16 +97,16 @@ TEST(CommandLine, HeadlessWithoutFramesRunsUntilTheScriptIsPlayedOutAndDescribes
 }
 
 TEST(CommandLine, AnAutomaticGameReportsItsEventsAndTheSameSeedPlaysTheSameGame) {
-    const Outcome first = RunGame("--headless --autoplay --seed 1 --until turn12");
+    const Outcome first = RunGame("--headless --autoplay --seed 1 --until turn16");
     EXPECT_EQ(first.status, 0) << first.out << first.err;
     for (const char* line : {"stage 1 set up (cycle 1)\n", "battle won (cycle 1 stage 1)\n", "territory taken (cycle 1 stage 1)\n",
-                             "autoplay: seed 1, stages cleared 0, turns 12, battles won ", ": reached turn12\n"})
+                             "autoplay: seed 1, stages cleared 0, turns 16, battles won ", ": reached turn16\n"})
         EXPECT_NE(first.out.find(line), std::string::npos) << line << " in\n" << first.out;
-    EXPECT_EQ(RunGame("--headless --autoplay --seed 1 --until turn12").out, first.out);
+    EXPECT_EQ(RunGame("--headless --autoplay --seed 1 --until turn16").out, first.out);
 
-    const Outcome cut = RunGame("--headless --autoplay --seed 1 --until turn12 --frames 30");
+    const Outcome cut = RunGame("--headless --autoplay --seed 1 --until turn16 --frames 30");
     EXPECT_EQ(cut.status, 7) << cut.out;
-    EXPECT_NE(cut.out.find("ran out of frames before turn12"), std::string::npos) << cut.out;
+    EXPECT_NE(cut.out.find("ran out of frames before turn16"), std::string::npos) << cut.out;
 }
 
 TEST(CommandLine, TheWindowWithoutADisplaySaysSoAndFails) {
