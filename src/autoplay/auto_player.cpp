@@ -717,9 +717,11 @@ bool AutoPlayer::playTarget(const SeenScreen& screen) {
             return true;
         }
     }
-    // Onwards into land that is not its own, or through its own land to a territory nearer the
-    // stage's target, so that armies gather at the front. Mostly the way nearest the target,
-    // now and then another way into land not its own.
+    // Onwards into land that is not its own, or, when none borders the stop, through its own
+    // land to a territory nearer the stage's target, so that armies gather at the front. Mostly
+    // the way nearest the target, now and then another way into land not its own. The map's
+    // distances are not the roads': an army that stepped back through its own land because home
+    // looked nearer the target would only march out again the next turn.
     const SeenText* target = nullptr;
     for (const SeenText& t : screen.texts)
         if (t.text == "Target") target = &t;
@@ -732,15 +734,14 @@ bool AutoPlayer::playTarget(const SeenScreen& screen) {
     std::vector<const SeenButton*> open;
     std::vector<const SeenButton*> ways;
     for (const SeenButton* tile : tiles) {
-        const bool own = isOwnTile({tile->x, tile->y});
-        if (!own) open.push_back(tile);
-        if (!own || (target != nullptr && here && distance(tile->x, tile->y) < distance(here->first, here->second)))
+        if (!isOwnTile({tile->x, tile->y})) open.push_back(tile);
+        else if (target != nullptr && here && distance(tile->x, tile->y) < distance(here->first, here->second))
             ways.push_back(tile);
     }
+    if (!open.empty()) ways = open;
     // In a corner of the map every way leads away from the target at first.
     if (ways.empty()) ways = tiles;
-    const std::vector<const SeenButton*>& strays = open.empty() ? ways : open;
-    const SeenButton* choice = strays[static_cast<size_t>(draw(0, static_cast<int>(strays.size()) - 1))];
+    const SeenButton* choice = ways[static_cast<size_t>(draw(0, static_cast<int>(ways.size()) - 1))];
     if (target != nullptr && draw(0, kStrayOneIn - 1) != 0) {
         // The way nearest the target, through its own land or into the enemy's most thinly
         // held territory on the way.

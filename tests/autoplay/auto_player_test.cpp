@@ -318,7 +318,7 @@ TEST(AutoPlayerTest, RaisesTheDefenceOfTheCommandersCastleToTheLevelThatKeepsInv
     EXPECT_EQ(LeftClickOf(ActOn(player, stopAt("北の砦"))), std::make_pair(592, 45));
 }
 
-TEST(AutoPlayerTest, MarchesThroughItsOwnLandOnlyTowardsTheTargetUnlessNoOtherWayIsOpen) {
+TEST(AutoPlayerTest, MarchesIntoLandNotItsOwnWhenItCanElseThroughItsOwnTowardsTheTarget) {
     // ソドム (100,100) is the stop; ゴモラ (300,100) is the player's too, ニネベ (100,300) and
     // ウル (300,300) are not. Hovered, each castle tells its name and how many armies it holds.
     const SeenButton sodom = Live("", 100, 100, 40, 40), gomorrah = Live("", 300, 100, 40, 40),
@@ -332,7 +332,8 @@ TEST(AutoPlayerTest, MarchesThroughItsOwnLandOnlyTowardsTheTargetUnlessNoOtherWa
         bool urOpen = false;
     };
     const Case cases[] = {
-        {"its own land nearer the target before land not its own farther away", 477, true, {320, 120}},
+        {"land not its own before its own land, even nearer the target", 477, true, {120, 320}},
+        {"its own land nearer the target when no other way is open", 477, false, {320, 120}},
         {"land not its own before its own land farther from the target", -123, true, {120, 320}},
         {"its own land away from the target when no other way is open", -123, false, {320, 120}},
         {"the enemy's most thinly held land before land nearer the target", -123, true, {320, 320}, "3", true},
