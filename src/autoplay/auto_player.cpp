@@ -337,7 +337,7 @@ bool AutoPlayer::playCreation(const SeenScreen& screen) {
     for (const SeenButton& b : screen.buttons) {
         if (b.live && b.w == 65 && b.label.find("決定") != std::string::npos) {
             // The commander's own army carries his name; it stays at home to guard him.
-            if (const SeenText* name = screen.textAt(kCreatedNameX, kCreatedNameY)) commanderArmy_ = name->text + "隊";
+            if (const SeenText* name = screen.textAt(kCreatedNameX, kCreatedNameY)) commanderName_ = name->text;
             click(b);
             return true;
         }
@@ -602,7 +602,10 @@ int AutoPlayer::peakOf(const ArmyRow& row) const {
     return row.total;
 }
 
-bool AutoPlayer::isCommanders(const ArmyRow& row) const { return !commanderArmy_.empty() && row.name == commanderArmy_; }
+bool AutoPlayer::isCommanders(const ArmyRow& row) const {
+    // An army is named after its first general, with "隊" when the name leaves room for it.
+    return !commanderName_.empty() && (row.name == commanderName_ + "隊" || row.name == commanderName_);
+}
 
 const SeenButton* AutoPlayer::pickOf(const ArmyRow& row) const {
     if (row.button != nullptr || (errand_ != Errand::Hire && errand_ != Errand::Develop && errand_ != Errand::Guard))

@@ -147,7 +147,7 @@ private:
     bool confirmed_ = false;   // an amount panel that comes back after its confirmation refused it
     int amountBefore_ = -1;
     int lastTurn_ = -1;
-    std::string commanderArmy_;                     // the name of the commander's own army
+    std::string commanderName_;                     // whose army is the commander's own
     std::string commanderStop_;                     // the territory it was last seen in
     std::pair<int, int> target_{};                  // the tile of the last sortie
     // The castles it held, with the turn it last knew: stops its armies made, land taken.
