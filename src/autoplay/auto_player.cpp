@@ -29,7 +29,10 @@ constexpr int kMarchPlatoons = 2;
 constexpr int kMarchSoldiersPerPlatoon = 10;
 constexpr int kRefilledPercent = 80;  // of the most soldiers the army has had
 constexpr int kFullArmy = 3;
+// The home castle's defence, raised further each stage as the enemy's armies grow: it also
+// hardens the defenders' armour in battle.
 constexpr int kHomeDefence = 40;
+constexpr int kHomeDefencePerStage = 15;
 constexpr size_t kArmiesRaisedHere = 4;
 constexpr int kPlunderBelowFunds = 2000;
 // A screen the player does not know: right clicks (back, close), then any live button.
@@ -670,7 +673,8 @@ bool AutoPlayer::playAmount(const SeenScreen& screen) {
     const int cost = screen.numberOn(210, 300, 370, 0);
     // The home castle's defence is raised to a level that keeps most invaders away, no further.
     const int level = screen.numberOn(190, 300, 370, 0);
-    const bool enough = errand_ == Errand::Guard && level + amount >= kHomeDefence;
+    const int homeDefence = kHomeDefence + kHomeDefencePerStage * (std::max(tally_.stage, 1) - 1);
+    const bool enough = errand_ == Errand::Guard && level + amount >= homeDefence;
     const bool tooDear = amount > 0 && (cost > errandBudget_ || !confirm->enabled);
     if (tooDear && lastDigitX_ != 0) {
         // One step back; after a step of ten, on in ones.
