@@ -286,41 +286,60 @@ TEST(AutoPlayerTest, TheCommanderGuardsHomeWhileTheStrongestArmyMarchesAndHiresF
     }
 }
 
-TEST(AutoPlayerTest, RaisesTheDefenceOfTheCommandersCastleToTheLevelThatKeepsInvadersAwayNoFurther) {
-    AutoPlayer player(1, {AutoplayGoal::Kind::Ending, 0});
-    SeenScreen creation;
-    creation.texts = {{400, 120, "名前"}, {440, 120, "セヴェルス"}};
-    creation.buttons = {Live("　決定　", 127, 230, 65)};
-    ActOn(player, creation);
-    auto stopAt = [](const char* name) {
-        SeenScreen stop;
-        stop.texts = {{18, 10, name}, {485, 61, "TURN"}, {472, 60, "1"}, {535, 60, "資金"}, {591, 60, "900"}};
-        stop.buttons = {Live(" 防衛 ", 81, 35, 45), Live(" 出陣 ", 279, 35, 45), Live(" 次領へ ", 560, 35, 65)};
-        return stop;
+TEST(AutoPlayerTest, RaisesTheDefenceOfTheCommandersCastleToTheStagesLevelThatKeepsInvadersAwayNoFurther) {
+    struct Case {
+        const char* what;
+        int stage;
+        const char* level;  // the castle's defence before
+        bool twoMoreAreEnough;
     };
-    ASSERT_EQ(LeftClickOf(ActOn(player, stopAt("アトラス"))), std::make_pair(301, 45));
-    const PlayerMove stays = ActOn(player, ArmyPicker("出陣する部隊を決定して下さい。", {{"セヴェルス隊", "6", 1}}));
-    ASSERT_FALSE(stays.events.empty());
-    ASSERT_EQ(stays.events.back().kind, InputKind::RightDown) << "the commander's army does not march";
-    ASSERT_EQ(LeftClickOf(ActOn(player, stopAt("アトラス"))), std::make_pair(103, 45)) << "his castle's defence";
-    ASSERT_EQ(LeftClickOf(ActOn(player, ArmyPicker("防衛を実行する部隊か小隊を決定して下さい。", {{"セヴェルス隊", "12", 1}}))),
-              std::make_pair(320, 120));
-    auto amount = [](int levels) {
-        SeenScreen panel;
-        panel.texts = {{280, 190, "防衛"}, {344, 190, "38"}, {280, 210, "費用"}, {336, 210, std::to_string(30 * levels)},
-                       {322, 240, "0"},     {337, 240, "0"},  {352, 240, std::to_string(levels)}};
-        panel.buttons = {Live("", 320, 240, 15), Live("", 335, 240, 15), Live("", 350, 240, 15),
-                         Live("　 決定 　", 280, 270, 80)};
-        return panel;
+    const Case cases[] = {
+        {"40 in the first stage: 38 + 2", 1, "38", true},
+        {"15 more each stage: 68 + 2 in the third", 3, "68", true},
+        {"38 + 2 falls short in the third", 3, "38", false},
     };
-    EXPECT_EQ(LeftClickOf(ActOn(player, amount(0))), std::make_pair(357, 250));
-    EXPECT_EQ(LeftClickOf(ActOn(player, amount(1))), std::make_pair(357, 250));
-    EXPECT_EQ(LeftClickOf(ActOn(player, amount(2))), std::make_pair(320, 280)) << "38 + 2 is enough";
+    for (const Case& c : cases) {
+        AutoPlayer player(1, {AutoplayGoal::Kind::Ending, 0});
+        SeenScreen creation;
+        creation.texts = {{400, 120, "名前"}, {440, 120, "セヴェルス"}};
+        creation.buttons = {Live("　決定　", 127, 230, 65)};
+        ActOn(player, creation);
+        SeenScreen intermission;
+        intermission.texts = {{20, 60, "編制画面"}, {485, 61, "Stage"}, {472, 60, std::to_string(c.stage)}};
+        ActOn(player, intermission);
+        auto stopAt = [](const char* name) {
+            SeenScreen stop;
+            stop.texts = {{18, 10, name}, {485, 61, "TURN"}, {472, 60, "1"}, {535, 60, "資金"}, {591, 60, "900"}};
+            stop.buttons = {Live(" 防衛 ", 81, 35, 45), Live(" 出陣 ", 279, 35, 45), Live(" 次領へ ", 560, 35, 65)};
+            return stop;
+        };
+        ASSERT_EQ(LeftClickOf(ActOn(player, stopAt("アトラス"))), std::make_pair(301, 45)) << c.what;
+        const PlayerMove stays = ActOn(player, ArmyPicker("出陣する部隊を決定して下さい。", {{"セヴェルス隊", "6", 1}}));
+        ASSERT_FALSE(stays.events.empty()) << c.what;
+        ASSERT_EQ(stays.events.back().kind, InputKind::RightDown) << "the commander's army does not march";
+        ASSERT_EQ(LeftClickOf(ActOn(player, stopAt("アトラス"))), std::make_pair(103, 45)) << "his castle's defence";
+        ASSERT_EQ(LeftClickOf(ActOn(player, ArmyPicker("防衛を実行する部隊か小隊を決定して下さい。", {{"セヴェルス隊", "12", 1}}))),
+                  std::make_pair(320, 120))
+            << c.what;
+        auto amount = [&](int levels) {
+            SeenScreen panel;
+            panel.texts = {{280, 190, "防衛"}, {344, 190, c.level}, {280, 210, "費用"}, {336, 210, std::to_string(30 * levels)},
+                           {322, 240, "0"},     {337, 240, "0"},     {352, 240, std::to_string(levels)}};
+            panel.buttons = {Live("", 320, 240, 15), Live("", 335, 240, 15), Live("", 350, 240, 15),
+                             Live("　 決定 　", 280, 270, 80)};
+            return panel;
+        };
+        EXPECT_EQ(LeftClickOf(ActOn(player, amount(0))), std::make_pair(357, 250)) << c.what;
+        EXPECT_EQ(LeftClickOf(ActOn(player, amount(1))), std::make_pair(357, 250)) << c.what;
+        EXPECT_EQ(LeftClickOf(ActOn(player, amount(2))), c.twoMoreAreEnough ? std::make_pair(320, 280) : std::make_pair(357, 250))
+            << c.what;
+        if (c.stage != 1) continue;
 
-    // Away from the commander, the defence waits for funds to spare.
-    EXPECT_EQ(LeftClickOf(ActOn(player, stopAt("北の砦"))), std::make_pair(301, 45));
-    ActOn(player, ArmyPicker("出陣する部隊を決定して下さい。", {{"アル隊", "6", 1}}));
-    EXPECT_EQ(LeftClickOf(ActOn(player, stopAt("北の砦"))), std::make_pair(592, 45));
+        // Away from the commander, the defence waits for funds to spare.
+        EXPECT_EQ(LeftClickOf(ActOn(player, stopAt("北の砦"))), std::make_pair(301, 45));
+        ActOn(player, ArmyPicker("出陣する部隊を決定して下さい。", {{"アル隊", "6", 1}}));
+        EXPECT_EQ(LeftClickOf(ActOn(player, stopAt("北の砦"))), std::make_pair(592, 45));
+    }
 }
 
 TEST(AutoPlayerTest, MarchesIntoLandNotItsOwnWhenItCanElseThroughItsOwnTowardsTheTarget) {
