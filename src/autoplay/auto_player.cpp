@@ -745,7 +745,8 @@ bool AutoPlayer::playTarget(const SeenScreen& screen) {
         else if (target != nullptr && here && distance(tile->x, tile->y) < distance(here->first, here->second))
             ways.push_back(tile);
     }
-    if (!open.empty()) ways = open;
+    const bool intoEnemy = !open.empty();
+    if (intoEnemy) ways = open;
     // In a corner of the map every way leads away from the target at first.
     if (ways.empty()) ways = tiles;
     const SeenButton* choice = ways[static_cast<size_t>(draw(0, static_cast<int>(ways.size()) - 1))];
@@ -753,11 +754,11 @@ bool AutoPlayer::playTarget(const SeenScreen& screen) {
         // The way nearest the target, through its own land or into the enemy's most thinly
         // held territory on the way.
         int fewest = kArmySlots;
-        for (const SeenButton* tile : ways)
-            if (!isOwnTile({tile->x, tile->y})) fewest = std::min(fewest, armiesAt({tile->x, tile->y}));
+        if (intoEnemy)
+            for (const SeenButton* tile : ways) fewest = std::min(fewest, armiesAt({tile->x, tile->y}));
         choice = nullptr;
         for (const SeenButton* tile : ways) {
-            if (!isOwnTile({tile->x, tile->y}) && armiesAt({tile->x, tile->y}) > fewest) continue;
+            if (intoEnemy && armiesAt({tile->x, tile->y}) > fewest) continue;
             if (choice == nullptr || distance(tile->x, tile->y) < distance(choice->x, choice->y)) choice = tile;
         }
     }
