@@ -233,6 +233,7 @@ void AutoPlayer::noteEvents(const SeenScreen& screen) {
         tally_.turnsInStage = 0;
         ownTiles_.clear();
         tileNames_.clear();
+        gates_.clear();
         handovers_.clear();
         note("stage " + std::to_string(stage) + " set up (cycle " + std::to_string(tally_.cycle) + ")");
     }
@@ -619,6 +620,7 @@ const SeenButton* AutoPlayer::pickOf(const ArmyRow& row) const {
 const AutoPlayer::ArmyRow* AutoPlayer::chooseArmy(const std::vector<ArmyRow>& rows) const {
     const ArmyRow* best = nullptr;
     const ArmyRow* commanders = nullptr;
+    const bool atGate = std::find(gates_.begin(), gates_.end(), stopName_) != gates_.end();
     for (const ArmyRow& row : rows)
         if (pickOf(row) != nullptr && isCommanders(row)) commanders = &row;
     auto keepLargest = [&](const ArmyRow& row) {
@@ -628,9 +630,10 @@ const AutoPlayer::ArmyRow* AutoPlayer::chooseArmy(const std::vector<ArmyRow>& ro
         if (pickOf(row) == nullptr) continue;
         switch (errand_) {
         case Errand::Sortie:
-            // The commander's army never leaves: losing the land he stands on loses the war.
-            // The others march rested and refilled.
-            if (!isCommanders(row) && row.platoons >= kMarchPlatoons &&
+            // The commander's army never leaves: losing the land he stands on loses the war. Nor
+            // does the last army of a gate to his castle, which an invader would walk through. The
+            // others march rested and refilled.
+            if (!isCommanders(row) && !(atGate && rows.size() == 1) && row.platoons >= kMarchPlatoons &&
                 row.total >= kMarchSoldiersPerPlatoon * row.platoons &&
                 row.total * 100 >= peakOf(row) * kRefilledPercent)
                 keepLargest(row);
@@ -707,9 +710,13 @@ bool AutoPlayer::playAmount(const SeenScreen& screen) {
 bool AutoPlayer::playTarget(const SeenScreen& screen) {
     if (!screen.showsPart("自領を選択すると移動")) return false;
     std::vector<const SeenButton*> tiles;
+    const std::optional<std::pair<int, int>> home = tileOf(commanderStop_);
     for (const SeenButton& b : screen.buttons) {
-        if (b.live && IsUnlabelled(b) && b.w == 40 && b.h == 40 &&
-            std::find(fullTiles_.begin(), fullTiles_.end(), std::make_pair(b.x, b.y)) == fullTiles_.end())
+        if (!b.live || !IsUnlabelled(b) || b.w != 40 || b.h != 40) continue;
+        // The map offers the stop's neighbours only.
+        if (home == std::make_pair(b.x, b.y) && std::find(gates_.begin(), gates_.end(), stopName_) == gates_.end())
+            gates_.push_back(stopName_);
+        if (std::find(fullTiles_.begin(), fullTiles_.end(), std::make_pair(b.x, b.y)) == fullTiles_.end())
             tiles.push_back(&b);
     }
     if (tiles.empty()) {
@@ -737,7 +744,7 @@ bool AutoPlayer::playTarget(const SeenScreen& screen) {
         const int dy = y + kTileSize / 2 - (target->y + kTargetToTileY);
         return dx * dx + dy * dy;
     };
-    const std::optional<std::pair<int, int>> here = stopTile();
+    const std::optional<std::pair<int, int>> here = tileOf(stopName_);
     std::vector<const SeenButton*> open;
     std::vector<const SeenButton*> ways;
     for (const SeenButton* tile : tiles) {
@@ -832,9 +839,9 @@ bool AutoPlayer::isOwnTile(std::pair<int, int> tile) const {
     return false;
 }
 
-std::optional<std::pair<int, int>> AutoPlayer::stopTile() const {
-    for (const auto& [name, tile] : tileNames_)
-        if (name == stopName_) return tile;
+std::optional<std::pair<int, int>> AutoPlayer::tileOf(const std::string& name) const {
+    for (const auto& [seen, tile] : tileNames_)
+        if (seen == name) return tile;
     return std::nullopt;
 }
 

@@ -102,8 +102,8 @@ private:
     bool surveyMap(const SeenScreen& screen);
     // The castle of the stop's own territory on the map, or null when not known.
     const SeenButton* ownTile(const SeenScreen& screen) const;
-    // Where the stop's own castle stands on the map, when its name is known.
-    std::optional<std::pair<int, int>> stopTile() const;
+    // Where a castle stands on the map, when its name is known.
+    std::optional<std::pair<int, int>> tileOf(const std::string& name) const;
     void noteOwnTile(std::pair<int, int> tile);
     void forgetOwnTile(std::pair<int, int> tile);
     bool isOwnTile(std::pair<int, int> tile) const;
@@ -168,6 +168,9 @@ private:
     void noteHandover(const std::string& name);
     std::string tileName(std::pair<int, int> tile) const;
     std::string stopName_;
+    // The stops beside the commander's castle, seen on the march's map in this stage: the gates
+    // invaders of his castle come through.
+    std::vector<std::string> gates_;
     // Soldiers' gear: the platoons visited at this stop, the slot being looked at, and the
     // shop's state.
     std::vector<std::pair<int, int>> equipVisited_;

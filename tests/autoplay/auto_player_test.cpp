@@ -395,6 +395,54 @@ TEST(AutoPlayerTest, MarchesIntoLandNotItsOwnWhenItCanElseThroughItsOwnTowardsTh
     }
 }
 
+TEST(AutoPlayerTest, AStopBesideTheCommandersCastleKeepsItsLastArmy) {
+    // ゴモラ (300,100) is the commander's castle, ソドム (100,100) a stop of the player's, ニネベ
+    // (100,300) the enemy's. Only ソドム's march map tells whether it borders ゴモラ.
+    const SeenButton sodom = Live("", 100, 100, 40, 40), gomorrah = Live("", 300, 100, 40, 40),
+                     nineveh = Live("", 100, 300, 40, 40);
+    auto stopAt = [](const char* name, std::vector<SeenButton> tiles) {
+        SeenScreen stop;
+        stop.texts = {{18, 10, name},        {485, 61, "TURN"}, {472, 60, "3"},       {535, 60, "資金"},
+                      {591, 60, "900"},      {100, 140, "ソドム"}, {100, 220, "2"}, {300, 140, "ゴモラ"},
+                      {300, 220, "1"},       {100, 280, "ニネベ"}, {100, 240, "1"}};
+        stop.buttons = std::move(tiles);
+        stop.buttons.push_back(Live(" 出陣 ", 279, 35, 45));
+        stop.buttons.push_back(Live(" 次領へ ", 560, 35, 65));
+        return stop;
+    };
+    const char* const sortie = "出陣する部隊を決定して下さい。";
+    for (const bool bordersHome : {true, false}) {
+        const char* what = bordersHome ? "beside the commander's castle" : "away from it";
+        AutoPlayer player(1, {AutoplayGoal::Kind::Ending, 0});
+        SeenScreen creation;
+        creation.texts = {{400, 120, "名前"}, {440, 120, "セヴェルス"}};
+        creation.buttons = {Live("　決定　", 127, 230, 65)};
+        ActOn(player, creation);
+        const std::vector<SeenButton> castles = {sodom, nineveh, gomorrah};
+        for (size_t i = 0; i < castles.size(); ++i) ActOn(player, stopAt("ゴモラ", castles));
+        ASSERT_EQ(LeftClickOf(ActOn(player, stopAt("ゴモラ", castles))), std::make_pair(301, 45)) << what;
+        ActOn(player, ArmyPicker(sortie, {{"セヴェルス隊", "40", 3}}));  // he stays home
+
+        ASSERT_EQ(LeftClickOf(ActOn(player, stopAt("ソドム", castles))), std::make_pair(301, 45)) << what;
+        ASSERT_EQ(LeftClickOf(ActOn(player, ArmyPicker(sortie, {{"アル隊", "40", 2}, {"ベル隊", "30", 2}}))),
+                  std::make_pair(320, 120))
+            << what;
+        SeenScreen target = stopAt("ソドム", {nineveh});
+        if (bordersHome) target.buttons.push_back(gomorrah);
+        target.texts.push_back({145, 10, "自領を選択すると移動、敵領を選択すると戦闘になります。"});
+        ASSERT_EQ(LeftClickOf(ActOn(player, target)), std::make_pair(120, 320)) << what;
+
+        ASSERT_EQ(LeftClickOf(ActOn(player, stopAt("ソドム", castles))), std::make_pair(301, 45)) << what;
+        const PlayerMove last = ActOn(player, ArmyPicker(sortie, {{"ベル隊", "30", 2}}));
+        if (bordersHome) {
+            ASSERT_FALSE(last.events.empty()) << what;
+            EXPECT_EQ(last.events.back().kind, InputKind::RightDown) << "the last army stays " << what;
+        } else {
+            EXPECT_EQ(LeftClickOf(last), std::make_pair(320, 120)) << "the last army marches on " << what;
+        }
+    }
+}
+
 TEST(AutoPlayerTest, FindsItsOwnCastleAndBuysItsSoldiersTheDearestWeaponAndShieldThatSuit) {
     AutoPlayer player(1, {AutoplayGoal::Kind::Ending, 0});
     SeenScreen stop;
