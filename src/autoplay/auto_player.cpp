@@ -654,9 +654,11 @@ const AutoPlayer::ArmyRow* AutoPlayer::chooseArmy(const std::vector<ArmyRow>& ro
             break;
         }
     }
-    if (errand_ == Errand::Hire && best == nullptr && rows.size() < kArmiesRaisedHere) {
+    const size_t armiesRaised = stopName_ == commanderStop_ ? static_cast<size_t>(kArmySlots) : kArmiesRaisedHere;
+    if (errand_ == Errand::Hire && best == nullptr && rows.size() < armiesRaised) {
         // Every army is full: the hire leads a new army of this territory, while it leaves
-        // room for armies marching through.
+        // room for armies marching through; the commander's castle, where the armies lost
+        // are made good, fills every place.
         for (const ArmyRow& row : rows)
             if (pickOf(row) != nullptr) return &row;
     }

@@ -230,6 +230,7 @@ TEST(AutoPlayerTest, TheCommanderGuardsHomeWhileTheStrongestArmyMarchesAndHiresF
         std::vector<PickerRow> rows;
         int pickedRow;  // -1: the player backs out
         int pickedPlatoon = -1;  // -1: the whole army
+        const char* stop = "";   // named when it is not the commander's territory
     };
     const char* const sortie = "出陣する部隊を決定して下さい。";
     const char* const hire = "雇用を実行する部隊か小隊を決定して下さい。";
@@ -255,6 +256,18 @@ TEST(AutoPlayerTest, TheCommanderGuardsHomeWhileTheStrongestArmyMarchesAndHiresF
          hire,
          {{"セヴェルス隊", "60", 3}, {"アル隊", "10", 1}, {"ベル隊", "20", 2}},
          2},
+        {"every army full at the commander's castle: a new army, beside four others",
+         "雇用",
+         hire,
+         {{"セヴェルス隊", "60", 3}, {"アル隊", "60", 3}, {"ベル隊", "60", 3}, {"シド隊", "60", 3}},
+         0},
+        {"elsewhere four armies leave the other places to armies marching through",
+         "雇用",
+         hire,
+         {{"アル隊", "60", 3}, {"ベル隊", "60", 3}, {"シド隊", "60", 3}, {"ダン隊", "60", 3}},
+         -1,
+         -1,
+         "北の砦"},
         {"a commander who has worked leaves the hire to the general he hired",
          "雇用",
          hire,
@@ -270,7 +283,7 @@ TEST(AutoPlayerTest, TheCommanderGuardsHomeWhileTheStrongestArmyMarchesAndHiresF
         ASSERT_EQ(LeftClickOf(ActOn(player, creation)), std::make_pair(159, 240)) << c.what;
 
         SeenScreen stop;
-        stop.texts = {{485, 61, "TURN"}, {472, 60, "1"}, {535, 60, "資金"}, {591, 60, "900"}};
+        stop.texts = {{18, 10, c.stop}, {485, 61, "TURN"}, {472, 60, "1"}, {535, 60, "資金"}, {591, 60, "900"}};
         stop.buttons = {Live(c.command, 279, 35, 45), Live(" 次領へ ", 560, 35, 65)};
         ASSERT_EQ(LeftClickOf(ActOn(player, stop)), std::make_pair(301, 45)) << c.what;
 
