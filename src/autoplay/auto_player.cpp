@@ -848,11 +848,10 @@ std::optional<std::pair<int, int>> AutoPlayer::tileOf(const std::string& name) c
 }
 
 const SeenButton* AutoPlayer::ownTile(const SeenScreen& screen) const {
-    for (const auto& [name, tile] : tileNames_) {
-        if (name != stopName_) continue;
-        for (const SeenButton& b : screen.buttons)
-            if (b.live && b.x == tile.first && b.y == tile.second && b.w == 40) return &b;
-    }
+    const std::optional<std::pair<int, int>> tile = tileOf(stopName_);
+    if (!tile) return nullptr;
+    for (const SeenButton& b : screen.buttons)
+        if (b.live && b.x == tile->first && b.y == tile->second && b.w == 40) return &b;
     return nullptr;
 }
 
