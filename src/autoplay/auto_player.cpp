@@ -416,15 +416,17 @@ void AutoPlayer::dismissStandby(const SeenScreen& screen) {
 }
 
 bool AutoPlayer::playBattle(const SeenScreen& screen) {
-    // The formation: every platoon in three wings, soldiers along, then the confirmation.
+    // The formation: the platoons in one column, soldiers along, then the confirmation. Wings
+    // spread wider than the enemy's line march past it, break through at the far edge and
+    // leave the fight to the centre alone.
     for (const SeenButton& b : screen.buttons) {
         if (!b.live || b.label.find("決定（") == std::string::npos) continue;
         inBattle_ = true;
         battleFrames_ = 0;
         if (!formationSet_) {
             formationSet_ = true;
-            if (const SeenButton* wings = screen.live("三翼")) {
-                click(*wings);
+            if (const SeenButton* column = screen.live("縦列")) {
+                click(*column);
                 return true;
             }
         }

@@ -197,6 +197,17 @@ TEST(AutoPlayerTest, DismissesTheStandbyListAtTheFormationThenBeginsTheStage) {
     EXPECT_EQ(LeftClickOf(ActOn(player, intermission)), std::make_pair(565, 45)) << "then the stage begins";
 }
 
+TEST(AutoPlayerTest, DeploysItsPlatoonsInOneColumnThenConfirms) {
+    // Wings spread wider than the enemy's line would march past it and leave the fight.
+    AutoPlayer player(1, {AutoplayGoal::Kind::Ending, 0});
+    SeenScreen formation;
+    formation.texts = {{290, 150, "布陣形状"}};
+    formation.buttons = {Live("縦列", 260, 170, 40), Live("三翼", 300, 170, 40), Live("密集", 340, 170, 40),
+                         Live("　 決定（後） 　", 260, 330, 120)};
+    EXPECT_EQ(LeftClickOf(ActOn(player, formation)), std::make_pair(280, 180));
+    EXPECT_EQ(LeftClickOf(ActOn(player, formation)), std::make_pair(320, 340));
+}
+
 // One army row of the army picker: its name, the summed column, and its platoon leaders.
 struct PickerRow {
     const char* name;
