@@ -622,7 +622,7 @@ const SeenButton* AutoPlayer::pickOf(const ArmyRow& row) const {
 const AutoPlayer::ArmyRow* AutoPlayer::chooseArmy(const std::vector<ArmyRow>& rows) const {
     const ArmyRow* best = nullptr;
     const ArmyRow* commanders = nullptr;
-    const bool atGate = std::find(gates_.begin(), gates_.end(), stopName_) != gates_.end();
+    const bool atGate = atGateToHome();
     for (const ArmyRow& row : rows)
         if (pickOf(row) != nullptr && isCommanders(row)) commanders = &row;
     auto keepLargest = [&](const ArmyRow& row) {
@@ -718,8 +718,7 @@ bool AutoPlayer::playTarget(const SeenScreen& screen) {
     for (const SeenButton& b : screen.buttons) {
         if (!b.live || !IsUnlabelled(b) || b.w != 40 || b.h != 40) continue;
         // The map offers the stop's neighbours only.
-        if (home == std::make_pair(b.x, b.y) && std::find(gates_.begin(), gates_.end(), stopName_) == gates_.end())
-            gates_.push_back(stopName_);
+        if (home == std::make_pair(b.x, b.y) && !atGateToHome()) gates_.push_back(stopName_);
         if (std::find(fullTiles_.begin(), fullTiles_.end(), std::make_pair(b.x, b.y)) == fullTiles_.end())
             tiles.push_back(&b);
     }
@@ -841,6 +840,10 @@ bool AutoPlayer::isOwnTile(std::pair<int, int> tile) const {
     for (const auto& [seen, turn] : ownTiles_)
         if (seen == tile && turn >= lastTurn_ - 1) return true;
     return false;
+}
+
+bool AutoPlayer::atGateToHome() const {
+    return std::find(gates_.begin(), gates_.end(), stopName_) != gates_.end();
 }
 
 std::optional<std::pair<int, int>> AutoPlayer::tileOf(const std::string& name) const {

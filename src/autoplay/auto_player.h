@@ -171,6 +171,7 @@ private:
     // The stops beside the commander's castle, seen on the march's map in this stage: the gates
     // invaders of his castle come through.
     std::vector<std::string> gates_;
+    bool atGateToHome() const;  // whether the stop is one of them
     // Soldiers' gear: the platoons visited at this stop, the slot being looked at, and the
     // shop's state.
     std::vector<std::pair<int, int>> equipVisited_;
