@@ -65,7 +65,7 @@ void BM_WorldMapFrame(benchmark::State& state) {
     state.SetLabel(state.range(0) == kArmyPanel ? "army panel, a platoon shown" : "status panel");
     if (state.range(0) == kArmyPanel) {
         Click(platform, loop, home.mapX + 20, home.mapY + 20);  // the territory's army panel
-        Click(platform, loop, 175 + 150 + 70, 120);              // its second platoon
+        Click(platform, loop, 175 + 150 + 70, 120);             // its second platoon
     } else {
         Click(platform, loop, 545, 470);  // " 　情　報　 "
     }

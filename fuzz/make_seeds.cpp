@@ -159,13 +159,14 @@ bool WritePictures(const fs::path& folder, const fs::path& folderCorpus) {
     const std::vector<uint8_t> bmp = PictureBytes(folder, "scratch.bmp");
     const std::vector<uint8_t> png = PictureBytes(folder, "scratch.png");
     bool ok = !bmp.empty() && !png.empty();
-    ok = ok && Write(folder / "face.bmp", bmp) && Write(folder / "face.png", png) && Write(folder / "palette.bmp", PaletteBmp());
+    ok = ok && Write(folder / "face.bmp", bmp) && Write(folder / "face.png", png) &&
+         Write(folder / "palette.bmp", PaletteBmp());
 
     // Names the search takes, names it passes over, a sub-folder and a picture it cannot read.
     std::string listing;
     const std::string picture(bmp.begin(), bmp.end());
-    for (const char* path : {"顔01.bmp", "Flag1.BMP", "sub/深い/兵士.bmp", "toolongname.bmp", "x.bmpx", "y.png",
-                             "ｶﾅ.bmp", "broken.bmp"}) {
+    for (const char* path :
+         {"顔01.bmp", "Flag1.BMP", "sub/深い/兵士.bmp", "toolongname.bmp", "x.bmpx", "y.png", "ｶﾅ.bmp", "broken.bmp"}) {
         // File names on disk are UTF-8; the literals here are the game's Shift-JIS.
         listing += zk::SjisToUtf8(path) + "\t" + (std::string(path) == "broken.bmp" ? "BM" : picture) + "\n";
     }

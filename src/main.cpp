@@ -14,6 +14,7 @@
 #include "app/game.h"
 #include "app/game_script_screen.h"
 #include "core/file_bytes.h"
+#include "core/image_file.h"
 #include "core/sjis.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/os/console.h"
@@ -22,7 +23,6 @@
 #include "platform/window.h"
 #include "strategy/general_creation.h"
 #include "strategy/stage_setup.h"
-#include "core/image_file.h"
 
 namespace {
 
@@ -185,7 +185,8 @@ int parseOptions(int argc, char** argv, Options& options) {
         } else if (arg == "--seed") {
             if (!parseNumber(value, 0, 4000000000LL, options.seed)) return refuse("--seed takes a number");
         } else if (arg == "--until") {
-            if (!zk::ParseAutoplayGoal(value, options.goal)) return refuse("--until takes stage1..stage5, ending, cycleN or turnN");
+            if (!zk::ParseAutoplayGoal(value, options.goal))
+                return refuse("--until takes stage1..stage5, ending, cycleN or turnN");
         } else if (!parseNumber(value, 0, 4000000000LL, options.clock)) {
             return refuse("--clock takes milliseconds");
         }
@@ -196,7 +197,8 @@ int parseOptions(int argc, char** argv, Options& options) {
         const bool autoplayOnly = given == "--seed" || given == "--until" || given == "--trace";
         const bool scriptOnly = given == "--input" || given == "--describe" || given == "--clock";
         if (autoplayOnly && !options.autoplay) return refuse(given + " works only with --autoplay");
-        if (scriptOnly && options.autoplay) return refuse(given + " does not go with --autoplay, which plays by itself");
+        if (scriptOnly && options.autoplay)
+            return refuse(given + " does not go with --autoplay, which plays by itself");
     }
     if (options.headless && options.scaleGiven) return refuse("--scale works only for the window, not with --headless");
     return -1;

@@ -80,7 +80,8 @@ int RunAutoplay(Platform& platform, const AutoplayOptions& options, const GameFo
                 std::FILE* err) {
     ScratchSaveDir scratch(folders.saves, options.seed);
     if (!scratch.ready()) {
-        std::fprintf(err, "zarukmoa: cannot make a scratch folder for the automatic game in %s\n", folders.saves.c_str());
+        std::fprintf(err, "zarukmoa: cannot make a scratch folder for the automatic game in %s\n",
+                     folders.saves.c_str());
         return 1;
     }
     auto game = std::make_unique<Game>(platform, GameFolders(folders.data, scratch.path()));
@@ -103,7 +104,8 @@ int RunAutoplay(Platform& platform, const AutoplayOptions& options, const GameFo
         const PlayerMove move = player.look(seen);
         if (options.trace && !move.events.empty()) {
             std::fprintf(out, "frame %ld:\n%s", frame, seen.describe().c_str());
-            for (const InputEvent& e : move.events) std::fprintf(out, "   -> %d at %d,%d\n", static_cast<int>(e.kind), e.x, e.y);
+            for (const InputEvent& e : move.events)
+                std::fprintf(out, "   -> %d at %d,%d\n", static_cast<int>(e.kind), e.x, e.y);
         }
         for (const std::string& line : player.takeNotes()) std::fprintf(out, "%s\n", SjisToUtf8(line).c_str());
         // The player's input reaches the game as the platform's does, before the next frame.
@@ -117,8 +119,8 @@ int RunAutoplay(Platform& platform, const AutoplayOptions& options, const GameFo
             const std::string broken = WhatIsBroken(*game);
             if (!broken.empty()) {
                 status = kAutoplayRuleBroken;
-                why = "a rule of the game is broken at stage " + std::to_string(c.stage) + " turn " + std::to_string(c.turn) +
-                      ": " + broken;
+                why = "a rule of the game is broken at stage " + std::to_string(c.stage) + " turn " +
+                      std::to_string(c.turn) + ": " + broken;
                 break;
             }
         }

@@ -22,21 +22,11 @@ void FrameLoop::handleInput(const InputEvent& event) {
         mouse.setX(event.x);
         mouse.setY(event.y);
         break;
-    case InputKind::LeftDown:
-        mouse.setLeft(true);
-        break;
-    case InputKind::RightDown:
-        mouse.setRight(true);
-        break;
-    case InputKind::KeyF4:
-        game_.display().toggle();
-        break;
-    case InputKind::Close:
-        requestClose();
-        break;
-    case InputKind::Interrupt:
-        interrupt();
-        break;
+    case InputKind::LeftDown: mouse.setLeft(true); break;
+    case InputKind::RightDown: mouse.setRight(true); break;
+    case InputKind::KeyF4: game_.display().toggle(); break;
+    case InputKind::Close: requestClose(); break;
+    case InputKind::Interrupt: interrupt(); break;
     case InputKind::MusicFinished:
         // Whatever ended, the open piece starts again: music loops, and a change of piece
         // starts the new one.
@@ -74,16 +64,15 @@ void FrameLoop::runFrame() {
     if (!closed_) game_.renameDialog().openPending();
 }
 
-void FrameLoop::runScene() {
-    game_.screenOf(game_.scenes().currentScene()).frame();
-}
+void FrameLoop::runScene() { game_.screenOf(game_.scenes().currentScene()).frame(); }
 
 void FrameLoop::requestClose() {
     if (closed_) return;
     SceneManager& scenes = game_.scenes();
     if (scenes.transitionInProgress()) return;
     CampaignState& campaign = game_.campaign();
-    if (scenes.currentScene() == Scene::WorldMap && game_.menuLayer().value == Layer::Message && campaign.commandPhase == 0)
+    if (scenes.currentScene() == Scene::WorldMap && game_.menuLayer().value == Layer::Message &&
+        campaign.commandPhase == 0)
         return;
     // The system menu opens only during the player's orders: its quit, or the close box
     // while it is open, ends the game normally rather than throwing it away.

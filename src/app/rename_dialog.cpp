@@ -1,8 +1,8 @@
 #include "app/rename_dialog.h"
 
+#include "core/sjis.h"
 #include "platform/platform.h"
 #include "ui/app_flags.h"
-#include "core/sjis.h"
 
 namespace zk {
 

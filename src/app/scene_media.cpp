@@ -20,7 +20,8 @@ SceneMedia MediaOf(Scene scene, const World& world) {
     case Scene::Title: return {SoundSwitches::TurnOn, false, "Opening.mid", ""};
     case Scene::Prologue: return {SoundSwitches::Keep, false, "", "Opening.img"};
     case Scene::WorldMap:
-        return {SoundSwitches::Restore, true, Numbered("World", stage, ".mid", false), Numbered("World", stage, ".img", true)};
+        return {SoundSwitches::Restore, true, Numbered("World", stage, ".mid", false),
+                Numbered("World", stage, ".img", true)};
     case Scene::Battle: {
         const int terrain = world.battleTerrain();
         return {SoundSwitches::Keep, false, Numbered("Field", stage, ".mid", false),

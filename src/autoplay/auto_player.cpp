@@ -58,7 +58,9 @@ bool NameHas(std::string_view name, std::initializer_list<std::string_view> piec
 
 // The hand items a player tells apart by name: shields, and the staves that only casters use.
 bool IsShield(std::string_view name) { return NameHas(name, {"シールド", "盾", "バックラー"}); }
-bool IsStaff(std::string_view name) { return NameHas(name, {"杖", "ワンド", "ヴァジュラ", "ガンバンテイン", "カドゥケウス"}); }
+bool IsStaff(std::string_view name) {
+    return NameHas(name, {"杖", "ワンド", "ヴァジュラ", "ガンバンテイン", "カドゥケウス"});
+}
 
 // Whether the soldiers' gear slot (0 right hand, 1 left hand, 2 body) takes this item.
 bool SuitsSlot(int slot, std::string_view name) {
@@ -159,8 +161,8 @@ PlayerMove AutoPlayer::look(const SeenScreen& screen) {
     if (++idleFrames_ < kPace) return {};
 
     const bool known = playEnding(screen) || playTitle(screen) || playCreation(screen) || playIntermission(screen) ||
-                       playBattle(screen) || playEngagement(screen) || playDefence(screen) || playEquip(screen) || playAmount(screen) || playPicker(screen) ||
-                       playTarget(screen) || playStop(screen);
+                       playBattle(screen) || playEngagement(screen) || playDefence(screen) || playEquip(screen) ||
+                       playAmount(screen) || playPicker(screen) || playTarget(screen) || playStop(screen);
     if (!known) {
         playUnknown(screen);
     } else {
@@ -522,21 +524,17 @@ bool AutoPlayer::playStop(const SeenScreen& screen) {
     // Work tires the generals for the turn, so the armies that are ready march first. Raising
     // a territory's levels is also how generals gain experience away from the battlefield.
     constexpr Plan kPlan[] = {
-        {"", Errand::Equip, 25, 3000},
-        {"出陣", Errand::Sortie, 0, 0},
-        {"防衛", Errand::Guard, 40, 50},
-        {"雇用", Errand::Hire, 40, 300},
-        {"開発", Errand::Develop, 40, 50},
-        {"徴兵", Errand::Conscript, 50, 50},
-        {"研究", Errand::Develop, 30, 500},
-        {"防衛", Errand::Develop, 30, 1000},
+        {"", Errand::Equip, 25, 3000},      {"出陣", Errand::Sortie, 0, 0},      {"防衛", Errand::Guard, 40, 50},
+        {"雇用", Errand::Hire, 40, 300},    {"開発", Errand::Develop, 40, 50},   {"徴兵", Errand::Conscript, 50, 50},
+        {"研究", Errand::Develop, 30, 500}, {"防衛", Errand::Develop, 30, 1000},
     };
     constexpr int kPlanSize = static_cast<int>(std::size(kPlan));
     for (; stopStep_ < kPlanSize; ++stopStep_, stepRepeats_ = 0) {
         const Plan& plan = kPlan[stopStep_];
         // The soldiers' gear is changed in the army panel, opened on the stop's own castle.
         const SeenButton* b = plan.errand == Errand::Equip ? ownTile(screen) : screen.live(plan.label);
-        if (b == nullptr || funds_ < plan.leastFunds || (plan.errand == Errand::Guard && stopName_ != commanderStop_)) continue;
+        if (b == nullptr || funds_ < plan.leastFunds || (plan.errand == Errand::Guard && stopName_ != commanderStop_))
+            continue;
         errand_ = plan.errand;
         errandBudget_ = funds_ * plan.share / 100;
         click(*b);
@@ -549,7 +547,8 @@ bool AutoPlayer::playStop(const SeenScreen& screen) {
 }
 
 bool AutoPlayer::playPicker(const SeenScreen& screen) {
-    if (errand_ == Errand::None || (!screen.showsPart("部隊か小隊を決定して下さい") && !screen.showsPart("出陣する部隊を決定")))
+    if (errand_ == Errand::None ||
+        (!screen.showsPart("部隊か小隊を決定して下さい") && !screen.showsPart("出陣する部隊を決定")))
         return false;
     if (abandoned_ || ++errandSteps_ > kErrandStepLimit) {
         back();
@@ -582,8 +581,10 @@ std::vector<AutoPlayer::ArmyRow> AutoPlayer::armyRows(const SeenScreen& screen) 
             if (screen.textAt(x, y) != nullptr) ++row.platoons;
         for (const SeenButton& b : screen.buttons) {
             if (!b.live || b.y != y) continue;
-            if (b.x == kArmyNameX) row.button = &b;
-            else if (row.platoon == nullptr && std::find(std::begin(kPlatoonNameX), std::end(kPlatoonNameX), b.x) != std::end(kPlatoonNameX))
+            if (b.x == kArmyNameX)
+                row.button = &b;
+            else if (row.platoon == nullptr &&
+                     std::find(std::begin(kPlatoonNameX), std::end(kPlatoonNameX), b.x) != std::end(kPlatoonNameX))
                 row.platoon = &b;
         }
         rows.push_back(std::move(row));
@@ -706,7 +707,9 @@ bool AutoPlayer::playAmount(const SeenScreen& screen) {
     }
     amountBefore_ = amount;
     steppedBack_ = false;
-    lastDigitX_ = onlyOnes_ || errand_ == Errand::Develop || errand_ == Errand::Guard || cost * 3 > errandBudget_ ? kOnesX : kTensX;
+    lastDigitX_ = onlyOnes_ || errand_ == Errand::Develop || errand_ == Errand::Guard || cost * 3 > errandBudget_
+                      ? kOnesX
+                      : kTensX;
     clickAt(lastDigitX_, 250);
     return true;
 }
@@ -751,7 +754,8 @@ bool AutoPlayer::playTarget(const SeenScreen& screen) {
     std::vector<const SeenButton*> open;
     std::vector<const SeenButton*> ways;
     for (const SeenButton* tile : tiles) {
-        if (!isOwnTile({tile->x, tile->y})) open.push_back(tile);
+        if (!isOwnTile({tile->x, tile->y}))
+            open.push_back(tile);
         else if (target != nullptr && here && distance(tile->x, tile->y) < distance(here->first, here->second))
             ways.push_back(tile);
     }
@@ -791,7 +795,8 @@ bool AutoPlayer::surveyMap(const SeenScreen& screen) {
         tileArmies_.clear();
     }
     auto counted = [&](std::pair<int, int> tile) {
-        return std::any_of(tileArmies_.begin(), tileArmies_.end(), [&](const auto& entry) { return entry.first == tile; });
+        return std::any_of(tileArmies_.begin(), tileArmies_.end(),
+                           [&](const auto& entry) { return entry.first == tile; });
     };
     if (hoveredTile_) {
         const auto [x, y] = *hoveredTile_;
@@ -805,7 +810,8 @@ bool AutoPlayer::surveyMap(const SeenScreen& screen) {
     if (stopName_.empty()) return false;
     // Every castle once a turn: the names at first, and how many armies each holds.
     for (const SeenButton& b : screen.buttons) {
-        if (!b.live || !IsUnlabelled(b) || b.w != 40 || b.h != 40 || (known({b.x, b.y}) && counted({b.x, b.y}))) continue;
+        if (!b.live || !IsUnlabelled(b) || b.w != 40 || b.h != 40 || (known({b.x, b.y}) && counted({b.x, b.y})))
+            continue;
         hoveredTile_ = std::make_pair(b.x, b.y);
         move_.events.push_back({InputKind::MouseMove, b.centreX(), b.centreY()});
         return true;
@@ -842,9 +848,7 @@ bool AutoPlayer::isOwnTile(std::pair<int, int> tile) const {
     return false;
 }
 
-bool AutoPlayer::atGateToHome() const {
-    return std::find(gates_.begin(), gates_.end(), stopName_) != gates_.end();
-}
+bool AutoPlayer::atGateToHome() const { return std::find(gates_.begin(), gates_.end(), stopName_) != gates_.end(); }
 
 std::optional<std::pair<int, int>> AutoPlayer::tileOf(const std::string& name) const {
     for (const auto& [seen, tile] : tileNames_)
@@ -930,7 +934,8 @@ void AutoPlayer::chooseSoldierItem(const SeenScreen& screen) {
     const SeenButton* best = nullptr;
     int bestPrice = carriedPrice + 1;
     for (const SeenButton& b : screen.buttons) {
-        if (!b.live || b.x != kShopItemX || b.label.empty() || b.label == carriedItem_ || !SuitsSlot(equipSlot_ - 1, b.label))
+        if (!b.live || b.x != kShopItemX || b.label.empty() || b.label == carriedItem_ ||
+            !SuitsSlot(equipSlot_ - 1, b.label))
             continue;
         const int price = screen.numberOn(b.y, kShopPriceRight - 60, kShopPriceRight, 0);
         const int cost = -screen.numberOn(b.y, kShopChangeRight - 80, kShopChangeRight, 0);
@@ -955,8 +960,10 @@ bool AutoPlayer::playDefence(const SeenScreen& screen) {
     const std::vector<ArmyRow> rows = armyRows(screen);
     for (const ArmyRow& row : rows)
         if (row.button != nullptr && (choice == nullptr || row.total > choice->total)) choice = &row;
-    if (choice == nullptr) back();
-    else click(*choice->button);
+    if (choice == nullptr)
+        back();
+    else
+        click(*choice->button);
     return true;
 }
 

@@ -22,10 +22,10 @@ struct PlayerMove {
 
 // What the player counted of the game it played.
 struct PlayTally {
-    int cycle = 1;           // the cycle being played
-    int stage = 0;           // the stage being played, 0 before the first
-    int stagesCleared = 0;   // over all cycles
-    int turns = 0;           // turns begun, over all stages
+    int cycle = 1;          // the cycle being played
+    int stage = 0;          // the stage being played, 0 before the first
+    int stagesCleared = 0;  // over all cycles
+    int turns = 0;          // turns begun, over all stages
     int battlesWon = 0;
     int battlesLost = 0;
     int turnsInStage = 0;  // turns begun in the stage being played
@@ -63,7 +63,7 @@ private:
         const SeenButton* button = nullptr;   // null when the row cannot be picked
         const SeenButton* platoon = nullptr;  // a platoon that can still work on its own
         std::string name;
-        int total = 0;     // the column the picker shows, summed: soldiers, room, 知力 or 魅力
+        int total = 0;  // the column the picker shows, summed: soldiers, room, 知力 or 魅力
         int platoons = 0;
     };
     static std::vector<ArmyRow> armyRows(const SeenScreen& screen);
@@ -113,7 +113,7 @@ private:
     void click(const SeenButton& button);
     void clickAt(int x, int y);
     void rightClickAt(int x, int y);
-    void back();  // a right click where no button takes it
+    void back();                  // a right click where no button takes it
     int draw(int low, int high);  // the player's own dice
 
     uint32_t seed_;
@@ -127,8 +127,8 @@ private:
 
     std::string lastSignature_;
     int stuckFrames_ = 0;
-    int idleFrames_ = 0;       // frames since the player last acted
-    int unknownTries_ = 0;     // right clicks on a screen it did not know
+    int idleFrames_ = 0;    // frames since the player last acted
+    int unknownTries_ = 0;  // right clicks on a screen it did not know
     std::vector<std::string> previousMarks_;
 
     // The world map: the stop the pass is at, what has been done there, and the errand.
@@ -136,24 +136,24 @@ private:
     std::string leftStopKey_;  // the stop whose orders were ended last
     int leftStopWaits_ = 0;
     int stopStep_ = 0;
-    int stepRepeats_ = 0;     // times the errand of this step has been run at this stop
+    int stepRepeats_ = 0;  // times the errand of this step has been run at this stop
     Errand errand_ = Errand::None;
     bool abandoned_ = false;  // backing out of the errand to the map
     int errandBudget_ = 0;
     int errandSteps_ = 0;
-    int lastDigitX_ = 0;       // the spinner digit clicked last, 0 after a step back
-    bool onlyOnes_ = false;    // tens were too dear
-    bool steppedBack_ = false; // the last step was too dear and has been taken back
-    bool confirmed_ = false;   // an amount panel that comes back after its confirmation refused it
+    int lastDigitX_ = 0;        // the spinner digit clicked last, 0 after a step back
+    bool onlyOnes_ = false;     // tens were too dear
+    bool steppedBack_ = false;  // the last step was too dear and has been taken back
+    bool confirmed_ = false;    // an amount panel that comes back after its confirmation refused it
     int amountBefore_ = -1;
     int lastTurn_ = -1;
-    std::string commanderName_;                     // whose army is the commander's own
-    std::string commanderStop_;                     // the territory it was last seen in
-    std::pair<int, int> target_{};                  // the tile of the last sortie
+    std::string commanderName_;     // whose army is the commander's own
+    std::string commanderStop_;     // the territory it was last seen in
+    std::pair<int, int> target_{};  // the tile of the last sortie
     // The castles it held, with the turn it last knew: stops its armies made, land taken.
     std::vector<std::pair<std::pair<int, int>, int>> ownTiles_;
-    std::vector<std::pair<int, int>> fullTiles_;    // own tiles found full at this stop
-    std::optional<std::pair<int, int>> stopTarget_; // where this stop's first army marched
+    std::vector<std::pair<int, int>> fullTiles_;     // own tiles found full at this stop
+    std::optional<std::pair<int, int>> stopTarget_;  // where this stop's first army marched
     int funds_ = 0;
 
     // The map's castles by name, learnt by hovering them, for the stage being played.
@@ -186,7 +186,7 @@ private:
     bool formationSet_ = false;
     std::vector<int> orderedPlatoons_;  // the order menu's platoons given an order, by row
     bool endingSeen_ = false;
-    bool choosingSlot_ = false;  // a new game was asked for at the title
+    bool choosingSlot_ = false;   // a new game was asked for at the title
     bool formationSeen_ = false;  // the stage's formation panel has been opened
 };
 

@@ -21,8 +21,9 @@ bool ParseAutoplayGoal(std::string_view text, AutoplayGoal& goal) {
         AutoplayGoal::Kind kind;
         int low;
     };
-    constexpr Prefix kPrefixes[] = {
-        {"stage", AutoplayGoal::Kind::Stage, 1}, {"cycle", AutoplayGoal::Kind::Cycle, 1}, {"turn", AutoplayGoal::Kind::Turns, 1}};
+    constexpr Prefix kPrefixes[] = {{"stage", AutoplayGoal::Kind::Stage, 1},
+                                    {"cycle", AutoplayGoal::Kind::Cycle, 1},
+                                    {"turn", AutoplayGoal::Kind::Turns, 1}};
     if (text == "ending") {
         goal = {AutoplayGoal::Kind::Ending, 0};
         return true;

@@ -63,7 +63,8 @@ int SeenScreen::numberOn(int y, int left, int right, int fallback) const {
 int SeenScreen::digitsOn(int y, int left, int right) const {
     int value = 0;
     for (const SeenText& t : texts) {
-        if (std::abs(t.y - y) > kRowSlack || t.x < left || t.x > right || t.text.size() != 1 || !IsNumber(t.text)) continue;
+        if (std::abs(t.y - y) > kRowSlack || t.x < left || t.x > right || t.text.size() != 1 || !IsNumber(t.text))
+            continue;
         value = value * 10 + (t.text[0] - '0');
     }
     return value;
@@ -87,7 +88,10 @@ std::string SeenScreen::describe() const {
     std::string out;
     for (const SeenButton& b : buttons) {
         out += "  button \"" + SjisToUtf8(b.label) + "\" at " + std::to_string(b.x) + "," + std::to_string(b.y) + " " +
-               std::to_string(b.w) + "x" + std::to_string(b.h) + (b.live ? " live" : b.enabled ? " waiting" : " disabled") +
+               std::to_string(b.w) + "x" + std::to_string(b.h) +
+               (b.live      ? " live"
+                : b.enabled ? " waiting"
+                            : " disabled") +
                "\n";
     }
     for (const SeenText& t : texts)

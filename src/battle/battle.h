@@ -55,7 +55,7 @@ struct BattleState {
     bool breakSound = false;
     int stalemateFrames = 0;  // frames of fighting without a blow and without a way to meet
     bool struckThisFrame = false;
-    int walkFrame = 0;        // the figures' walking animation
+    int walkFrame = 0;  // the figures' walking animation
 };
 
 // Why a battle ended, as the end message explains it.
@@ -98,9 +98,7 @@ public:
     const BattleSide& side(int s) const { return state_.sides[s]; }
     BattleUnit& unit(int s, int i) { return state_.sides[s].units[i]; }
     const BattleUnit& unit(int s, int i) const { return state_.sides[s].units[i]; }
-    bool fighting() const {
-        return !state_.formationPhase && !state_.menuOpen && !state_.victory && !state_.defeat;
-    }
+    bool fighting() const { return !state_.formationPhase && !state_.menuOpen && !state_.victory && !state_.defeat; }
     int battleTick() const { return battleTick_; }
     void setBattleTick(int tick) { battleTick_ = tick; }
 

@@ -120,27 +120,26 @@ std::optional<int> Battle::takeReturnToMap() {
 
 void Battle::runEnd() {
     switch (state_.endPhase) {
-        case 0:
-            if (state_.victory || state_.defeat) {
-                for (int s = 0; s < kBattleSides; ++s) {
-                    for (int p = 0; p < kGeneralSlots; ++p) resetEffect(s, p, true, true);
-                    side(s).pictures.fill(EffectPicture{});
-                }
-                state_.menuOpen = false;
+    case 0:
+        if (state_.victory || state_.defeat) {
+            for (int s = 0; s < kBattleSides; ++s) {
+                for (int p = 0; p < kGeneralSlots; ++p) resetEffect(s, p, true, true);
+                side(s).pictures.fill(EffectPicture{});
             }
-            break;
-        case 1:
-            if (world_.armies.showLevelUps(side(0).army) == 1) state_.endPhase = 2;
-            break;
-        case 2:
-            // The write-back follows in the same frame, so that no scene change in between
-            // can lose it.
-            settleOutcome();
-            writeBack();
-            state_.endPhase = 4;
-            break;
-        default:
-            break;
+            state_.menuOpen = false;
+        }
+        break;
+    case 1:
+        if (world_.armies.showLevelUps(side(0).army) == 1) state_.endPhase = 2;
+        break;
+    case 2:
+        // The write-back follows in the same frame, so that no scene change in between
+        // can lose it.
+        settleOutcome();
+        writeBack();
+        state_.endPhase = 4;
+        break;
+    default: break;
     }
 }
 
@@ -151,22 +150,21 @@ void Battle::settleOutcome() {
     int menuLayer = 1;
     if (state_.victory) {
         switch (state_.engagement) {
-            case Engagement::kSortie:
-                world_.armies.setReady(side(1).army, 0);
-                menuLayer = 2;
-                ++c.defeatedArmies;
-                break;
-            case Engagement::kInterception:
-                world_.armies.setReady(side(1).army, 0);
-                menuLayer = 0;
-                c.interceptionWon = 1;
-                break;
-            case Engagement::kSuppression:
-                menuLayer = 0;
-                c.suppressionWon = 1;
-                break;
-            case Engagement::kNone:
-                break;
+        case Engagement::kSortie:
+            world_.armies.setReady(side(1).army, 0);
+            menuLayer = 2;
+            ++c.defeatedArmies;
+            break;
+        case Engagement::kInterception:
+            world_.armies.setReady(side(1).army, 0);
+            menuLayer = 0;
+            c.interceptionWon = 1;
+            break;
+        case Engagement::kSuppression:
+            menuLayer = 0;
+            c.suppressionWon = 1;
+            break;
+        case Engagement::kNone: break;
         }
     }
     if (state_.defeat) {

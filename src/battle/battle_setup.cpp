@@ -9,13 +9,13 @@
 namespace zk {
 namespace {
 
-inline constexpr int kCruelty = 107;         // 冷酷無比: attacking a city
-inline constexpr int kSiegeFighting = 108;   // 攻城戦闘: attacking a castle
-inline constexpr int kStudious = 109;        // 研究熱心: attacking a military facility
-inline constexpr int kGuardian = 110;        // 守護者: defending
-inline constexpr int kSoulReaper = 97;       // 魂の簒奪者
-inline constexpr int kGatheredMagic = 98;    // 魔力の集約
-inline constexpr int kArcherCorps = 106;     // 弓戦士団
+inline constexpr int kCruelty = 107;        // 冷酷無比: attacking a city
+inline constexpr int kSiegeFighting = 108;  // 攻城戦闘: attacking a castle
+inline constexpr int kStudious = 109;       // 研究熱心: attacking a military facility
+inline constexpr int kGuardian = 110;       // 守護者: defending
+inline constexpr int kSoulReaper = 97;      // 魂の簒奪者
+inline constexpr int kGatheredMagic = 98;   // 魔力の集約
+inline constexpr int kArcherCorps = 106;    // 弓戦士団
 
 }  // namespace
 
@@ -68,8 +68,8 @@ void Battle::makeUnit(BattleUnit& unit, int g, bool asGeneral) const {
     }
     if (t == side(0).territory && HasSkill(general, kGuardian)) ++bonus;
     if (SkillCatalogue::terrainBonus(general, territory.terrain)) ++bonus;
-    for (int* figure : {&unit.physAttack, &unit.physDefence, &unit.magAttack, &unit.magDefence, &unit.accuracy,
-                        &unit.evasion}) {
+    for (int* figure :
+         {&unit.physAttack, &unit.physDefence, &unit.magAttack, &unit.magDefence, &unit.accuracy, &unit.evasion}) {
         *figure += bonus;
     }
 }

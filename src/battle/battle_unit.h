@@ -8,11 +8,11 @@
 namespace zk {
 
 inline constexpr int kBattleSides = 2;
-inline constexpr int kBattleSlots = 100;   // per side: slots 0..2 the generals, 3..99 the soldiers
+inline constexpr int kBattleSlots = 100;  // per side: slots 0..2 the generals, 3..99 the soldiers
 inline constexpr int kGeneralSlots = 3;
 inline constexpr int kFirstSoldierSlot = 3;
 inline constexpr int kFieldWidth = 640;
-inline constexpr int kRowHeight = 15;      // one row line, one 段
+inline constexpr int kRowHeight = 15;  // one row line, one 段
 inline constexpr int kTopRowY = 75;
 inline constexpr int kBottomRowY = 435;
 inline constexpr double kFullMorale = 100.0;
@@ -29,12 +29,12 @@ inline constexpr int kGuardedRetreat = 4;
 inline constexpr int kRecoverHp = 5;
 inline constexpr int kRecoverMorale = 6;
 inline constexpr int kArchery = 7;
-inline constexpr int kQuickAdvance = 8;   // 8..10 turn into -1..-3 when issued
+inline constexpr int kQuickAdvance = 8;  // 8..10 turn into -1..-3 when issued
 inline constexpr int kQuickRetreat = 10;
 inline constexpr int kQuickOrderMp = 5;
-inline constexpr int kTortoise = 11;      // 亀甲前進
+inline constexpr int kTortoise = 11;  // 亀甲前進
 inline constexpr int kAbsoluteDefence = 12;
-inline constexpr int kFirstWeapon = 31;   // 破城槌, 投石器, 床子弩
+inline constexpr int kFirstWeapon = 31;  // 破城槌, 投石器, 床子弩
 inline constexpr int kLastWeapon = 33;
 inline constexpr int kBatteringRam = 31;  // 破城槌
 inline constexpr int kCatapult = 32;      // 投石器
@@ -43,10 +43,10 @@ inline constexpr int kVarius = 41;        // ヴァリウス
 inline constexpr int kFirstSpell = 41;
 inline constexpr int kFirstAreaSpell = 44;  // ヘルファイア .. デスヴィッシュ: 44 to 64
 inline constexpr int kLastAreaSpell = 64;
-inline constexpr int kFirstBuff = 65;       // パワーアップ .. フリーアップ: 65 to 70
+inline constexpr int kFirstBuff = 65;  // パワーアップ .. フリーアップ: 65 to 70
 inline constexpr int kLastBuff = 70;
-inline constexpr int kHealing = 71;         // ヒーリング
-inline constexpr int kSummon = 72;          // サモンライズ
+inline constexpr int kHealing = 71;  // ヒーリング
+inline constexpr int kSummon = 72;   // サモンライズ
 inline constexpr int kLastSkillOrder = 80;
 
 // Off-field x of each side: a figure that broke through or stays out of the fight.

@@ -9,7 +9,7 @@
 namespace zk {
 namespace {
 
-inline constexpr int kPowerUp = 65;     // パワーアップ .. フリーアップ: 65 to 70
+inline constexpr int kPowerUp = 65;  // パワーアップ .. フリーアップ: 65 to 70
 inline constexpr int kGuardUp = 66;
 inline constexpr int kMagicUp = 67;
 inline constexpr int kResistUp = 68;
@@ -21,13 +21,13 @@ constexpr Element kElementOfFlag[kElementCount] = {kFire, kWind, kEarth, kWater,
 
 int Stance(int action) {
     switch (action) {
-        case kRetreat: return -9;
-        case kDefend:
-        case kGuardedAdvance:
-        case kGuardedRetreat: return 6;
-        case kTortoise: return 3;
-        case kAbsoluteDefence: return 12;
-        default: return 0;
+    case kRetreat: return -9;
+    case kDefend:
+    case kGuardedAdvance:
+    case kGuardedRetreat: return 6;
+    case kTortoise: return 3;
+    case kAbsoluteDefence: return 12;
+    default: return 0;
     }
 }
 
@@ -35,7 +35,6 @@ int Stance(int action) {
 bool Guards(int action) { return action == kDefend || action == kTortoise || action == kAbsoluteDefence; }
 
 int MoraleOf(const BattleUnit& u) { return static_cast<int>(u.morale); }
-
 
 // The sum of a buff over the side's generals holding it: their stored 魔攻 / divisor.
 int Buff(const BattleSide& side, int code, int divisor) {
@@ -94,7 +93,8 @@ void Battle::physicalDamage(int s, int a, int d, int skill) {
     const int o = 1 - s;
     BattleUnit& attacker = unit(s, a);
     BattleUnit& defender = unit(o, d);
-    int atk = effPhysAttack(s, a) + MoraleOf(attacker) / 20 + (skill == 0 ? 0 : SkillCatalogue::lookup(skill).tacticPower);
+    int atk =
+        effPhysAttack(s, a) + MoraleOf(attacker) / 20 + (skill == 0 ? 0 : SkillCatalogue::lookup(skill).tacticPower);
     int def = effPhysDefence(o, d) + MoraleOf(defender) / 20;
     if (skill == 0) {
         const PlatoonTraits* at = traitsOf(s, attacker);

@@ -113,27 +113,25 @@ int SoldierClass(const BattleSide& side, int p) {
 
 void PlaceSoldiersByShape(BattleSide& side, DeploymentGrid& grid, int shape) {
     switch (shape) {
-        case kShapeWings: {
-            constexpr Band kWings[kGeneralSlots] = {{14, 4}, {5, 3}, {23, 3}};
-            for (int p = 0; p < kGeneralSlots; ++p) {
-                const int leader = side.leaders[p];
-                if (leader == 0) continue;
-                int first = kFirstSoldierSlot;
-                while (first < kBattleSlots && side.units[first].leader != leader) ++first;
-                SoldierPass(side, grid, first, leader, kWings[p], true);
-            }
-            break;
+    case kShapeWings: {
+        constexpr Band kWings[kGeneralSlots] = {{14, 4}, {5, 3}, {23, 3}};
+        for (int p = 0; p < kGeneralSlots; ++p) {
+            const int leader = side.leaders[p];
+            if (leader == 0) continue;
+            int first = kFirstSoldierSlot;
+            while (first < kBattleSlots && side.units[first].leader != leader) ++first;
+            SoldierPass(side, grid, first, leader, kWings[p], true);
         }
-        case kShapeMassed: {
-            int widest = 1;
-            for (int p = 0; p < kGeneralSlots; ++p) widest = std::max(widest, SoldierClass(side, p));
-            const int rows = widest == 3 ? 10 : (widest == 2 ? 8 : 6);
-            SoldierPass(side, grid, kFirstSoldierSlot, 0, {kCentreRow, rows - 1}, false);
-            break;
-        }
-        default:
-            SoldierPass(side, grid, kFirstSoldierSlot, 0, {kCentreRow, 12}, true);
-            break;
+        break;
+    }
+    case kShapeMassed: {
+        int widest = 1;
+        for (int p = 0; p < kGeneralSlots; ++p) widest = std::max(widest, SoldierClass(side, p));
+        const int rows = widest == 3 ? 10 : (widest == 2 ? 8 : 6);
+        SoldierPass(side, grid, kFirstSoldierSlot, 0, {kCentreRow, rows - 1}, false);
+        break;
+    }
+    default: SoldierPass(side, grid, kFirstSoldierSlot, 0, {kCentreRow, 12}, true); break;
     }
 }
 
@@ -200,10 +198,10 @@ void Battle::changeFormation(FormationSetting setting, int value) {
     const int limit = setting == FormationSetting::kShape ? kShapeMassed : 1;
     const auto v = static_cast<uint8_t>(std::clamp(value, 0, limit));
     switch (setting) {
-        case FormationSetting::kShape: army->shape = v; break;
-        case FormationSetting::kArmyPosition: army->armyPosition = v; break;
-        case FormationSetting::kGeneralPosition: army->generalPosition = v; break;
-        case FormationSetting::kSoldiersTakePart: army->soldiersTakePart = v; break;
+    case FormationSetting::kShape: army->shape = v; break;
+    case FormationSetting::kArmyPosition: army->armyPosition = v; break;
+    case FormationSetting::kGeneralPosition: army->generalPosition = v; break;
+    case FormationSetting::kSoldiersTakePart: army->soldiersTakePart = v; break;
     }
     deployPlayer();
 }
@@ -211,10 +209,10 @@ void Battle::changeFormation(FormationSetting setting, int value) {
 int Battle::formation(int s, FormationSetting setting) const {
     const Army& army = world_.armies.at(side(s).army);
     switch (setting) {
-        case FormationSetting::kShape: return army.shape;
-        case FormationSetting::kArmyPosition: return army.armyPosition;
-        case FormationSetting::kGeneralPosition: return army.generalPosition;
-        case FormationSetting::kSoldiersTakePart: return army.soldiersTakePart;
+    case FormationSetting::kShape: return army.shape;
+    case FormationSetting::kArmyPosition: return army.armyPosition;
+    case FormationSetting::kGeneralPosition: return army.generalPosition;
+    case FormationSetting::kSoldiersTakePart: return army.soldiersTakePart;
     }
     return 0;
 }

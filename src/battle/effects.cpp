@@ -38,7 +38,7 @@ constexpr Band kBands[] = {{150, 360}, {105, 390}, {75, 435}};
 constexpr Band kWholeField = kBands[2];
 
 constexpr int kBurstSize = 192;
-constexpr int kBurstPositions[][2] = {{224, 150}, {24, 150}, {224, 50}, {424, 150}, {224, 250}, {24, 50},
+constexpr int kBurstPositions[][2] = {{224, 150}, {24, 150},  {224, 50}, {424, 150}, {224, 250}, {24, 50},
                                       {424, 50},  {424, 250}, {24, 250}, {124, 150}, {324, 150}};
 constexpr int kLastBurstPosition = 10;
 
@@ -142,7 +142,8 @@ void Battle::afterStrike(int s, int p, int e, bool physical) {
 void Battle::lowerEnemyDefence(int amount) {
     const int t = world_.campaign.battleTerritory;
     const Territory* territory = world_.territories.find(t);
-    if (territory != nullptr && territory->owner != 0) world_.territories.addLevel(t, TerritoryLevel::kDefence, -amount);
+    if (territory != nullptr && territory->owner != 0)
+        world_.territories.addLevel(t, TerritoryLevel::kDefence, -amount);
 }
 
 // ヴァリウス: a beam along the caster's row line to the left edge of the field.
@@ -260,8 +261,8 @@ void Battle::runBuff(int s, int p) {
     BattleUnit& g = unit(s, p);
     GeneralAct& act = side(s).acts[p];
     if (act.effectFrame == 0) playSound(MagicSound(25));
-    side(s).pictures[p] = {MagicPicture(25), act.effectFrame, kBuffCell, kBuffCell, g.x - (48 - 10 * g.size),
-                           g.y - (10 * g.size + 100)};
+    side(s).pictures[p] = {MagicPicture(25), act.effectFrame,          kBuffCell,
+                           kBuffCell,        g.x - (48 - 10 * g.size), g.y - (10 * g.size + 100)};
     act.effectFrame += kBuffCell;
     if (act.effectFrame >= kBuffCycle) {
         g.mp -= 1;
@@ -314,8 +315,8 @@ void Battle::summonSoldier(int s, int p) {
         playSound(MagicSound(27));
     }
     const int offset = summoning.size == 1 ? 20 : summoning.size == 2 ? 10 : 0;
-    side(s).pictures[p] = {MagicPicture(27), act.effectFrame, kSummonCell, kSummonCell, summoning.x - offset,
-                           summoning.y - (summoning.size == 1 ? 15 : offset)};
+    side(s).pictures[p] = {MagicPicture(27), act.effectFrame,      kSummonCell,
+                           kSummonCell,      summoning.x - offset, summoning.y - (summoning.size == 1 ? 15 : offset)};
     act.effectFrame += kSummonCell;
     if (act.effectFrame < kSummonCycle) return;
     const int attempts = effMagAttack(s, p) / 10;

@@ -1,10 +1,11 @@
 // Orders with their MP cost and lag (タイムラグ), the player's order menu and the enemy's
 // command.
+#include "battle/orders.h"
+
 #include <algorithm>
 
 #include "battle/battle.h"
 #include "battle/battle_geometry.h"
-#include "battle/orders.h"
 #include "core/random.h"
 #include "world/skill_catalogue.h"
 #include "world/world.h"
@@ -21,9 +22,7 @@ bool PlayerOnlyAct(int code) { return (code >= kFirstWeapon && code <= kLastWeap
 
 }  // namespace
 
-int Battle::orderLag(int s, int p) const {
-    return 90 - Clamp(3 * side(s).traits[p].intellect, 90, 0);
-}
+int Battle::orderLag(int s, int p) const { return 90 - Clamp(3 * side(s).traits[p].intellect, 90, 0); }
 
 void Battle::issueOrder(int s, int p, int code, bool withLag) {
     const int g = side(s).leaders[p];

@@ -45,55 +45,55 @@ void Battle::actOf(int s, int i) {
         for (int n = Steps(v, tick); n > 0; --n) retreatStep(s, i);
     };
     switch (u.action) {
-        case kAdvance:
-            advance(u.speed, true);
-            if (sixth) changeMorale(s, i, -1);
-            break;
-        case kDefend:
-            if (sixth) changeMorale(s, i, 1);
-            break;
-        case kRetreat:
-            retreat(u.speed);
-            if (sixth) changeMorale(s, i, 2);
-            break;
-        case kFullAdvance:
-            advance(u.speed + 10, true);
-            if (sixth) tacticUpkeep(s, i, -1);
-            break;
-        case kGuardedAdvance:
-            advance(u.speed, true);
-            if (sixth) tacticUpkeep(s, i, -1);
-            break;
-        case kFullRetreat:
-            retreat(u.speed + 10);
-            if (sixth) tacticUpkeep(s, i, 2);
-            break;
-        case kGuardedRetreat:
-            retreat(u.speed);
-            if (sixth) tacticUpkeep(s, i, 2);
-            break;
-        case kRecoverHp:
-            if (sixth) {
-                healUnit(s, i, 1);
-                tacticUpkeep(s, i, -1);
-            }
-            break;
-        case kRecoverMorale:
-            if (sixth) tacticUpkeep(s, i, 3);
-            break;
-        case kArchery:
-            if (sixth) changeMorale(s, i, -1);
-            break;
-        case kTortoise:
-            if (even) advance(u.speed, false);
-            if (sixth) tacticUpkeep(s, i, -1);
-            break;
-        case kAbsoluteDefence:
-            if (sixth) tacticUpkeep(s, i, 1);
-            break;
-        default:
-            if (u.action >= kFirstWeapon && u.action <= kLastSkillOrder && sixth) changeMorale(s, i, -1);
-            break;
+    case kAdvance:
+        advance(u.speed, true);
+        if (sixth) changeMorale(s, i, -1);
+        break;
+    case kDefend:
+        if (sixth) changeMorale(s, i, 1);
+        break;
+    case kRetreat:
+        retreat(u.speed);
+        if (sixth) changeMorale(s, i, 2);
+        break;
+    case kFullAdvance:
+        advance(u.speed + 10, true);
+        if (sixth) tacticUpkeep(s, i, -1);
+        break;
+    case kGuardedAdvance:
+        advance(u.speed, true);
+        if (sixth) tacticUpkeep(s, i, -1);
+        break;
+    case kFullRetreat:
+        retreat(u.speed + 10);
+        if (sixth) tacticUpkeep(s, i, 2);
+        break;
+    case kGuardedRetreat:
+        retreat(u.speed);
+        if (sixth) tacticUpkeep(s, i, 2);
+        break;
+    case kRecoverHp:
+        if (sixth) {
+            healUnit(s, i, 1);
+            tacticUpkeep(s, i, -1);
+        }
+        break;
+    case kRecoverMorale:
+        if (sixth) tacticUpkeep(s, i, 3);
+        break;
+    case kArchery:
+        if (sixth) changeMorale(s, i, -1);
+        break;
+    case kTortoise:
+        if (even) advance(u.speed, false);
+        if (sixth) tacticUpkeep(s, i, -1);
+        break;
+    case kAbsoluteDefence:
+        if (sixth) tacticUpkeep(s, i, 1);
+        break;
+    default:
+        if (u.action >= kFirstWeapon && u.action <= kLastSkillOrder && sixth) changeMorale(s, i, -1);
+        break;
     }
 }
 

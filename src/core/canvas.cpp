@@ -56,8 +56,14 @@ void Canvas::line(int x0, int y0, int x1, int y1, Colour c) {
         setPixel(x0, y0, c);
         if (x0 == x1 && y0 == y1) break;
         const int e2 = 2 * err;
-        if (e2 >= dy) { err += dy; x0 += sx; }
-        if (e2 <= dx) { err += dx; y0 += sy; }
+        if (e2 >= dy) {
+            err += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y0 += sy;
+        }
     }
 }
 
@@ -65,10 +71,26 @@ namespace {
 
 // Clips a w x h copy from (sx, sy) in src to (dx, dy) in dst; false if nothing is left.
 bool clipCopy(const Canvas& src, const Canvas& dst, int& sx, int& sy, int& w, int& h, int& dx, int& dy) {
-    if (sx < 0) { w += sx; dx -= sx; sx = 0; }
-    if (sy < 0) { h += sy; dy -= sy; sy = 0; }
-    if (dx < 0) { w += dx; sx -= dx; dx = 0; }
-    if (dy < 0) { h += dy; sy -= dy; dy = 0; }
+    if (sx < 0) {
+        w += sx;
+        dx -= sx;
+        sx = 0;
+    }
+    if (sy < 0) {
+        h += sy;
+        dy -= sy;
+        sy = 0;
+    }
+    if (dx < 0) {
+        w += dx;
+        sx -= dx;
+        dx = 0;
+    }
+    if (dy < 0) {
+        h += dy;
+        sy -= dy;
+        dy = 0;
+    }
     w = std::min({w, src.width() - sx, dst.width() - dx});
     h = std::min({h, src.height() - sy, dst.height() - dy});
     return w > 0 && h > 0;
@@ -112,7 +134,10 @@ OpaqueSpans::OpaqueSpans(const Canvas& picture) {
     for (int y = 0; y < picture.height(); ++y) {
         const Colour* row = picture.pixels() + size_t(y) * picture.width();
         for (int x = 0; x < picture.width();) {
-            if (row[x] == 0) { ++x; continue; }
+            if (row[x] == 0) {
+                ++x;
+                continue;
+            }
             const int begin = x;
             while (x < picture.width() && row[x] != 0) ++x;
             spans_.push_back({begin, x});

@@ -8,8 +8,8 @@ namespace zk {
 class Clock {
 public:
     virtual ~Clock() = default;
-    virtual uint32_t ticks() = 0;           // milliseconds, wraps like a 32-bit tick count
-    virtual int localMillisecond() = 0;     // 0..999
+    virtual uint32_t ticks() = 0;        // milliseconds, wraps like a 32-bit tick count
+    virtual int localMillisecond() = 0;  // 0..999
 };
 
 }  // namespace zk

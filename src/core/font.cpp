@@ -1,7 +1,7 @@
 #include "core/font.h"
 
-#include "core/sjis.h"
 #include "core/canvas.h"
+#include "core/sjis.h"
 
 namespace zk {
 
@@ -15,8 +15,9 @@ extern const uint8_t kFullPresent[60 * 188];
 namespace {
 
 constexpr uint8_t kHalfBox[16] = {0, 0, 0x7E, 0x42, 0x42, 0x42, 0x42, 0x42, 0x42, 0x42, 0x42, 0x42, 0x7E, 0, 0, 0};
-constexpr uint8_t kFullBox[32] = {0, 0, 0, 0, 0x3F, 0xFC, 0x20, 0x04, 0x20, 0x04, 0x20, 0x04, 0x20, 0x04, 0x20, 0x04,
-                                  0x20, 0x04, 0x20, 0x04, 0x20, 0x04, 0x20, 0x04, 0x3F, 0xFC, 0, 0, 0, 0, 0, 0};
+constexpr uint8_t kFullBox[32] = {0,    0,    0,    0,    0x3F, 0xFC, 0x20, 0x04, 0x20, 0x04, 0x20,
+                                  0x04, 0x20, 0x04, 0x20, 0x04, 0x20, 0x04, 0x20, 0x04, 0x20, 0x04,
+                                  0x20, 0x04, 0x3F, 0xFC, 0,    0,    0,    0,    0,    0};
 
 int fullCell(unsigned char lead, unsigned char trail) {
     const int l = lead <= 0x9F ? lead - 0x81 : 31 + (lead - 0xE0);
@@ -51,7 +52,8 @@ int DrawGlyphs(Canvas& canvas, int x, int y, std::string_view sjis, uint32_t col
         const int bytesPerRow = g.width / 8;
         for (int row = 0; row < 16; ++row)
             for (int col = 0; col < g.width; ++col)
-                if (g.rows[row * bytesPerRow + col / 8] & (0x80 >> (col % 8))) canvas.setPixel(pen + col, y + row, colour);
+                if (g.rows[row * bytesPerRow + col / 8] & (0x80 >> (col % 8)))
+                    canvas.setPixel(pen + col, y + row, colour);
         pen += g.width;
         pos += length;
     }

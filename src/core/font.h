@@ -10,7 +10,7 @@ class Canvas;
 // double-byte ones. Codes without a glyph, and bytes that do not form a valid character,
 // draw a hollow box of their cell width.
 struct Glyph {
-    int width = 0;                 // 8 or 16
+    int width = 0;                  // 8 or 16
     const uint8_t* rows = nullptr;  // 16 rows of width / 8 bytes, most significant bit leftmost
     bool placeholder = false;
 };

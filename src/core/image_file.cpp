@@ -92,7 +92,8 @@ bool chunksWithinFile(const unsigned char* data, size_t size) {
     constexpr size_t kChunkFrame = 12;  // with the check sum after the chunk's data
     for (size_t at = sizeof kSignature; size - at >= kChunkStart;) {
         if (size - at < kChunkFrame) return false;
-        const size_t length = size_t{data[at]} << 24 | size_t{data[at + 1]} << 16 | size_t{data[at + 2]} << 8 | data[at + 3];
+        const size_t length =
+            size_t{data[at]} << 24 | size_t{data[at + 1]} << 16 | size_t{data[at + 2]} << 8 | data[at + 3];
         if (length > size - at - kChunkFrame) return false;
         if (std::equal(data + at + 4, data + at + 8, "IEND")) return true;
         at += kChunkFrame + length;

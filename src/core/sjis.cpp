@@ -83,8 +83,10 @@ std::string SjisToUtf8(std::string_view sjis) {
         const auto* bytes = reinterpret_cast<const unsigned char*>(sjis.data() + i);
         const size_t len = std::min<size_t>(IsSjisLeadByte(bytes[0]) ? 2 : 1, sjis.size() - i);
         const uint16_t u = FromSjis(bytes, len);
-        if (u == kNone) out += '?';
-        else AppendUtf8(out, u);
+        if (u == kNone)
+            out += '?';
+        else
+            AppendUtf8(out, u);
         i += len;
     }
     return out;
@@ -95,12 +97,20 @@ std::string Utf8ToSjis(std::string_view utf8) {
     for (size_t i = 0; i < utf8.size();) {
         const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data() + i);
         const unsigned char b = bytes[0];
-        const size_t len = std::min<size_t>(b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1, utf8.size() - i);
+        const size_t len = std::min<size_t>(b < 0x80    ? 1
+                                            : b >= 0xF0 ? 4
+                                            : b >= 0xE0 ? 3
+                                            : b >= 0xC0 ? 2
+                                                        : 1,
+                                            utf8.size() - i);
         uint32_t u = 0;
         const uint16_t code = DecodeUtf8(bytes, len, u) ? ToSjis(u) : kNone;
-        if (code == kNone) out += '?';
-        else if (code < 0x100) out += static_cast<char>(code);
-        else out.append({static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)});
+        if (code == kNone)
+            out += '?';
+        else if (code < 0x100)
+            out += static_cast<char>(code);
+        else
+            out.append({static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)});
         i += len;
     }
     return out;
@@ -136,6 +146,5 @@ std::string_view TrimBlanks(std::string_view sjis) {
     }
     return sjis.substr(start, end - start);
 }
-
 
 }  // namespace zk

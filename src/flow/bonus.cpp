@@ -22,7 +22,8 @@ constexpr int kStrongestLevel = 5;
 
 bool RowIsEarned(const CampaignState& c, int row) {
     if (row == 0) {
-        return c.enemyLevel == kStrongestLevel || (c.enemyLevel == kFirstLevel && c.totalTurns <= kQuickFirstCycleTurns);
+        return c.enemyLevel == kStrongestLevel ||
+               (c.enemyLevel == kFirstLevel && c.totalTurns <= kQuickFirstCycleTurns);
     }
     switch ((row - 1) % 5) {
     case 0:
@@ -47,7 +48,8 @@ void GivePotionSet(World& world) {
     const int eachAttribute = large ? 5 : 1;
     world.items.adjust(kFirstPotion, each);
     world.items.adjust(kFirstPotion + 1, each);
-    for (int item = kFirstAttributePotion; item <= kLastAttributePotion; ++item) world.items.adjust(item, eachAttribute);
+    for (int item = kFirstAttributePotion; item <= kLastAttributePotion; ++item)
+        world.items.adjust(item, eachAttribute);
     if (large) {
         c.bonusStock[0] = 0;
     } else if (c.bonusStock[0] > 0) {

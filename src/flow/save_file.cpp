@@ -45,8 +45,8 @@ bool Within(int value, int low, int high) { return value >= low && value <= high
 bool HeaderIsSound(const HeaderExtras& x, const CampaignState& c) {
     return Within(c.autosave, 0, 1) && Within(c.enemyLevel, 1, kEnemyLevels) && Within(c.stage, 1, kStages) &&
            Within(c.turn, 0, CampaignState::kCounterLimit) && Within(c.cycle, 0, CampaignState::kCounterLimit) &&
-           Within(c.currentTerritory, 0, kTerritoriesPerStage) && x.stageAgain == c.stage &&
-           x.turnAgain == c.turn && x.enemyLevelAgain == c.enemyLevel;
+           Within(c.currentTerritory, 0, kTerritoriesPerStage) && x.stageAgain == c.stage && x.turnAgain == c.turn &&
+           x.enemyLevelAgain == c.enemyLevel;
 }
 
 template <size_t N>
@@ -64,7 +64,8 @@ bool IndicesInRange(const World& w) {
     }
     for (int a = 1; a < kArmyCount; ++a) {
         const Army& r = w.armies.at(a);
-        if (!AllWithin(r.leaders, 0, kGeneralCount - 1) || !AllWithin(r.originalLeaders, 0, kGeneralCount - 1)) return false;
+        if (!AllWithin(r.leaders, 0, kGeneralCount - 1) || !AllWithin(r.originalLeaders, 0, kGeneralCount - 1))
+            return false;
         if (r.shape > 2 || r.armyPosition > 1 || r.generalPosition > 1 || r.soldiersTakePart > 1) return false;
     }
     for (int g = 1; g < kGeneralCount; ++g) {

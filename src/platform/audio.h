@@ -32,7 +32,7 @@ public:
     // Loads effect slot (1..40) from a wave file; false if the file cannot be read or is
     // larger than kMostEffectFileBytes.
     virtual bool openEffect(int slot, const std::string& path) = 0;
-    virtual void playEffect(int slot) = 0;   // restarts it if still sounding
+    virtual void playEffect(int slot) = 0;  // restarts it if still sounding
     virtual void stopEffect(int slot) = 0;
     virtual void closeEffect(int slot) = 0;
 };

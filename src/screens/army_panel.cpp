@@ -62,8 +62,8 @@ void ArmyPanel::runDetail(int t) {
     panels_.equipment.frame(g);
 
     const bool onWorldMap = context_.scenes.currentScene() == Scene::WorldMap;
-    const bool movable = onWorldMap ? g != kCommander && !standby && world.generals.at(g).ready != 0
-                                    : g != kCommander || standby;
+    const bool movable =
+        onWorldMap ? g != kCommander && !standby && world.generals.at(g).ready != 0 : g != kCommander || standby;
     const int army = world.territories.armyAt(t, organisation_.selectedSlot());
     const int platoon = organisation_.selectedPlatoon();
     struct Offer {
@@ -81,7 +81,8 @@ void ArmyPanel::runDetail(int t) {
     };
     for (int i = 0; i < 4; ++i) {
         const Offer& offer = offers[i];
-        const ButtonResult result = toolkit.button(offer.x, kButtonY, kButtonWidth, 20, offer.label, Layer::Panel, offer.enabled);
+        const ButtonResult result =
+            toolkit.button(offer.x, kButtonY, kButtonWidth, 20, offer.label, Layer::Panel, offer.enabled);
         if (result == ButtonResult::Hovered) toolkit.drawBackedText(kHelpX, kHelpY, offer.help);
         if (result != ButtonResult::Clicked) continue;
         switch (i) {

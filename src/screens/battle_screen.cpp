@@ -36,17 +36,17 @@ int FigureSlotOf(const Battle& battle, int s, int i) {
 }
 
 constexpr int kEndMessageQuietFrames = 25;  // one second
-constexpr int kEndReasonY = 264;             // under the message's panel
+constexpr int kEndReasonY = 264;            // under the message's panel
 
 std::string_view EndReasonLine(BattleEnd end) {
     switch (end) {
-        case BattleEnd::kEnemyCommanderFell: return "敵将を討ち取った！";
-        case BattleEnd::kEnemyCommanderWithdrew: return "敵将は戦場から退却した。";
-        case BattleEnd::kOurCommanderFell: return "我らが将が討ち取られた…";
-        case BattleEnd::kWeWithdrew: return "我が軍は戦場から退却した。";
-        case BattleEnd::kStalemate: return "決着がつかず、兵を退いた。";
-        case BattleEnd::kBothCommandersFell: return "両軍の将が相討ちとなった。";
-        case BattleEnd::kNone: break;
+    case BattleEnd::kEnemyCommanderFell: return "敵将を討ち取った！";
+    case BattleEnd::kEnemyCommanderWithdrew: return "敵将は戦場から退却した。";
+    case BattleEnd::kOurCommanderFell: return "我らが将が討ち取られた…";
+    case BattleEnd::kWeWithdrew: return "我が軍は戦場から退却した。";
+    case BattleEnd::kStalemate: return "決着がつかず、兵を退いた。";
+    case BattleEnd::kBothCommandersFell: return "両軍の将が相討ちとなった。";
+    case BattleEnd::kNone: break;
     }
     return {};
 }

@@ -48,8 +48,8 @@ void BonusScreen::runBonusChoice() {
         const int y = 190 + 20 * (k - top_);
         const bool potions = candidate == kPotionSet;
         const ButtonResult result =
-            ui.button(245, y, 150, 20, potions ? PotionSetLabel(world.campaign.enemyLevel)
-                                               : ItemCatalogue::lookup(candidate).name,
+            ui.button(245, y, 150, 20,
+                      potions ? PotionSetLabel(world.campaign.enemyLevel) : ItemCatalogue::lookup(candidate).name,
                       Layer::Screen, true);
         if (result == ButtonResult::Hovered) {
             DrawHelpPanels(ui);
@@ -88,7 +88,8 @@ void BonusScreen::runStrengthChoice() {
     };
     for (int i = 0; i < 4; ++i) ui.drawShadowText(290, 231 + 20 * i, kStrengths[i].levels);
     for (int i = 0; i < 4; ++i) {
-        if (ui.button(245, 230 + 20 * i, 150, 20, kStrengths[i].label, Layer::Screen, true) != ButtonResult::Clicked) continue;
+        if (ui.button(245, 230 + 20 * i, 150, 20, kStrengths[i].label, Layer::Screen, true) != ButtonResult::Clicked)
+            continue;
         context_.world.campaign.enemyLevel = kStrengths[i].enemyLevel;
         strengthOpen_ = false;
         context_.scenes.requestScene(Scene::Intermission);

@@ -57,8 +57,10 @@ bool Encyclopaedia::frame() {
     case Page::kAbilities: drawAbilities(); break;
     }
     if (context_.mouse.takeRightClick()) {
-        if (page_ == Page::kMenu) open_ = false;
-        else page_ = Page::kMenu;
+        if (page_ == Page::kMenu)
+            open_ = false;
+        else
+            page_ = Page::kMenu;
     }
     return open_;
 }
@@ -96,8 +98,10 @@ void Encyclopaedia::drawRaces() {
         for (int stat = 0; stat < kStatCount; ++stat) {
             const int right = 245 + 40 * stat;
             const int value = r.stats[static_cast<size_t>(stat)];
-            if (value == kBestStat[stat]) toolkit.drawNumberRed(0, right, y, value);
-            else toolkit.drawNumber(0, right, y, value);
+            if (value == kBestStat[stat])
+                toolkit.drawNumberRed(0, right, y, value);
+            else
+                toolkit.drawNumber(0, right, y, value);
         }
         const bool known = context_.world.discoveries.isSkillKnown(r.innateSkill);
         toolkit.drawShadowText(455, y, known ? SkillCatalogue::lookup(r.innateSkill).name : kUnknown);
@@ -165,14 +169,18 @@ void Encyclopaedia::drawAbilities() {
 
 void Encyclopaedia::itemEntry(int x, int y, int item) {
     Toolkit& toolkit = context_.toolkit;
-    if (context_.world.discoveries.isItemKnown(item)) ItemButton(toolkit, x, y, kEntryWidth, item, Layer::Panel, true);
-    else toolkit.button(x, y, kEntryWidth, 20, kUnknown, Layer::Panel, false);
+    if (context_.world.discoveries.isItemKnown(item))
+        ItemButton(toolkit, x, y, kEntryWidth, item, Layer::Panel, true);
+    else
+        toolkit.button(x, y, kEntryWidth, 20, kUnknown, Layer::Panel, false);
 }
 
 void Encyclopaedia::skillEntry(int x, int y, int skill) {
     Toolkit& toolkit = context_.toolkit;
-    if (context_.world.discoveries.isSkillKnown(skill)) SkillButton(toolkit, x, y, kEntryWidth, skill, Layer::Panel, true);
-    else toolkit.button(x, y, kEntryWidth, 20, kUnknown, Layer::Panel, false);
+    if (context_.world.discoveries.isSkillKnown(skill))
+        SkillButton(toolkit, x, y, kEntryWidth, skill, Layer::Panel, true);
+    else
+        toolkit.button(x, y, kEntryWidth, 20, kUnknown, Layer::Panel, false);
 }
 
 }  // namespace zk

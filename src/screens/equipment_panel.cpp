@@ -40,8 +40,7 @@ void EquipmentPanel::drawTabs() {
     Toolkit& toolkit = context_.toolkit;
     DrawHighlightFrame(toolkit, 175 + 60 * list_, 305, 50, 20);
     for (int list = 0; list < kStorageLists; ++list) {
-        if (toolkit.button(175 + 60 * list, 305, 50, 20, kTabLabels[list], Layer::Panel, true) ==
-            ButtonResult::Clicked)
+        if (toolkit.button(175 + 60 * list, 305, 50, 20, kTabLabels[list], Layer::Panel, true) == ButtonResult::Clicked)
             showList(list);
     }
 }

@@ -120,15 +120,12 @@ void FileChooser::showFolder(const fs::path& folder) {
             found.push_back({name, false, false});
         }
     }
-    std::sort(found.begin(), found.end(), [](const Entry& a, const Entry& b) {
-        return a.folder != b.folder ? a.folder : a.name < b.name;
-    });
+    std::sort(found.begin(), found.end(),
+              [](const Entry& a, const Entry& b) { return a.folder != b.folder ? a.folder : a.name < b.name; });
     entries_.insert(entries_.end(), found.begin(), found.end());
 }
 
-int FileChooser::pageCount() const {
-    return std::max(1, (static_cast<int>(entries_.size()) + rows() - 1) / rows());
-}
+int FileChooser::pageCount() const { return std::max(1, (static_cast<int>(entries_.size()) + rows() - 1) / rows()); }
 
 void FileChooser::take(const fs::path& file) {
     chosen_ = Utf8FromPath(file);

@@ -67,7 +67,7 @@ private:
     std::filesystem::path folder_;
     std::vector<Entry> entries_;
     int page_ = 0;
-    std::string name_;  // the name field, as it will be on disk
+    std::string name_;       // the name field, as it will be on disk
     bool asking_ = false;    // the overwrite question is up
     bool answered_ = false;  // a script's answer waits for the next frame
     std::string chosen_;

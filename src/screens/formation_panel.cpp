@@ -30,17 +30,30 @@ struct SettingRow {
 };
 
 constexpr SettingRow kRows[] = {
-    {FormationSetting::kShape, "布陣形状", 150, 3,
+    {FormationSetting::kShape,
+     "布陣形状",
+     150,
+     3,
      {{"縦列", "兵士を縦に並べて配置する基本的な布陣です。"},
       {"三翼", "第１一小隊を中央、第２小隊を右翼、第３小隊を左翼に展開します。"},
       {"密集", "兵力を中央に集中します。騎兵や竜兵がいると左右に広がります。"}}},
-    {FormationSetting::kArmyPosition, "部隊位置", 195, 2,
+    {FormationSetting::kArmyPosition,
+     "部隊位置",
+     195,
+     2,
      {{"前方", "部隊を前方に配置します。"}, {"後方", "部隊を後方に配置します。"}, {}}},
-    {FormationSetting::kGeneralPosition, "武将位置", 240, 2,
+    {FormationSetting::kGeneralPosition,
+     "武将位置",
+     240,
+     2,
      {{"前方", "武将を部隊の前方に配置します。"}, {"後方", "武将を部隊の後方に配置します。"}, {}}},
-    {FormationSetting::kSoldiersTakePart, "兵士参戦", 285, 2,
+    {FormationSetting::kSoldiersTakePart,
+     "兵士参戦",
+     285,
+     2,
      {{"あり", "各小隊は歩兵なら３０騎、騎兵なら２０騎、竜兵なら９騎まで戦闘に参加できます。"},
-      {"なし", "兵士を戦闘に参加させず、命令にタイムラグが生じません。"}, {}}},
+      {"なし", "兵士を戦闘に参加させず、命令にタイムラグが生じません。"},
+      {}}},
 };
 
 }  // namespace
@@ -58,8 +71,8 @@ void UpdateFormationPanel(ScreenContext& context, Battle& battle) {
     for (const SettingRow& row : kRows) {
         for (int v = 0; v < row.count; ++v) {
             const Option& option = row.options[v];
-            const ButtonResult result =
-                toolkit.button(kPanelX + kOptionWidth * v, row.y + 20, kOptionWidth, 20, option.label, Layer::Screen, true);
+            const ButtonResult result = toolkit.button(kPanelX + kOptionWidth * v, row.y + 20, kOptionWidth, 20,
+                                                       option.label, Layer::Screen, true);
             if (result == ButtonResult::Hovered) toolkit.drawShadowText(kHelpX, kHelpY, option.help);
             if (result == ButtonResult::Clicked) battle.changeFormation(row.setting, v);
         }

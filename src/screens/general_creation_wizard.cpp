@@ -124,9 +124,11 @@ void GeneralCreationWizard::nameStep() {
     if (ui.button(160, 370, 35, 20, "戻る", Layer::Panel, named) == ButtonResult::Clicked)
         DropLastNameCharacter(draft_.name);
     ui.drawPanel(30, 415, 118, 20);
-    if (ui.button(30, 415, 118, 20, " ランダム男性 ", Layer::Panel, true) == ButtonResult::Clicked) takeRandomName(true);
+    if (ui.button(30, 415, 118, 20, " ランダム男性 ", Layer::Panel, true) == ButtonResult::Clicked)
+        takeRandomName(true);
     ui.drawPanel(152, 415, 118, 20);
-    if (ui.button(152, 415, 118, 20, " ランダム女性 ", Layer::Panel, true) == ButtonResult::Clicked) takeRandomName(false);
+    if (ui.button(152, 415, 118, 20, " ランダム女性 ", Layer::Panel, true) == ButtonResult::Clicked)
+        takeRandomName(false);
 }
 
 void GeneralCreationWizard::takeRandomName(bool male) {
@@ -152,7 +154,8 @@ void GeneralCreationWizard::faceStep() {
         }
     }
     const bool earlier = facePage_ > 4 && pictures.faceAt(facePage_ - kFacesPerPage) != nullptr;
-    if (ui.button(110, 260, 50, 20, "　←　", Layer::Panel, earlier) == ButtonResult::Clicked) facePage_ -= kFacesPerPage;
+    if (ui.button(110, 260, 50, 20, "　←　", Layer::Panel, earlier) == ButtonResult::Clicked)
+        facePage_ -= kFacesPerPage;
     const bool later = facePage_ <= kLastFacePage && pictures.faceAt(facePage_ + kFacesPerPage) != nullptr;
     if (ui.button(160, 260, 50, 20, "　→　", Layer::Panel, later) == ButtonResult::Clicked) facePage_ += kFacesPerPage;
     if (ui.button(230, 260, 50, 20, "未選択", Layer::Panel, true) == ButtonResult::Clicked) {
@@ -166,7 +169,8 @@ void GeneralCreationWizard::sexStep() {
     Toolkit& ui = context_.toolkit;
     ui.drawPanel(132, 220, 55, 40);
     for (const bool male : {true, false}) {
-        if (ui.button(142, male ? 220 : 240, 35, 20, male ? "男性" : "女性", Layer::Panel, true) == ButtonResult::Clicked) {
+        if (ui.button(142, male ? 220 : 240, 35, 20, male ? "男性" : "女性", Layer::Panel, true) ==
+            ButtonResult::Clicked) {
             draft_.male = male;
             step_ = Step::Race;
         }
@@ -195,7 +199,8 @@ void GeneralCreationWizard::assignmentStep() {
     Toolkit& ui = context_.toolkit;
     if (mode_ == Mode::Commander) {
         ui.drawPanel(117, 230, 85, 20);
-        if (ui.button(127, 230, 65, 20, "　決定　", Layer::Panel, true) == ButtonResult::Clicked) create(Posting::kCommander);
+        if (ui.button(127, 230, 65, 20, "　決定　", Layer::Panel, true) == ButtonResult::Clicked)
+            create(Posting::kCommander);
         return;
     }
     const World& world = context_.world;

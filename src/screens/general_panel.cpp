@@ -98,9 +98,8 @@ void GeneralPanel::drawFigures(int g, int y) {
             DrawToned(toolkit, generals, g, figure, 0, 107, row);
         }
     }
-    const int combat[7] = {PhysAttackOf(general), PhysDefenceOf(general), MagAttackOf(general),
-                           MagDefenceOf(general), AccuracyOf(general),    EvasionOf(general),
-                           SpeedOf(general)};
+    const int combat[7] = {PhysAttackOf(general), PhysDefenceOf(general), MagAttackOf(general), MagDefenceOf(general),
+                           AccuracyOf(general),   EvasionOf(general),     SpeedOf(general)};
     for (int i = 0; i < 7; ++i) {
         toolkit.drawShadowText(140, y + 45 + 20 * i, kCombatLabels[i]);
         toolkit.drawNumber(0, 195, y + 45 + 20 * i, combat[i]);
@@ -168,7 +167,9 @@ void GeneralPanel::drawFaceChooser(int g, int y) {
     Toolkit& toolkit = context_.toolkit;
     const PictureBook& pictures = context_.sprites.pictures();
     const auto& files = pictures.faceFiles();
-    const auto present = [&](int p) { return p >= 0 && p < PictureBook::kPictureFileEntries && files[static_cast<size_t>(p)][0] != 0; };
+    const auto present = [&](int p) {
+        return p >= 0 && p < PictureBook::kPictureFileEntries && files[static_cast<size_t>(p)][0] != 0;
+    };
     General& general = *context_.world.generals.find(g);
     toolkit.drawPanel(80, y, 250, 80);
     for (int i = 0; i < kFacesShown; ++i) {

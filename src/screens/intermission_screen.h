@@ -15,7 +15,10 @@ struct ScreenContext;
 class IntermissionScreen : public Screen {
 public:
     explicit IntermissionScreen(ScreenContext& context)
-        : context_(context), panels_(context), organisation_(context, panels_), armyPanel_(context, organisation_, panels_) {}
+        : context_(context),
+          panels_(context),
+          organisation_(context, panels_),
+          armyPanel_(context, organisation_, panels_) {}
     // Sets up the stage after the one just cleared (stage 1 of the next cycle after stage 5).
     void enter() override;
     void frame() override;

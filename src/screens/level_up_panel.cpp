@@ -1,9 +1,9 @@
 #include "screens/level_up_panel.h"
 
 #include "screens/screen_context.h"
+#include "ui/info_line.h"
 #include "ui/mouse_state.h"
 #include "ui/toolkit.h"
-#include "ui/info_line.h"
 #include "world/skill_catalogue.h"
 #include "world/world.h"
 

@@ -42,7 +42,8 @@ bool PlatoonPanel(ScreenContext& context, Battle& battle, int p) {
     if (battle.unit(0, p).alive()) {
         const int choice = battle.state().menuChoice[p];
         for (int row = 0; row < 3; ++row) {
-            if (kStandingOrders[row].code == choice) toolkit.drawBar(kStandingX, y0 + 30 + 20 * row, kStandingWidth, 20);
+            if (kStandingOrders[row].code == choice)
+                toolkit.drawBar(kStandingX, y0 + 30 + 20 * row, kStandingWidth, 20);
         }
         for (int row = 0; row < kSkillSlots; ++row) {
             if (skills[row] == choice) {
@@ -61,9 +62,9 @@ bool PlatoonPanel(ScreenContext& context, Battle& battle, int p) {
     // cannot be chosen now, it explains itself at the top of the screen, over the gauges.
     for (int row = 0; row < kSkillSlots; ++row) {
         const int code = skills[row];
-        const ButtonResult result = toolkit.button(kSkillX, y0 + 30 + 20 * row, kSkillWidth, 20,
-                                                   SkillCatalogue::lookup(code).name, Layer::Screen,
-                                                   battle.canChooseOrder(p, code));
+        const ButtonResult result =
+            toolkit.button(kSkillX, y0 + 30 + 20 * row, kSkillWidth, 20, SkillCatalogue::lookup(code).name,
+                           Layer::Screen, battle.canChooseOrder(p, code));
         if (result == ButtonResult::Clicked) battle.chooseOrder(p, code);
         if (result == ButtonResult::Hovered && SkillCatalogue::lookup(code).type != SkillType::kNone) {
             DrawHelpPanels(toolkit);

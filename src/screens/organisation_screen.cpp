@@ -140,7 +140,8 @@ void OrganisationScreen::offerAllToStandby() {
     Toolkit& toolkit = context_.toolkit;
     toolkit.drawPanel(15, 60, 120, 20);
     const ButtonResult result = toolkit.button(15, 60, 120, 20, "　　全員待機　　", kListLayer, true);
-    if (result == ButtonResult::Hovered) toolkit.drawBackedText(145, 10, "王の小隊以外の全小隊を待機欄へ移動させます。");
+    if (result == ButtonResult::Hovered)
+        toolkit.drawBackedText(145, 10, "王の小隊以外の全小隊を待機欄へ移動させます。");
     if (result == ButtonResult::Clicked) AllPlatoonsToStandby(context_.world);
 }
 
@@ -201,7 +202,8 @@ bool OrganisationScreen::chooseDestination(int t) {
         const int a = world.territories.armyAt(t, slot);
         for (int j = 0; j < kPlatoonsPerArmy && !moved; ++j) {
             if (world.armies.leaderAt(a, j) != 0) continue;
-            if (toolkit.button(CellX(j), RowY(slot), kCellWidth, kRowHeight, "", kListLayer, true) == ButtonResult::Clicked)
+            if (toolkit.button(CellX(j), RowY(slot), kCellWidth, kRowHeight, "", kListLayer, true) ==
+                ButtonResult::Clicked)
                 moved = MoveToArmy(world, t, pick_, slot, onWorldMap);
         }
     }
@@ -229,8 +231,8 @@ bool OrganisationScreen::pickArmy(int t, PickForm form) {
         if (!world.armies.exists(a)) continue;
         const int y = RowY(slot);
         if (!byPlatoon) {
-            const bool enabled = world.armies.at(a).ready != 0 &&
-                                 (form == PickForm::kDefence || world.armies.allLeadersReady(a));
+            const bool enabled =
+                world.armies.at(a).ready != 0 && (form == PickForm::kDefence || world.armies.allLeadersReady(a));
             const ButtonResult row = toolkit.button(kNameX, y, 590, kRowHeight, "", kListLayer, enabled);
             if (row == ButtonResult::Clicked) {
                 pick_ = PickedGeneral{false, slot, 0, 0};
@@ -250,7 +252,8 @@ bool OrganisationScreen::pickArmy(int t, PickForm form) {
             if (world.armies.leaderAt(a, j) != 0) room += figureOf(world.armies.leaderAt(a, j), Column::kRoom);
         const bool armyEnabled = world.armies.allLeadersReady(a) && (form != PickForm::kRoom || room > 0);
         const ButtonResult row = toolkit.button(kNameX, y, kCellWidth, kRowHeight, "", kListLayer, armyEnabled);
-        if (row == ButtonResult::Hovered && armyEnabled) toolkit.button(kNameX, y, 590, kRowHeight, "", kListLayer, true);
+        if (row == ButtonResult::Hovered && armyEnabled)
+            toolkit.button(kNameX, y, 590, kRowHeight, "", kListLayer, true);
         if (row == ButtonResult::Clicked) {
             pick_ = PickedGeneral{false, slot, 0, 0};
             wholeArmy_ = true;
@@ -259,7 +262,8 @@ bool OrganisationScreen::pickArmy(int t, PickForm form) {
         for (int j = 0; j < kPlatoonsPerArmy; ++j) {
             const int g = world.armies.leaderAt(a, j);
             if (g == 0) continue;
-            const bool enabled = world.generals.at(g).ready != 0 && (form != PickForm::kRoom || figureOf(g, Column::kRoom) > 0);
+            const bool enabled =
+                world.generals.at(g).ready != 0 && (form != PickForm::kRoom || figureOf(g, Column::kRoom) > 0);
             const ButtonResult cell = toolkit.button(CellX(j), y, kCellWidth, kRowHeight, "", kListLayer, enabled);
             if (cell == ButtonResult::Hovered) describePlatoon(g);
             if (cell == ButtonResult::Clicked) {

@@ -33,7 +33,7 @@ struct ScreenContext {
     World& world;
     RandomSource& random;
     AppFlags& flags;
-    Battle& battle;  // the one battle, set up anew for each engagement
+    Battle& battle;                  // the one battle, set up anew for each engagement
     Platform& platform;              // for the answers a script gives to file choices
     const std::string& saveDir;      // holds "Save"; the player's relative paths count from here
     const std::string& scenarioDir;  // the face and flag pictures' folders

@@ -1,7 +1,7 @@
 #include "screens/strategy_hud.h"
 
-#include "resources/resources.h"
 #include "flow/save_manager.h"
+#include "resources/resources.h"
 #include "screens/organisation_screen.h"
 #include "screens/screen_context.h"
 #include "sound/sound_player.h"
@@ -135,9 +135,7 @@ void StrategyHud::advanceTurn() {
         context_.scenes.transitionInProgress())
         return;
     switch (AdvanceTerritory(world, context_.random)) {
-    case TurnStep::kEnemyArmyActs:
-        war_.enemyArmyActs();
-        break;
+    case TurnStep::kEnemyArmyActs: war_.enemyArmyActs(); break;
     case TurnStep::kPlayerCommands: context_.menuLayer.value = Layer::Screen; break;
     case TurnStep::kRebellion: context_.menuLayer.value = Layer::Panel; break;
     case TurnStep::kEnemyTerritory:
@@ -146,7 +144,8 @@ void StrategyHud::advanceTurn() {
 }
 
 void StrategyHud::commandButton(Command command, int x, const char* label, const char* help) {
-    const ButtonResult result = context_.toolkit.button(x, kBarY, kCommandWidth, kRowHeight, label, Layer::Screen, true);
+    const ButtonResult result =
+        context_.toolkit.button(x, kBarY, kCommandWidth, kRowHeight, label, Layer::Screen, true);
     if (result == ButtonResult::Hovered) helpLine(help);
     if (result == ButtonResult::Clicked &&
         context_.world.territories.armyAt(context_.world.campaign.currentTerritory, 0) != 0) {
@@ -214,9 +213,7 @@ void StrategyHud::runLevelCommand() {
     const LevelTexts& texts = kLevelTexts[static_cast<int>(command_) - static_cast<int>(Command::Develop)];
     const Workers w = workers();
     switch (state_) {
-    case 1:
-        pickWorkers(texts.pickHelp, PickForm::kIntellect);
-        break;
+    case 1: pickWorkers(texts.pickHelp, PickForm::kIntellect); break;
     case 2: {
         const int cost = LevelCommandCost(WorkerIntellect(world, w), commandAmount_);
         drawAmountPanel(texts.amountHelp, texts.label, world.territories.level(t, texts.level), cost);
@@ -289,9 +286,7 @@ void StrategyHud::runConscript() {
     World& world = context_.world;
     const Workers w = workers();
     switch (state_) {
-    case 1:
-        pickWorkers("徴兵を実行する部隊か小隊を決定して下さい。", PickForm::kRoom);
-        break;
+    case 1: pickWorkers("徴兵を実行する部隊か小隊を決定して下さい。", PickForm::kRoom); break;
     case 2: {
         const int room = ConscriptRoom(world, w);
         const int cost = ConscriptCost(world, w, commandAmount_);
@@ -314,10 +309,13 @@ void StrategyHud::runConscript() {
             return ChangeRow{world.generals.name(g), world.soldiers.count(g), shares[static_cast<size_t>(i)]};
         };
         const int count = WorkingPlatoons(world, w);
-        if (count == 1) clicked = toolkit.changePanel(world.generals.name(WorkingLeader(world, w, 0)), " 兵　数 ",
-                                                      world.soldiers.count(WorkingLeader(world, w, 0)), commandAmount_);
-        else if (count == 2) clicked = toolkit.changeListPanel(" 兵　数 ", {row(0), row(1)});
-        else clicked = toolkit.changeListPanel(" 兵　数 ", {row(0), row(1), row(2)});
+        if (count == 1)
+            clicked = toolkit.changePanel(world.generals.name(WorkingLeader(world, w, 0)), " 兵　数 ",
+                                          world.soldiers.count(WorkingLeader(world, w, 0)), commandAmount_);
+        else if (count == 2)
+            clicked = toolkit.changeListPanel(" 兵　数 ", {row(0), row(1)});
+        else
+            clicked = toolkit.changeListPanel(" 兵　数 ", {row(0), row(1), row(2)});
         if (clicked) {
             context_.sound.playSound(SoundEffect::Power);
             state_ = 4;
@@ -341,9 +339,7 @@ void StrategyHud::runHire() {
     World& world = context_.world;
     const Workers w = workers();
     switch (state_) {
-    case 1:
-        pickWorkers("雇用を実行する部隊か小隊を決定して下さい。", PickForm::kCharm);
-        break;
+    case 1: pickWorkers("雇用を実行する部隊か小隊を決定して下さい。", PickForm::kCharm); break;
     case 2: {
         const int highest = HireMaxLevel(world, w);
         hireCost_ = HireCost(commandAmount_, WorkerCharm(world, w));

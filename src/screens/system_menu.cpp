@@ -117,7 +117,8 @@ void SystemMenu::drawSwitches() {
     Toolkit& toolkit = context_.toolkit;
     SoundPlayer& sound = context_.sound;
     const bool music = sound.musicSetting() != 0;
-    ButtonResult r = toolkit.button(kRightX, 210, 130, 20, music ? "ＢＧＭ　　　/ON" : "ＢＧＭ　　　/OFF", Layer::Panel, true);
+    ButtonResult r =
+        toolkit.button(kRightX, 210, 130, 20, music ? "ＢＧＭ　　　/ON" : "ＢＧＭ　　　/OFF", Layer::Panel, true);
     if (r != ButtonResult::None)
         setHelp(music ? "ＢＧＭを OFF にします。" : "ＢＧＭを ON にします。選択時、若干動きが止まります。");
     if (r == ButtonResult::Clicked) {
@@ -176,8 +177,7 @@ void SystemMenu::drawSlotList(bool loading) {
     }
     const ButtonResult file = toolkit.button(250, 305, 140, 20, "　ファイル指定　", Layer::Panel, true);
     if (loading && file == ButtonResult::Hovered) setHelp("オートセーブが ON のファイルはロードできません。");
-    if (file == ButtonResult::Clicked)
-        chooser_.open(loading ? FileChooser::Purpose::Open : FileChooser::Purpose::Save);
+    if (file == ButtonResult::Clicked) chooser_.open(loading ? FileChooser::Purpose::Open : FileChooser::Purpose::Save);
     if (chooser_.isOpen()) {
         runChooser(loading);
         return;

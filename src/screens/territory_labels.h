@@ -12,8 +12,8 @@ struct ScreenContext;
 // sortie picks its target, the two sides of an engagement, or the battle territory alone.
 enum class LabelMode {
     None = 0,
-    Neighbours = 1,       // pickable
-    Engagement = 3,       // the current and the battle territory
+    Neighbours = 1,  // pickable
+    Engagement = 3,  // the current and the battle territory
     BattleTerritory = 4,
 };
 

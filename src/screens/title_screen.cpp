@@ -38,8 +38,10 @@ void TitleScreen::enter() {
 
 void TitleScreen::frame() {
     drawTitle();
-    if (newGameListShown_) newGameList();
-    else if (continueListShown_) continueList();
+    if (newGameListShown_)
+        newGameList();
+    else if (continueListShown_)
+        continueList();
 }
 
 void TitleScreen::drawTitle() {

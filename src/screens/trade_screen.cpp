@@ -13,8 +13,8 @@ namespace zk {
 
 namespace {
 
-constexpr const char* kTabLabels[kStorageLists] = {"　 両　手 　", "　 身　体 　", "　 装　飾 　",
-                                                   "　 乗り物 　", "　 道　具 　"};
+constexpr const char* kTabLabels[kStorageLists] = {"　 両　手 　", "　 身　体 　", "　 装　飾 　", "　 乗り物 　",
+                                                   "　 道　具 　"};
 // The shop list that sells the items of each store list.
 constexpr StockList kShopLists[kStorageLists] = {StockList::kWeapon, StockList::kArmour, StockList::kAccessory,
                                                  StockList::kMount, StockList::kItem};
@@ -41,8 +41,10 @@ bool TradeScreen::frame() {
     toolkit.drawShadowText(150, 95, "名前");
     toolkit.drawShadowText(345, 95, "価格");
     toolkit.drawShadowText(445, 95, "所有");
-    if (buying_) drawBuyingList();
-    else drawSellingList();
+    if (buying_)
+        drawBuyingList();
+    else
+        drawSellingList();
     if (context_.mouse.takeRightClick()) {
         context_.menuLayer.value = Layer::Screen;
         open_ = false;
@@ -87,8 +89,7 @@ void TradeScreen::drawBuyingList() {
         if (item == 0) continue;
         const int y = RowY(row);
         const int price = ItemCatalogue::lookup(item).price;
-        if (ItemButton(toolkit, 150, y, 330, item, Layer::Panel, world.funds.get() >= price) ==
-            ButtonResult::Clicked) {
+        if (ItemButton(toolkit, 150, y, 330, item, Layer::Panel, world.funds.get() >= price) == ButtonResult::Clicked) {
             world.items.adjust(item, +1);
             world.funds.add(-price);
             context_.sound.playSound(SoundEffect::Trade);

@@ -151,8 +151,10 @@ void WarView::drawQuestion(const WarStep& step) {
     // The answers wait on the panel's layer, whichever way the engagement came here.
     context_.menuLayer.value = Layer::Panel;
     toolkit.drawPanel(at.panelX, 200, at.panelWidth, 80);
-    if (at.headingX == 0) toolkit.drawCentredText(210, step.heading);
-    else toolkit.drawShadowText(at.headingX, 210, step.heading);
+    if (at.headingX == 0)
+        toolkit.drawCentredText(210, step.heading);
+    else
+        toolkit.drawShadowText(at.headingX, 210, step.heading);
     toolkit.drawShadowText(at.textX, 230, step.text);
     toolkit.drawNumber(0, at.valueRight, at.valueY, step.value);
     if (!step.label.empty()) toolkit.drawShadowText(310, 230, step.label);
@@ -160,8 +162,10 @@ void WarView::drawQuestion(const WarStep& step) {
     const ButtonResult no = toolkit.button(kNoX, kAnswerY, at.answerWidth, 20, step.no, Layer::Panel, true);
     if (yes == ButtonResult::Hovered && !step.yesHelp.empty()) helpLine(kHelpX, step.yesHelp);
     if (no == ButtonResult::Hovered && !step.noHelp.empty()) helpLine(kHelpX, step.noHelp);
-    if (yes == ButtonResult::Clicked) follow(war_.answer(true));
-    else if (no == ButtonResult::Clicked) follow(war_.answer(false));
+    if (yes == ButtonResult::Clicked)
+        follow(war_.answer(true));
+    else if (no == ButtonResult::Clicked)
+        follow(war_.answer(false));
 }
 
 void WarView::drawStageClear(const WarStep& step) {

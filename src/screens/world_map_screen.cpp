@@ -87,7 +87,8 @@ void WorldMapScreen::drawMap() {
             DrawBox(canvas, x + 2, y + 2, 36, pen);
             DrawBox(canvas, x + 3, y + 3, 34, pen);
         }
-        const ButtonResult result = toolkit.button(x, y, TerritoryTiles::kTileSize, TerritoryTiles::kTileSize, "", Layer::Screen, true);
+        const ButtonResult result =
+            toolkit.button(x, y, TerritoryTiles::kTileSize, TerritoryTiles::kTileSize, "", Layer::Screen, true);
         if (result == ButtonResult::Hovered) hovered = t;
         if (result == ButtonResult::Clicked && territory.armies[0] != 0 && territory.owner == 0) {
             context_.menuLayer.value = Layer::Panel;
@@ -108,8 +109,8 @@ void WorldMapScreen::drawInformation(int t) {
     const World& world = context_.world;
     const Territory& territory = world.territories.at(t);
     toolkit.drawBackedText(145, 10, "自軍領地をクリックすると部隊情報を参照できます。");
-    const int armies = static_cast<int>(std::count_if(territory.armies.begin(), territory.armies.end(),
-                                                      [](int a) { return a != 0; }));
+    const int armies =
+        static_cast<int>(std::count_if(territory.armies.begin(), territory.armies.end(), [](int a) { return a != 0; }));
     const std::string kindLine = KindLine(territory);
     const std::string_view name = world.territories.name(t);
     const int w = std::max({60, 8 * static_cast<int>(name.size()), 8 * static_cast<int>(kindLine.size())});

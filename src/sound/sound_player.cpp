@@ -8,8 +8,8 @@ namespace zk {
 
 namespace {
 
-constexpr std::array<const char*, 9> kNamedEffects = {"Lclick", "Rclick", "Power",    "Trade", "Equip",
-                                                       "Attack", "Critical", "Death", "Break"};
+constexpr std::array<const char*, 9> kNamedEffects = {"Lclick", "Rclick",   "Power", "Trade", "Equip",
+                                                      "Attack", "Critical", "Death", "Break"};
 
 void writeLe32(std::ostream& out, int32_t v) {
     const auto u = static_cast<uint32_t>(v);
@@ -75,7 +75,8 @@ void SoundPlayer::closeMusic() {
 }
 
 void SoundPlayer::openSounds() {
-    for (int n = 1; n <= kSoundEffectCount; ++n) device_.openEffect(n, scenarioDir_ + "/Wave/" + effectAlias(n) + ".wav");
+    for (int n = 1; n <= kSoundEffectCount; ++n)
+        device_.openEffect(n, scenarioDir_ + "/Wave/" + effectAlias(n) + ".wav");
 }
 
 void SoundPlayer::playSound(SoundEffect effect) {

@@ -15,10 +15,10 @@ constexpr int kClashSoundEvery = 3;
 constexpr int kUnits = kPlatoonsPerArmy * kSoldierPlaces;
 
 // Skills that strengthen a platoon's soldiers on the battleground, as in a battle.
-constexpr int kCruelty = 107;         // 冷酷無比: attacking a city
-constexpr int kSiegeFighting = 108;   // 攻城戦闘: attacking a castle
-constexpr int kStudious = 109;        // 研究熱心: attacking a military facility
-constexpr int kGuardian = 110;        // 守護者: defending
+constexpr int kCruelty = 107;        // 冷酷無比: attacking a city
+constexpr int kSiegeFighting = 108;  // 攻城戦闘: attacking a castle
+constexpr int kStudious = 109;       // 研究熱心: attacking a military facility
+constexpr int kGuardian = 110;       // 守護者: defending
 
 struct ClashUnit {
     int hp = 0;
@@ -49,9 +49,9 @@ struct ClashArmy {
 
 int BattlegroundBonus(const General& g, const Territory& ground, bool attacking) {
     int bonus = 0;
-    if (attacking && ((HasSkill(g, kCruelty) && ground.kind == kCity) ||
-                      (HasSkill(g, kSiegeFighting) && ground.kind == kCastle) ||
-                      (HasSkill(g, kStudious) && ground.kind == kMilitaryFacility))) {
+    if (attacking &&
+        ((HasSkill(g, kCruelty) && ground.kind == kCity) || (HasSkill(g, kSiegeFighting) && ground.kind == kCastle) ||
+         (HasSkill(g, kStudious) && ground.kind == kMilitaryFacility))) {
         ++bonus;
     }
     if (!attacking && HasSkill(g, kGuardian)) ++bonus;
@@ -128,8 +128,7 @@ void War::settleClash() {
     ClashArmy attacker = LoadArmy(world_, world_.territories.armyAt(c.currentTerritory, c.engagedArmySlot), true);
     for (int slot = 0; slot < kArmySlots; ++slot) {
         const int army = world_.territories.armyAt(t, slot);
-        if (!world_.armies.exists(army) || world_.armies.at(army).ready != 1 ||
-            world_.armies.soldierTotal(army) == 0) {
+        if (!world_.armies.exists(army) || world_.armies.at(army).ready != 1 || world_.armies.soldierTotal(army) == 0) {
             continue;
         }
         ClashArmy defender = LoadArmy(world_, army, false);

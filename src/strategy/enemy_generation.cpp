@@ -60,13 +60,13 @@ constexpr int kCombinationCount = static_cast<int>(std::size(kCombinations));
 
 int ItemOf(const NewestStock& stock, Pick pick) {
     switch (pick) {
-        case Pick::kSword: return stock.sword;
-        case Pick::kSpear: return stock.spear;
-        case Pick::kStaff: return stock.staff;
-        case Pick::kShield: return stock.shield;
-        case Pick::kArmour: return stock.armour;
-        case Pick::kClothes: return stock.clothes;
-        case Pick::kNone: break;
+    case Pick::kSword: return stock.sword;
+    case Pick::kSpear: return stock.spear;
+    case Pick::kStaff: return stock.staff;
+    case Pick::kShield: return stock.shield;
+    case Pick::kArmour: return stock.armour;
+    case Pick::kClothes: return stock.clothes;
+    case Pick::kNone: break;
     }
     return 0;
 }
@@ -79,19 +79,19 @@ NewestStock NewestStockOf(const World& world) {
     for (int i = kWeaponsPerTier * (tier - 1); i < kWeaponsPerTier * tier; ++i) {
         const int id = world.territories.stockAt(t, StockList::kWeapon, i);
         switch (ItemCatalogue::lookup(id).kind) {
-            case ItemKind::kSword: newest.sword = id; break;
-            case ItemKind::kSpear: newest.spear = id; break;
-            case ItemKind::kStaff: newest.staff = id; break;
-            case ItemKind::kShield: newest.shield = id; break;
-            default: break;
+        case ItemKind::kSword: newest.sword = id; break;
+        case ItemKind::kSpear: newest.spear = id; break;
+        case ItemKind::kStaff: newest.staff = id; break;
+        case ItemKind::kShield: newest.shield = id; break;
+        default: break;
         }
     }
     for (int i = kArmoursPerTier * (tier - 1); i < kArmoursPerTier * tier; ++i) {
         const int id = world.territories.stockAt(t, StockList::kArmour, i);
         switch (ItemCatalogue::lookup(id).kind) {
-            case ItemKind::kArmour: newest.armour = id; break;
-            case ItemKind::kClothes: newest.clothes = id; break;
-            default: break;
+        case ItemKind::kArmour: newest.armour = id; break;
+        case ItemKind::kClothes: newest.clothes = id; break;
+        default: break;
         }
     }
     return newest;
@@ -101,13 +101,13 @@ NewestStock NewestStockOf(const World& world) {
 // soldiers keep the shop's.
 int StrongerItem(RandomSource& random, int item) {
     switch (ItemCatalogue::lookup(item).kind) {
-        case ItemKind::kSword: return RandomInRange(random, 36, 39);
-        case ItemKind::kSpear: return RandomInRange(random, 56, 59);
-        case ItemKind::kStaff: return RandomInRange(random, 76, 79);
-        case ItemKind::kShield: return RandomInRange(random, 136, 139);
-        case ItemKind::kArmour: return RandomInRange(random, 156, 159);
-        case ItemKind::kClothes: return RandomInRange(random, 176, 179);
-        default: return 0;
+    case ItemKind::kSword: return RandomInRange(random, 36, 39);
+    case ItemKind::kSpear: return RandomInRange(random, 56, 59);
+    case ItemKind::kStaff: return RandomInRange(random, 76, 79);
+    case ItemKind::kShield: return RandomInRange(random, 136, 139);
+    case ItemKind::kArmour: return RandomInRange(random, 156, 159);
+    case ItemKind::kClothes: return RandomInRange(random, 176, 179);
+    default: return 0;
     }
 }
 

@@ -37,9 +37,9 @@ bool LeadsPlatoon(const World& world, int g) {
 
 bool CanPost(const World& world, Posting posting, int army) {
     switch (posting) {
-        case Posting::kCommander: return true;
-        case Posting::kNewArmy: return CanPostToTerritory(world);
-        case Posting::kJoinArmy: return CanJoinArmy(world, army);
+    case Posting::kCommander: return true;
+    case Posting::kNewArmy: return CanPostToTerritory(world);
+    case Posting::kJoinArmy: return CanJoinArmy(world, army);
     }
     return false;
 }

@@ -2,6 +2,7 @@
 
 namespace zk {
 
+// clang-format off
 const std::array<std::string_view, kRandomNameCount> kMaleNames = {
     "ゼルギウス", "トール",     "ザイル",       "アルベルト",   "ガラハド",     "ランスロット", "ジークムント",
     "ローラン",   "バルドル",   "ガウェイン",   "パーシヴァル", "トリスタン",   "ベディヴィア", "ユーウェイン",
@@ -37,5 +38,6 @@ const std::array<std::string_view, kRandomNameCount> kFemaleNames = {
     "ステラ",     "アウローラ", "イリス",       "メリッサ",     "クロエ",       "ニーナ",       "レイラ",
     "ミレーユ",   "ミューズ",
 };
+// clang-format on
 
 }  // namespace zk

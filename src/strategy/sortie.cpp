@@ -18,9 +18,7 @@ int PlunderOf(const World& world, int army, int t) {
     return world.armies.sumMightPlus(army) * ((r.development + r.defence + r.research) / 4);
 }
 
-int StageClearBonus(const CampaignState& c) {
-    return Clamp(c.stage * 2000 - c.totalTurns * 100, 9999, c.stage * 100);
-}
+int StageClearBonus(const CampaignState& c) { return Clamp(c.stage * 2000 - c.totalTurns * 100, 9999, c.stage * 100); }
 
 }  // namespace
 
@@ -92,21 +90,20 @@ WarStep War::occupationStep() {
     WarStep pause;
     pause.territory = c.battleTerritory;
     switch (conquestState_) {
-        case 0:
-            world_.events().soundEffect(SoundEffect::Power);
-            conquestState_ = 1;
-            [[fallthrough]];
-        case 1:
-            plunderGain_ =
-                PlunderOf(world_, world_.territories.armyAt(c.currentTerritory, c.sortieArmySlot), c.battleTerritory);
-            return wait(Waiting::Plunder, plunderQuestion());
-        case 2:
-            return wait(Waiting::Plundered, plunderedPanel());
-        case 3:
-            // A frame's pause, so that the click on the panel is not taken again.
-            conquestState_ = 4;
-            return pause;
-        default: return occupy();
+    case 0:
+        world_.events().soundEffect(SoundEffect::Power);
+        conquestState_ = 1;
+        [[fallthrough]];
+    case 1:
+        plunderGain_ =
+            PlunderOf(world_, world_.territories.armyAt(c.currentTerritory, c.sortieArmySlot), c.battleTerritory);
+        return wait(Waiting::Plunder, plunderQuestion());
+    case 2: return wait(Waiting::Plundered, plunderedPanel());
+    case 3:
+        // A frame's pause, so that the click on the panel is not taken again.
+        conquestState_ = 4;
+        return pause;
+    default: return occupy();
     }
 }
 

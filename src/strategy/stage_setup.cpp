@@ -122,10 +122,10 @@ void RollLevels(Territory& t, RandomSource& random, int stage) {
     t.research = static_cast<int8_t>(RandomInRange(random, low, low + 5));
     const auto own = static_cast<int8_t>(RandomInRange(random, low + 10, low + 15));
     switch (t.kind) {
-        case kCity: t.development = own; break;
-        case kCastle: t.defence = own; break;
-        case kMilitaryFacility: t.research = own; break;
-        default: break;
+    case kCity: t.development = own; break;
+    case kCastle: t.defence = own; break;
+    case kMilitaryFacility: t.research = own; break;
+    default: break;
     }
 }
 

@@ -20,12 +20,12 @@ struct GrowthPoints {
 };
 using Growth = std::span<const GrowthPoints>;
 
-constexpr GrowthPoints kDevelopGrowth[] = {{kFigureMaxHp, 20}, {kFigureMaxMp, 20}, {kFigureMight, 20},
+constexpr GrowthPoints kDevelopGrowth[] = {{kFigureMaxHp, 20}, {kFigureMaxMp, 20},     {kFigureMight, 20},
                                            {kFigureMagic, 20}, {kFigureIntellect, 80}, {kFigureAgility, 40}};
-constexpr GrowthPoints kDefendGrowth[] = {{kFigureMaxHp, 40}, {kFigureMight, 40}, {kFigureMagic, 20},
-                                          {kFigureIntellect, 80}, {kFigureAgility, 20}};
-constexpr GrowthPoints kResearchGrowth[] = {{kFigureMaxMp, 40}, {kFigureMight, 20}, {kFigureMagic, 40},
-                                            {kFigureIntellect, 80}, {kFigureAgility, 20}};
+constexpr GrowthPoints kDefendGrowth[] = {
+    {kFigureMaxHp, 40}, {kFigureMight, 40}, {kFigureMagic, 20}, {kFigureIntellect, 80}, {kFigureAgility, 20}};
+constexpr GrowthPoints kResearchGrowth[] = {
+    {kFigureMaxMp, 40}, {kFigureMight, 20}, {kFigureMagic, 40}, {kFigureIntellect, 80}, {kFigureAgility, 20}};
 constexpr GrowthPoints kConscriptGrowth[] = {{kFigureMaxHp, 40}, {kFigureCommand, 160}};
 constexpr GrowthPoints kHireGrowth[] = {{kFigureMaxHp, 200}, {kFigureCharm, 800}};
 
@@ -59,9 +59,7 @@ Shares EvenShares(const World& world, const Workers& workers, int amount) {
     return shares;
 }
 
-int Room(const World& world, int g) {
-    return g == 0 ? 0 : world.capacity(g) - world.soldiers.count(g);
-}
+int Room(const World& world, int g) { return g == 0 ? 0 : world.capacity(g) - world.soldiers.count(g); }
 
 }  // namespace
 
@@ -165,8 +163,7 @@ void RewardHire(World& world, RandomSource& random, const Workers& workers, int 
     const int platoons = workers.wholeArmy ? platoonCount : 1;
     for (int i = 0; i < platoons; ++i) shares[static_cast<size_t>(i)] = k;
     AwardExperience(world, workers, kHireExperience, shares);
-    for (int i = 0; i < platoons; ++i)
-        Grow(world, random, WorkingLeader(world, workers, i), kHireGrowth, k);
+    for (int i = 0; i < platoons; ++i) Grow(world, random, WorkingLeader(world, workers, i), kHireGrowth, k);
     AddTally(world.campaign.hireLevelTally, level);
 }
 

@@ -53,8 +53,10 @@ TurnStep AdvanceTerritory(World& world, RandomSource& random) {
         }
     }
 
-    if (campaign.currentTerritory >= kLastTerritory) EndTurn(world);
-    else ++campaign.currentTerritory;
+    if (campaign.currentTerritory >= kLastTerritory)
+        EndTurn(world);
+    else
+        ++campaign.currentTerritory;
 
     const int t = campaign.currentTerritory;
     if (world.territories.at(t).owner != 0) return TurnStep::kEnemyTerritory;
@@ -120,8 +122,10 @@ void EndTerritoryOrders(World& world) {
 }
 
 void FinishEngagement(World& world) {
-    if (world.generals.exists(kCommander)) world.campaign.engagementPhase = 0;
-    else world.campaign.gameOver = 1;
+    if (world.generals.exists(kCommander))
+        world.campaign.engagementPhase = 0;
+    else
+        world.campaign.gameOver = 1;
 }
 
 }  // namespace zk

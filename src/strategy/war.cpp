@@ -49,19 +49,19 @@ WarStep War::acknowledge() {
     const Waiting waiting = waiting_;
     waiting_ = Waiting::None;
     switch (waiting) {
-        case Waiting::Moved: completeMove(); return StepOf(WarAsk::Done);
-        case Waiting::Full: return {};
-        case Waiting::Plundered:
-            world_.events().soundEffect(SoundEffect::Critical);
-            AddTally(world_.campaign.rebellionChance, kPlunderRebellion);
-            conquestState_ = 3;
-            return {};
-        case Waiting::StageClear: return clearStage();
-        case Waiting::Alert: alertShown_ = true; return {};
-        case Waiting::InterceptionWon: return endSuccessfulDefence(false);
-        case Waiting::SuppressionWon: return endSuccessfulDefence(true);
-        case Waiting::Lost: return loseTerritory();
-        default: return {};
+    case Waiting::Moved: completeMove(); return StepOf(WarAsk::Done);
+    case Waiting::Full: return {};
+    case Waiting::Plundered:
+        world_.events().soundEffect(SoundEffect::Critical);
+        AddTally(world_.campaign.rebellionChance, kPlunderRebellion);
+        conquestState_ = 3;
+        return {};
+    case Waiting::StageClear: return clearStage();
+    case Waiting::Alert: alertShown_ = true; return {};
+    case Waiting::InterceptionWon: return endSuccessfulDefence(false);
+    case Waiting::SuppressionWon: return endSuccessfulDefence(true);
+    case Waiting::Lost: return loseTerritory();
+    default: return {};
     }
 }
 
@@ -69,20 +69,20 @@ WarStep War::answer(bool yes) {
     const Waiting waiting = waiting_;
     waiting_ = Waiting::None;
     switch (waiting) {
-        case Waiting::NextDefender: return yes ? fightNextDefender() : withdraw();
-        case Waiting::Plunder:
-            if (yes) {
-                plunderBefore_ = world_.funds.get();
-                world_.funds.add(plunderGain_);
-                plunderGain_ = world_.funds.get() - plunderBefore_;
-                world_.events().soundEffect(SoundEffect::Power);
-                conquestState_ = 2;
-            } else {
-                world_.events().soundEffect(SoundEffect::Critical);
-                conquestState_ = 3;
-            }
-            return {};
-        default: return {};
+    case Waiting::NextDefender: return yes ? fightNextDefender() : withdraw();
+    case Waiting::Plunder:
+        if (yes) {
+            plunderBefore_ = world_.funds.get();
+            world_.funds.add(plunderGain_);
+            plunderGain_ = world_.funds.get() - plunderBefore_;
+            world_.events().soundEffect(SoundEffect::Power);
+            conquestState_ = 2;
+        } else {
+            world_.events().soundEffect(SoundEffect::Critical);
+            conquestState_ = 3;
+        }
+        return {};
+    default: return {};
     }
 }
 

@@ -103,8 +103,18 @@ public:
 
 private:
     enum class Waiting {
-        None, Moved, Full, NextDefender, Plunder, Plundered, StageClear,
-        Alert, InterceptionWon, SuppressionWon, Lost, Picker,
+        None,
+        Moved,
+        Full,
+        NextDefender,
+        Plunder,
+        Plundered,
+        StageClear,
+        Alert,
+        InterceptionWon,
+        SuppressionWon,
+        Lost,
+        Picker,
     };
 
     WarStep assaultStep();

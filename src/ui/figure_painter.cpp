@@ -59,6 +59,7 @@ constexpr Placement kDragonRightNear[] = {{A, 38, 11}, {A, 98, 11}, {A, 158, 12}
 constexpr Placement kDragonRightRider[] = {{0, 28, 12}, {1, 88, 12}, {2, 148, 13}, {3, 208, 13}};
 constexpr Placement kDragonRightShield[] = {{A, 38, 11}, {A, 98, 11}, {A, 158, 12}, {A, 218, 12}};
 
+// clang-format off
 constexpr LayerPlan kFootLeft[] = {{Layer::kFarHand, kFootLeftFar},   {Layer::kNearHand, kFootLeftNear},
                                    {Layer::kBody, kFootFrames},        {Layer::kShield, kFootLeftShield},
                                    {Layer::kHead, kFootFrames}};
@@ -79,6 +80,7 @@ constexpr LayerPlan kDragonRight[] = {{Layer::kFarHand, kDragonRightFar},   {Lay
                                       {Layer::kNearHand, kDragonRightNear}, {Layer::kBody, kDragonRightRider},
                                       {Layer::kShield, kDragonRightShield}, {Layer::kHead, kDragonRightRider},
                                       {Layer::kMountFront, kWholeStrip}};
+// clang-format on
 
 constexpr std::span<const LayerPlan> kPlans[2][3] = {{kFootLeft, kHorseLeft, kDragonLeft},
                                                      {kFootRight, kHorseRight, kDragonRight}};
@@ -123,7 +125,10 @@ bool isHandItem(ItemKind kind) { return kind >= ItemKind::kSword && kind <= Item
 class Painter {
 public:
     Painter(const FigureSheets& sheets, const FigureOutfit& outfit, Facing facing, FigureSlot& slot)
-        : sheets_(sheets), outfit_(outfit), right_(facing == Facing::kRight ? 1 : 0), slot_(slot),
+        : sheets_(sheets),
+          outfit_(outfit),
+          right_(facing == Facing::kRight ? 1 : 0),
+          slot_(slot),
           mount_(mountPicture(outfit.items[kMount])) {}
 
     void paint(int kind) {
@@ -142,60 +147,56 @@ private:
     // The sheet and the block a layer is painted from; false when nothing shows in it.
     bool source(Layer layer, const Canvas*& sheet, ItemPicture& origin) const {
         switch (layer) {
-            case Layer::kFarHand:
-            case Layer::kNearHand:
-            case Layer::kShield: {
-                const ItemRecord& item =
-                    ItemCatalogue::lookup(layer == Layer::kFarHand ? farHandItem() : nearHandItem());
-                if (!isHandItem(item.kind)) return false;
-                // A shield in the near hand covers the body; anything else there is held behind it.
-                if (layer != Layer::kFarHand && (item.kind == ItemKind::kShield) != (layer == Layer::kShield))
-                    return false;
-                sheet = &sheets_.hand;
-                origin = item.picture;
-                return true;
-            }
-            case Layer::kBody: {
-                const ItemRecord& item = ItemCatalogue::lookup(outfit_.items[kBody]);
-                if (item.kind != ItemKind::kArmour && item.kind != ItemKind::kClothes) return false;
-                sheet = &sheets_.body;
-                origin = item.picture;
-                return true;
-            }
-            case Layer::kHead:
-                if (!outfit_.hasHead) return false;
-                sheet = &sheets_.body;
-                origin = {0, outfit_.male ? kMaleHeadRow : kFemaleHeadRow, kFrameWidth, kFrameHeight};
-                return true;
-            case Layer::kMount:
-            case Layer::kMountFront:
-                if (mount_ == nullptr) return false;
-                sheet = &sheets_.vehicle;
-                origin = *mount_;
-                return true;
+        case Layer::kFarHand:
+        case Layer::kNearHand:
+        case Layer::kShield: {
+            const ItemRecord& item = ItemCatalogue::lookup(layer == Layer::kFarHand ? farHandItem() : nearHandItem());
+            if (!isHandItem(item.kind)) return false;
+            // A shield in the near hand covers the body; anything else there is held behind it.
+            if (layer != Layer::kFarHand && (item.kind == ItemKind::kShield) != (layer == Layer::kShield)) return false;
+            sheet = &sheets_.hand;
+            origin = item.picture;
+            return true;
+        }
+        case Layer::kBody: {
+            const ItemRecord& item = ItemCatalogue::lookup(outfit_.items[kBody]);
+            if (item.kind != ItemKind::kArmour && item.kind != ItemKind::kClothes) return false;
+            sheet = &sheets_.body;
+            origin = item.picture;
+            return true;
+        }
+        case Layer::kHead:
+            if (!outfit_.hasHead) return false;
+            sheet = &sheets_.body;
+            origin = {0, outfit_.male ? kMaleHeadRow : kFemaleHeadRow, kFrameWidth, kFrameHeight};
+            return true;
+        case Layer::kMount:
+        case Layer::kMountFront:
+            if (mount_ == nullptr) return false;
+            sheet = &sheets_.vehicle;
+            origin = *mount_;
+            return true;
         }
         return false;
     }
 
     Rect partRect(Layer layer, const ItemPicture& origin, int part) const {
         switch (layer) {
-            case Layer::kFarHand:
-                return {origin.x + kPoseColumn[right_][0][part], origin.y, kPoseWidth, kFrameHeight};
-            case Layer::kNearHand:
-            case Layer::kShield:
-                return {origin.x + kPoseColumn[right_][1][part], origin.y, kPoseWidth, kFrameHeight};
-            case Layer::kBody:
-            case Layer::kHead: {
-                // Foot strips of six frames each way, then rider strips of four each way.
-                const int strip = mount_ == nullptr ? (right_ ? 120 : 0) : (right_ ? 320 : 240);
-                return {origin.x + strip + kFrameWidth * part, origin.y, kFrameWidth, kFrameHeight};
-            }
-            case Layer::kMount:
-            case Layer::kMountFront: {
-                const int stripWidth = kMountFrames * origin.width;
-                const int frontRows = layer == Layer::kMountFront ? origin.height : 0;
-                return {origin.x + (right_ ? stripWidth : 0), origin.y + frontRows, stripWidth, origin.height};
-            }
+        case Layer::kFarHand: return {origin.x + kPoseColumn[right_][0][part], origin.y, kPoseWidth, kFrameHeight};
+        case Layer::kNearHand:
+        case Layer::kShield: return {origin.x + kPoseColumn[right_][1][part], origin.y, kPoseWidth, kFrameHeight};
+        case Layer::kBody:
+        case Layer::kHead: {
+            // Foot strips of six frames each way, then rider strips of four each way.
+            const int strip = mount_ == nullptr ? (right_ ? 120 : 0) : (right_ ? 320 : 240);
+            return {origin.x + strip + kFrameWidth * part, origin.y, kFrameWidth, kFrameHeight};
+        }
+        case Layer::kMount:
+        case Layer::kMountFront: {
+            const int stripWidth = kMountFrames * origin.width;
+            const int frontRows = layer == Layer::kMountFront ? origin.height : 0;
+            return {origin.x + (right_ ? stripWidth : 0), origin.y + frontRows, stripWidth, origin.height};
+        }
         }
         return {};
     }

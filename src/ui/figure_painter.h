@@ -42,7 +42,7 @@ struct FigureSlot {
 
     Canvas picture{kPictureWidth, kPictureHeight};
     OpaqueSpans spans;  // of picture, found when it is painted
-    int yOffset = 0;  // mounted figures stand higher than their place
+    int yOffset = 0;    // mounted figures stand higher than their place
     int kind = kFootFigure;
     int frameX = 0;
     int width = 20;

@@ -39,8 +39,8 @@ void AppendFigureOrDash(InfoLine& line, int right, int dashX, int value) {
 }  // namespace
 
 InfoLine ItemInfoLine(int item) {
-    static constexpr const char* kKindLabels[] = {"剣：", "槍：", "杖：", "弓：", "矢：", "盾：",
-                                                  "鎧：", "服：", "飾：", "騎："};
+    static constexpr const char* kKindLabels[] = {"剣：", "槍：", "杖：", "弓：", "矢：",
+                                                  "盾：", "鎧：", "服：", "飾：", "騎："};
     static constexpr const char* kStatLabels[] = {"武力", "魔力", "知力", "魅力", "統率", "敏捷"};
     const ItemRecord& r = ItemCatalogue::lookup(item);
     const int kind = static_cast<int>(r.kind);

@@ -51,12 +51,8 @@ const Canvas* PictureBook::match(const std::vector<Canvas>& pictures, const Name
     return nullptr;
 }
 
-const Canvas* PictureBook::faceOf(int g) const {
-    return match(faces_, faceFiles_, generals_.at(g).face, g);
-}
+const Canvas* PictureBook::faceOf(int g) const { return match(faces_, faceFiles_, generals_.at(g).face, g); }
 
-const Canvas* PictureBook::flagOf(int g) const {
-    return match(flags_, flagFiles_, generals_.at(g).flag, g);
-}
+const Canvas* PictureBook::flagOf(int g) const { return match(flags_, flagFiles_, generals_.at(g).flag, g); }
 
 }  // namespace zk

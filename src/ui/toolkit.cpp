@@ -42,7 +42,9 @@ void Toolkit::drawCentredText(int y, std::string_view text) {
     if (!text.empty()) record_.texts.push_back({x, y, colours::kText, std::string(text)});
 }
 
-void Toolkit::drawNumber(int left, int right, int y, int value) { drawNumberIn(colours::kNumber, left, right, y, value); }
+void Toolkit::drawNumber(int left, int right, int y, int value) {
+    drawNumberIn(colours::kNumber, left, right, y, value);
+}
 
 void Toolkit::drawNumberYellow(int left, int right, int y, int value) {
     drawNumberIn(colours::kNumberYellow, left, right, y, value);
@@ -112,7 +114,8 @@ ButtonResult Toolkit::button(int x, int y, int w, int h, std::string_view label,
             result = ButtonResult::Hovered;
         }
     }
-    record_.buttons.push_back({std::string(label), x, y, w, h, static_cast<int>(layer), enabled, static_cast<int>(result)});
+    record_.buttons.push_back(
+        {std::string(label), x, y, w, h, static_cast<int>(layer), enabled, static_cast<int>(result)});
     return result;
 }
 

@@ -23,7 +23,7 @@ struct RecordedButton {
     int y = 0;
     int w = 0;
     int h = 0;
-    int layer = 0;   // the Layer the button answers on
+    int layer = 0;  // the Layer the button answers on
     bool enabled = false;
     int result = 0;  // the ButtonResult: 1 clicked, 2 hovered, 0 neither
 };

@@ -4,8 +4,8 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
-#include <type_traits>
 #include <string_view>
+#include <type_traits>
 
 namespace zk {
 
@@ -14,7 +14,7 @@ class BlockWriter;
 
 class World;
 
-inline constexpr int kArmyCount = 72;      // index 0 (none) to 71
+inline constexpr int kArmyCount = 72;  // index 0 (none) to 71
 inline constexpr int kPlatoonsPerArmy = 3;
 // The last save format whose armies carry no formation settings.
 inline constexpr int kLastOldArmyFormat = 251;
@@ -48,7 +48,7 @@ static_assert(offsetof(Army, reserved45) == 45);
 static_assert(offsetof(Army, ready) == 48);
 
 template <typename Io, typename A>
-    requires std::same_as<std::remove_const_t<A>, Army>
+requires std::same_as<std::remove_const_t<A>, Army>
 void Transfer(Io& io, A& a) {
     io(a.name), io(a.leaders), io(a.originalLeaders), io(a.shape), io(a.armyPosition), io(a.generalPosition);
     io(a.soldiersTakePart), io(a.reserved44), io(a.reserved45), io(a.ready);

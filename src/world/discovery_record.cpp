@@ -33,9 +33,7 @@ bool DiscoveryRecord::isSkillKnown(int skill) const { return IsMarked(skills_, s
 
 bool DiscoveryRecord::isWellFormed() const { return AreFlags(items_) && AreFlags(skills_); }
 
-void DiscoveryRecord::write(BlockWriter& writer) const {
-    writer(items_), writer(skills_);
-}
+void DiscoveryRecord::write(BlockWriter& writer) const { writer(items_), writer(skills_); }
 
 bool DiscoveryRecord::read(BlockReader& in) {
     return ReadBlock(in, kBlockSize, [&](BlockReader& reader) { reader(items_), reader(skills_); });

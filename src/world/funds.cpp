@@ -10,9 +10,7 @@ void Funds::add(int delta) {
     value_ = sum > kLimit ? kLimit : (sum < 0 ? 0 : static_cast<int32_t>(sum));
 }
 
-void Funds::write(BlockWriter& writer) const {
-    writer(value_);
-}
+void Funds::write(BlockWriter& writer) const { writer(value_); }
 
 bool Funds::read(BlockReader& in) {
     return ReadBlock(in, sizeof(value_), [&](BlockReader& reader) { reader(value_); });

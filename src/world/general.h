@@ -14,7 +14,7 @@ inline constexpr int kGeneralCount = 293;       // index 0 (none) to 292
 inline constexpr int kLastPlayerGeneral = 100;  // 1 is the commander; 101.. are the enemy's
 inline constexpr int kExperiencePerLevel = 10000;
 inline constexpr int kProgressPerPoint = 10000;
-inline constexpr int kGrowthLimit = 30000;      // ceiling of experience and of each progress
+inline constexpr int kGrowthLimit = 30000;  // ceiling of experience and of each progress
 
 // The six attributes, in the order of every record and table.
 enum Stat : int { kMight, kMagic, kIntellect, kCharm, kCommand, kAgility, kStatCount };
@@ -38,7 +38,7 @@ constexpr Figure FigureOfStat(Stat stat) { return static_cast<Figure>(int{kFigur
 enum EquipSlot : int { kRightHand, kLeftHand, kBody, kAccessory, kMount, kEquipSlotCount };
 
 inline constexpr int kSkillSlots = 3;
-inline constexpr int kAwakeningSkills = 6;  // offered at levels 5, 10, ..., 30
+inline constexpr int kAwakeningSkills = 6;      // offered at levels 5, 10, ..., 30
 inline constexpr int kTranscendentSkill = 100;  // 超越者: the level limit becomes 35
 inline constexpr int kTrainingWeights = 191;    // 養成ギブス: the wearer counts 10 levels lower
 
@@ -99,7 +99,7 @@ static_assert(offsetof(General, reserved133) == 133);
 
 // The one description of the record's file layout, walked by both BlockWriter and BlockReader.
 template <typename Io, typename G>
-    requires std::same_as<std::remove_const_t<G>, General>
+requires std::same_as<std::remove_const_t<G>, General>
 void Transfer(Io& io, G& g) {
     io(g.name), io(g.face), io(g.flag), io(g.level), io(g.reserved46), io(g.experience);
     io(g.race), io(g.reserved53), io(g.male), io(g.equipment), io(g.skills), io(g.awakeningSkills);
@@ -119,7 +119,9 @@ constexpr bool HasSkill(const General& g, int skill) {
 inline constexpr int kLevelLimit = 30;
 inline constexpr int kTranscendentLevelLimit = 35;
 
-constexpr int MaxLevel(const General& g) { return HasSkill(g, kTranscendentSkill) ? kTranscendentLevelLimit : kLevelLimit; }
+constexpr int MaxLevel(const General& g) {
+    return HasSkill(g, kTranscendentSkill) ? kTranscendentLevelLimit : kLevelLimit;
+}
 
 inline constexpr int kEnemyLevels = 5;  // 初敵 to 極敵
 
@@ -137,17 +139,17 @@ constexpr int EffectiveLevel(const General& g) {
 
 constexpr int FigureValue(const General& g, Figure f) {
     switch (f) {
-        case kFigureMaxHp: return g.maxHp;
-        case kFigureMaxMp: return g.maxMp;
-        default: return g.stats[f - kFigureMight];
+    case kFigureMaxHp: return g.maxHp;
+    case kFigureMaxMp: return g.maxMp;
+    default: return g.stats[f - kFigureMight];
     }
 }
 
 constexpr uint8_t& FigureField(General& g, Figure f) {
     switch (f) {
-        case kFigureMaxHp: return g.maxHp;
-        case kFigureMaxMp: return g.maxMp;
-        default: return g.stats[f - kFigureMight];
+    case kFigureMaxHp: return g.maxHp;
+    case kFigureMaxMp: return g.maxMp;
+    default: return g.stats[f - kFigureMight];
     }
 }
 

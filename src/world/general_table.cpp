@@ -21,11 +21,11 @@ constexpr int kAwakeningInterval = 5;
 // it grows faster.
 int ReferenceLevel(int enemyLevel, int stage) {
     switch (enemyLevel) {
-        case 1: return stage * 7 / 2 - 2;
-        case 2: return 2 * stage + 15;
-        case 3: return stage + 25;
-        case 4: return 30;
-        default: return 0;
+    case 1: return stage * 7 / 2 - 2;
+    case 2: return 2 * stage + 15;
+    case 3: return stage + 25;
+    case 4: return 30;
+    default: return 0;
     }
 }
 
@@ -146,7 +146,8 @@ void GeneralTable::initFromRace(int g, int level, RandomSource& random) {
     r->caps[kFigureMaxHp] = static_cast<uint8_t>(RandomInRange(random, first.hp + 30, 100));
     r->caps[kFigureMaxMp] = static_cast<uint8_t>(RandomInRange(random, first.mp + 30, 100));
     for (int s = 0; s < kStatCount; ++s) {
-        r->caps[FigureOfStat(static_cast<Stat>(s))] = static_cast<uint8_t>(RandomInRange(random, first.stats[s] + 10, 30));
+        r->caps[FigureOfStat(static_cast<Stat>(s))] =
+            static_cast<uint8_t>(RandomInRange(random, first.stats[s] + 10, 30));
     }
 
     r->experience = 0;
@@ -239,7 +240,8 @@ void GeneralTable::applyLevelUp() {
         if (FigureValue(g, static_cast<Figure>(f)) < g.caps[f]) g.progress[f] %= kProgressPerPoint;
     }
     g.level = static_cast<uint8_t>(view.after[0]);
-    for (int f = 0; f < kFigureCount; ++f) FigureField(g, static_cast<Figure>(f)) = static_cast<uint8_t>(view.after[f + 1]);
+    for (int f = 0; f < kFigureCount; ++f)
+        FigureField(g, static_cast<Figure>(f)) = static_cast<uint8_t>(view.after[f + 1]);
     if (g.level == MaxLevel(g)) {
         g.experience = 0;
         g.progress.fill(0);

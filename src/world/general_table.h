@@ -94,9 +94,9 @@ public:
     LevelUpStep updateLevelUp();
     LevelUpView levelUpView() const;
     void applyLevelUp();
-    int awakeningOffer() const;        // the skill offered, while the step is kAwakening
-    void acceptAwakening(int slot);    // the skill goes into slot 0..2
-    void declineAwakening();           // 習得しない
+    int awakeningOffer() const;      // the skill offered, while the step is kAwakening
+    void acceptAwakening(int slot);  // the skill goes into slot 0..2
+    void declineAwakening();         // 習得しない
     int levelUpGeneral() const { return levelUpGeneral_; }
     bool levelUpPending() const { return levelUpPending_ != 0; }
 

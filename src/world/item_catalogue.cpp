@@ -23,6 +23,7 @@ constexpr ItemPicture kSpearPicture{0, 60, 9, 30};
 constexpr ItemPicture kStaffPicture{0, 90, 9, 30};
 constexpr ItemPicture kShieldPicture{0, 120, 9, 30};
 
+// clang-format off
 constexpr ItemRow Goods(uint8_t id, std::string_view name, int price, std::string_view description,
                         const Permission& permission = kEveryone) {
     return {id, {name, description, ItemKind::kGoods, price, 0, 0, 0, 0, {}, kNoPicture, permission}};
@@ -92,6 +93,7 @@ constexpr ItemRow Dragon(uint8_t id, std::string_view name, int price, int might
     return {id, {name, description, ItemKind::kMount, price, 0, 0, 0, 0, {B(might), 0, 0, 0, 0, B(agility)},
                  {column, row, 60, 60}, kEveryone}};
 }
+// clang-format on
 
 constexpr ItemRow kItems[] = {
     {0, {"無し", "", ItemKind::kNone, 0, 0, 0, 0, 0, {}, kNoPicture, kNobody}},
@@ -271,7 +273,6 @@ bool IsAllowed(const Permission& permission, const General& g) {
     return sexAllowed && g.race < permission.races.size() && permission.races[g.race];
 }
 
-
 }  // namespace
 
 const ItemRecord& ItemCatalogue::lookup(int id) {
@@ -285,10 +286,10 @@ bool ItemCatalogue::canEquip(int item, const General& g) {
 bool ItemCatalogue::isWeaponOf(int item, int t) {
     const ItemKind kind = lookup(item).kind;
     switch (t) {
-        case 0: return kind == ItemKind::kSword;
-        case 1: return kind == ItemKind::kSpear;
-        case 2: return kind == ItemKind::kStaff;
-        default: return false;
+    case 0: return kind == ItemKind::kSword;
+    case 1: return kind == ItemKind::kSpear;
+    case 2: return kind == ItemKind::kStaff;
+    default: return false;
     }
 }
 
@@ -296,9 +297,9 @@ int ItemCatalogue::fightingSoldiers(int mount) {
     constexpr int kOnFoot = 30;
     if (mount == 0) return kOnFoot;
     switch (lookup(mount).picture.width) {
-        case 40: return 20;
-        case 60: return 9;
-        default: return kOnFoot;
+    case 40: return 20;
+    case 60: return 9;
+    default: return kOnFoot;
     }
 }
 
@@ -309,21 +310,26 @@ bool ItemCatalogue::useOn(World& world, int item, int g, RandomSource& random) {
         for (int i = 0; i < kSoldierPlaces; ++i) world.soldiers.addHp(g, i, amount);
     };
     switch (item) {
-        case 1: healPlatoon(30); break;
-        case 2: healPlatoon(60); break;
-        case 3: healPlatoon(100); break;
-        case 4: world.generals.healMp(g, 30); break;
-        case 5: world.generals.healMp(g, 60); break;
-        case 6: world.generals.healMp(g, 100); break;
-        case 7:
-            healPlatoon(100);
-            world.generals.healMp(g, 100);
-            break;
-        case 12: world.generals.initFromRace(g, 1, random); break;
-        case 13: case 14: case 15: case 16: case 17: case 18: case 19: case 20:
-            world.generals.raise(g, static_cast<Figure>(item - 13), 1);
-            break;
-        default: return false;
+    case 1: healPlatoon(30); break;
+    case 2: healPlatoon(60); break;
+    case 3: healPlatoon(100); break;
+    case 4: world.generals.healMp(g, 30); break;
+    case 5: world.generals.healMp(g, 60); break;
+    case 6: world.generals.healMp(g, 100); break;
+    case 7:
+        healPlatoon(100);
+        world.generals.healMp(g, 100);
+        break;
+    case 12: world.generals.initFromRace(g, 1, random); break;
+    case 13:
+    case 14:
+    case 15:
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+    case 20: world.generals.raise(g, static_cast<Figure>(item - 13), 1); break;
+    default: return false;
     }
     return true;
 }

@@ -15,24 +15,24 @@ class World;
 
 enum class ItemKind : uint8_t {
     kNone = 0,
-    kGoods = 1,      // 道具
-    kSword = 2,      // 剣
-    kSpear = 3,      // 槍
-    kStaff = 4,      // 杖
-    kBow = 5,        // 弓 (no such item exists)
-    kArrow = 6,      // 矢 (no such item exists)
-    kShield = 7,     // 盾
-    kArmour = 8,     // 鎧
-    kClothes = 9,    // 服
-    kAccessory = 10, // 飾
-    kMount = 11,     // 騎
+    kGoods = 1,       // 道具
+    kSword = 2,       // 剣
+    kSpear = 3,       // 槍
+    kStaff = 4,       // 杖
+    kBow = 5,         // 弓 (no such item exists)
+    kArrow = 6,       // 矢 (no such item exists)
+    kShield = 7,      // 盾
+    kArmour = 8,      // 鎧
+    kClothes = 9,     // 服
+    kAccessory = 10,  // 飾
+    kMount = 11,      // 騎
 };
 
 // Where the item's picture lies in the sheet of its kind (hand items, body items, mounts).
 struct ItemPicture {
     int32_t x;
     int32_t y;
-    int32_t width;   // mounts: 40 for a horse, 60 for a flying dragon
+    int32_t width;  // mounts: 40 for a horse, 60 for a flying dragon
     int32_t height;
 };
 

@@ -10,28 +10,26 @@ namespace zk {
 namespace {
 
 template <typename Io, typename E>
-    requires std::same_as<std::remove_const_t<E>, StoredItem>
-void Transfer(Io& io, E& e) {
-    io(e.item), io(e.count);
-}
+requires std::same_as<std::remove_const_t<E>, StoredItem>
+void Transfer(Io& io, E& e) { io(e.item), io(e.count); }
 
 }  // namespace
 
 int StorageListOf(int item) {
     if (item <= 0) return -1;
     switch (ItemCatalogue::lookup(item).kind) {
-        case ItemKind::kSword:
-        case ItemKind::kSpear:
-        case ItemKind::kStaff:
-        case ItemKind::kBow:
-        case ItemKind::kArrow:
-        case ItemKind::kShield: return 0;
-        case ItemKind::kArmour:
-        case ItemKind::kClothes: return 1;
-        case ItemKind::kAccessory: return 2;
-        case ItemKind::kMount: return 3;
-        case ItemKind::kGoods: return 4;
-        case ItemKind::kNone: break;
+    case ItemKind::kSword:
+    case ItemKind::kSpear:
+    case ItemKind::kStaff:
+    case ItemKind::kBow:
+    case ItemKind::kArrow:
+    case ItemKind::kShield: return 0;
+    case ItemKind::kArmour:
+    case ItemKind::kClothes: return 1;
+    case ItemKind::kAccessory: return 2;
+    case ItemKind::kMount: return 3;
+    case ItemKind::kGoods: return 4;
+    case ItemKind::kNone: break;
     }
     return -1;
 }

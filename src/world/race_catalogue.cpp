@@ -7,13 +7,13 @@ namespace {
 
 // The races at level 1: name, flag, HP, MP, 武力, 魔力, 知力, 魅力, 統率, 敏捷, innate skill.
 constexpr RaceTemplate kLevelOne[kRaceCount] = {
-    {"人間", "Flag02.bmp", 45, 45, {10, 10, 10, 10, 15, 10}, 44},      // ヘルファイア
-    {"エルフ", "Flag03.bmp", 40, 50, {8, 11, 12, 10, 14, 12}, 53},     // ウインドクロウ
-    {"ドワーフ", "Flag04.bmp", 50, 50, {12, 9, 9, 9, 17, 9}, 50},      // ポイズンブロウ
-    {"三眼族", "Flag05.bmp", 45, 45, {11, 11, 14, 10, 13, 9}, 47},     // ブリザード
-    {"龍族", "Flag06.bmp", 55, 45, {14, 9, 9, 12, 13, 8}, 56},         // ライオット
-    {"魔族", "Flag07.bmp", 45, 55, {9, 14, 11, 10, 12, 11}, 62},       // ダークノヴァー
-    {"神族", "Flag08.bmp", 45, 45, {11, 12, 11, 14, 11, 10}, 59},      // ライトニング
+    {"人間", "Flag02.bmp", 45, 45, {10, 10, 10, 10, 15, 10}, 44},   // ヘルファイア
+    {"エルフ", "Flag03.bmp", 40, 50, {8, 11, 12, 10, 14, 12}, 53},  // ウインドクロウ
+    {"ドワーフ", "Flag04.bmp", 50, 50, {12, 9, 9, 9, 17, 9}, 50},   // ポイズンブロウ
+    {"三眼族", "Flag05.bmp", 45, 45, {11, 11, 14, 10, 13, 9}, 47},  // ブリザード
+    {"龍族", "Flag06.bmp", 55, 45, {14, 9, 9, 12, 13, 8}, 56},      // ライオット
+    {"魔族", "Flag07.bmp", 45, 55, {9, 14, 11, 10, 12, 11}, 62},    // ダークノヴァー
+    {"神族", "Flag08.bmp", 45, 45, {11, 12, 11, 14, 11, 10}, 59},   // ライトニング
 };
 
 constexpr std::array<std::string_view, 4> kDescriptions[kRaceCount] = {
@@ -27,8 +27,8 @@ constexpr std::array<std::string_view, 4> kDescriptions[kRaceCount] = {
 };
 
 // Below level 1 one attribute is lowered per level, in this order, from level 0 down to -9.
-constexpr Stat kLoweredBelowOne[] = {kAgility, kCommand, kCharm, kIntellect, kMagic,
-                                     kMight,   kAgility, kCommand, kCharm,   kIntellect};
+constexpr Stat kLoweredBelowOne[] = {kAgility, kCommand, kCharm,   kIntellect, kMagic,
+                                     kMight,   kAgility, kCommand, kCharm,     kIntellect};
 
 // Above level 1 each level adds to one attribute, chosen by the level modulo 6.
 constexpr Stat kRaisedByLevel[6] = {kCommand, kAgility, kMight, kMagic, kIntellect, kCharm};

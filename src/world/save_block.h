@@ -85,7 +85,8 @@ public:
         } else {
             std::make_unsigned_t<T> bits = 0;
             for (size_t i = 0; i < sizeof(T); ++i)
-                bits = static_cast<std::make_unsigned_t<T>>(bits | (std::make_unsigned_t<T>{bytes_[pos_ + i]} << (8 * i)));
+                bits =
+                    static_cast<std::make_unsigned_t<T>>(bits | (std::make_unsigned_t<T>{bytes_[pos_ + i]} << (8 * i)));
             pos_ += sizeof(T);
             value = static_cast<T>(bits);
         }

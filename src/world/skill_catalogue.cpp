@@ -39,6 +39,7 @@ struct Skill {
 
 constexpr std::string_view kNoName = "----------";
 
+// clang-format off
 constexpr Skill Empty(int id, int mpCost = 0) {
     return {{id, kNoName, "", SkillType::kNone, static_cast<uint8_t>(mpCost), 0, 0, 0, 0, 0, 0, {}, {}, {}, {}, {}, {},
              kNobody}};
@@ -74,10 +75,12 @@ constexpr Skill Ability(int id, std::string_view name, Reach reach, std::string_
     return {{id, name, description, SkillType::kAbility, 0, 0, 0, 0, 0, reach != kS ? 1 : 0, reach != kG ? 1 : 0, {},
              {}, {}, {}, {}, {}, kEveryone}};
 }
+// clang-format on
 
 // Races, for the permissions below.
 constexpr int kHuman = 0, kElf = 1, kDwarf = 2, kThreeEyed = 3, kDragonkin = 4, kDemon = 5, kDivine = 6;
 
+// clang-format off
 constexpr Skill kSkills[] = {
     Empty(0, 120),  // an empty slot: more MP than any general has, so it is never cast
     Order(-1, "前進"),
@@ -172,6 +175,7 @@ constexpr Skill kSkills[] = {
     Ability(116, "魔族の領域", kGS, "小隊が荒野で全戦闘能力＋１。").only(OnlyRaces(kDemon)),
     Ability(117, "神族の領域", kGS, "小隊が草原で全戦闘能力＋１。").only(OnlyRaces(kDivine)),
 };
+// clang-format on
 
 // Every id from -3 to 255 finds its row; ids without one share the empty record below.
 constexpr int kLowestId = -3;
@@ -186,6 +190,7 @@ constexpr std::array<int16_t, 256 - kLowestId> BuildRowOfId() {
 constexpr auto kRowOfId = BuildRowOfId();
 
 // Terrains on which each realm ability (111 to 117) gives its ＋１: 草原, 森, 荒野, 砂漠, 湖.
+// clang-format off
 constexpr bool kRealmTerrains[7][5] = {
     {true, true, true, true, true},     // 111 人間の領域
     {true, true, false, false, true},   // 112 エルフの領域
@@ -195,6 +200,7 @@ constexpr bool kRealmTerrains[7][5] = {
     {false, false, true, false, false}, // 116 魔族の領域
     {true, false, false, false, false}, // 117 神族の領域
 };
+// clang-format on
 constexpr int kFirstRealm = 111;
 
 const SkillRecord& RowOf(int id) {

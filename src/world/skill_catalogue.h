@@ -18,7 +18,7 @@ enum Element : int { kFire, kWater, kEarth, kWind, kThunder, kLight, kDark, kEle
 // Weapon types of the weapon bonuses.
 enum WeaponType : int { kSwordWeapon, kSpearWeapon, kStaffWeapon, kWeaponTypeCount };
 
-inline constexpr int kPositionalAccuracy = -1;  // 命中 decided by position: 位置判定
+inline constexpr int kPositionalAccuracy = -1;    // 命中 decided by position: 位置判定
 inline constexpr int kLearnableSkillLimit = 120;  // awakening draws come from ids below this
 
 struct SkillRecord {
@@ -29,7 +29,7 @@ struct SkillRecord {
     uint8_t mpCost;
     int8_t tacticPower;  // 0 = none
     int8_t magicPower;
-    int8_t accuracy;     // 0 = none, kPositionalAccuracy, else the value
+    int8_t accuracy;          // 0 = none, kPositionalAccuracy, else the value
     int32_t commandFlag;      // may be given as a battle order
     int32_t affectsGeneral;   // an ability's effect reaches the general
     int32_t affectsSoldiers;  // an ability's effect reaches the soldiers
@@ -54,7 +54,6 @@ public:
 
     // Whether general g may learn the skill (by sex and race).
     static bool canLearn(int skill, const General& g);
-
 
     // Sums over the abilities among the general's three skills.
     static int weaponAttackBonusOf(const General& g, WeaponType w, Beneficiary who = Beneficiary::kGeneral);

@@ -20,7 +20,9 @@ const SoldierRow& SoldierTable::row(int g) const {
     return (g > 0 && g < kGeneralCount) ? rows_[static_cast<size_t>(g)] : kEmptyRow;
 }
 
-SoldierRow* SoldierTable::find(int g) { return (g > 0 && g < kGeneralCount) ? &rows_[static_cast<size_t>(g)] : nullptr; }
+SoldierRow* SoldierTable::find(int g) {
+    return (g > 0 && g < kGeneralCount) ? &rows_[static_cast<size_t>(g)] : nullptr;
+}
 
 int SoldierTable::maxHp(int g) const { return world_.soldierFigures(g).maxHp; }
 

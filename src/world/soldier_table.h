@@ -33,10 +33,8 @@ static_assert(offsetof(SoldierRow, reserved30) == 30);
 static_assert(offsetof(SoldierRow, soldierEquipment) == 90);
 
 template <typename Io, typename R>
-    requires std::same_as<std::remove_const_t<R>, SoldierRow>
-void Transfer(Io& io, R& row) {
-    io(row.soldierHp), io(row.reserved30), io(row.soldierEquipment);
-}
+requires std::same_as<std::remove_const_t<R>, SoldierRow>
+void Transfer(Io& io, R& row) { io(row.soldierHp), io(row.reserved30), io(row.soldierEquipment); }
 
 class SoldierTable {
 public:
@@ -49,8 +47,8 @@ public:
     // The row of general g; an index outside 1..292 reads an empty row.
     const SoldierRow& row(int g) const;
 
-    int count(int g) const;            // occupied places
-    int hpAt(int g, int i) const;      // HP of place i, 0 = empty
+    int count(int g) const;        // occupied places
+    int hpAt(int g, int i) const;  // HP of place i, 0 = empty
     int itemAt(int g, EquipSlot slot) const { return row(g).soldierEquipment[slot]; }
     void setItem(int g, EquipSlot slot, int item);
 

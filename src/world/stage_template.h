@@ -36,7 +36,7 @@ struct StageTerritory {
     uint8_t kind;
     uint8_t terrain;
     uint8_t owner;  // 0: the player on territory 1, elsewhere a faction drawn at stage setup
-    int32_t mapX;  // top-left corner of the 40 x 40 tile on the 640 x 480 map
+    int32_t mapX;   // top-left corner of the 40 x 40 tile on the 640 x 480 map
     int32_t mapY;
     std::array<uint8_t, kTerritoriesPerStage> adjacent;  // flag j - 1 set when territory j borders
     uint8_t isTarget;                                    // the enemy stronghold that clears the stage
@@ -53,6 +53,7 @@ constexpr std::array<uint8_t, kTerritoriesPerStage> Borders(Territory... neighbo
     return flags;
 }
 
+// clang-format off
 inline constexpr std::array<StageTemplate, kStageCount> kStageTemplates{{
     // Stage 1
     {{
@@ -120,6 +121,7 @@ inline constexpr std::array<StageTemplate, kStageCount> kStageTemplates{{
         {"キリング城", kCastle,           kWasteland, 1, 180, 130, Borders(9),             1},
     }},
 }};
+// clang-format on
 
 // Every map must be walkable both ways, have one stronghold and start the player elsewhere.
 constexpr bool IsSoundStageTemplate(const StageTemplate& stage) {

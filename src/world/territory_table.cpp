@@ -18,20 +18,20 @@ constexpr int kOtherLevelCap = 50;
 template <typename T>
 auto& LevelField(T& t, TerritoryLevel level) {
     switch (level) {
-        case TerritoryLevel::kDevelopment: return t.development;
-        case TerritoryLevel::kDefence: return t.defence;
-        default: return t.research;
+    case TerritoryLevel::kDevelopment: return t.development;
+    case TerritoryLevel::kDefence: return t.defence;
+    default: return t.research;
     }
 }
 
 template <typename T>
 auto& StockField(T& t, StockList list) {
     switch (list) {
-        case StockList::kWeapon: return t.weaponStock;
-        case StockList::kArmour: return t.armourStock;
-        case StockList::kAccessory: return t.accessoryStock;
-        case StockList::kMount: return t.mountStock;
-        default: return t.itemStock;
+    case StockList::kWeapon: return t.weaponStock;
+    case StockList::kArmour: return t.armourStock;
+    case StockList::kAccessory: return t.accessoryStock;
+    case StockList::kMount: return t.mountStock;
+    default: return t.itemStock;
     }
 }
 

@@ -5,8 +5,8 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
-#include <type_traits>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "world/stage_template.h"
@@ -30,12 +30,12 @@ enum class StockList { kWeapon, kArmour, kAccessory, kMount, kItem };
 
 struct Territory {
     std::array<char, 15> name;
-    int8_t development;  // 開発: income per turn
-    int8_t defence;      // 防衛
-    int8_t research;     // 研究: recovery per turn
-    uint8_t kind;        // TerritoryKind
-    uint8_t terrain;     // Terrain
-    uint8_t owner;       // 0 = the player, 1..7 = an enemy faction (race owner - 1)
+    int8_t development;                              // 開発: income per turn
+    int8_t defence;                                  // 防衛
+    int8_t research;                                 // 研究: recovery per turn
+    uint8_t kind;                                    // TerritoryKind
+    uint8_t terrain;                                 // Terrain
+    uint8_t owner;                                   // 0 = the player, 1..7 = an enemy faction (race owner - 1)
     std::array<uint8_t, kStockEntries> weaponStock;  // item ids, filled from the front
     std::array<uint8_t, kStockEntries> armourStock;
     std::array<uint8_t, kStockEntries> accessoryStock;
@@ -43,7 +43,7 @@ struct Territory {
     std::array<uint8_t, kStockEntries> itemStock;
     std::array<uint8_t, 2> reserved246;
     std::array<int32_t, kArmySlots> armies;  // army indices, occupied slots first, 0 = empty
-    int32_t mapX;  // top-left corner of the 40 x 40 tile on the world map
+    int32_t mapX;                            // top-left corner of the 40 x 40 tile on the world map
     int32_t mapY;
     std::array<int32_t, kTerritoriesPerStage> adjacent;  // flag j - 1 set when territory j borders
     int32_t isTarget;
@@ -72,7 +72,7 @@ static_assert(offsetof(Territory, adjacent) == 284);
 static_assert(offsetof(Territory, isTarget) == 324);
 
 template <typename Io, typename T>
-    requires std::same_as<std::remove_const_t<T>, Territory>
+requires std::same_as<std::remove_const_t<T>, Territory>
 void Transfer(Io& io, T& t) {
     io(t.name), io(t.development), io(t.defence), io(t.research), io(t.kind), io(t.terrain), io(t.owner);
     io(t.weaponStock), io(t.armourStock), io(t.accessoryStock), io(t.mountStock), io(t.itemStock);

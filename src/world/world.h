@@ -1,7 +1,7 @@
 #pragma once
 // The world model of a running game: the campaign values, the money, the four tables, the
-// item store and the discovery record, which reach one another through this object. The game owns one for the whole run; tests
-// build a fresh one per case.
+// item store and the discovery record, which reach one another through this object. The game owns one for the whole
+// run; tests build a fresh one per case.
 #include "world/army_table.h"
 #include "world/campaign_state.h"
 #include "world/combat_figures.h"

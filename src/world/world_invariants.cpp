@@ -48,12 +48,14 @@ std::string CheckArmies(const World& w) {
             }
             const std::string platoon = Where("army", a) + " platoon " + std::to_string(p);
             if (gap) return platoon + " follows an empty platoon";
-            if (g < 1 || g >= kGeneralCount) return platoon + " names general " + std::to_string(g) + ", no general index";
+            if (g < 1 || g >= kGeneralCount)
+                return platoon + " names general " + std::to_string(g) + ", no general index";
             if (!w.generals.exists(g)) return platoon + " is led by general " + std::to_string(g) + ", a free record";
             if (ledArmy[static_cast<size_t>(g)] != 0)
                 return Where("general", g) + " leads in army " + std::to_string(ledArmy[static_cast<size_t>(g)]) +
                        " and in " + platoon;
-            if (w.generals.at(g).standbyOrder != 0) return Where("general", g) + " leads " + platoon + " while on standby";
+            if (w.generals.at(g).standbyOrder != 0)
+                return Where("general", g) + " leads " + platoon + " while on standby";
             ledArmy[static_cast<size_t>(g)] = a;
         }
     }
@@ -111,8 +113,10 @@ std::string CheckGenerals(const World& w) {
         if (r.level < levels.lowest || r.level > levels.highest)
             return Where("general", g) + " has level " + std::to_string(r.level) + " outside " +
                    std::to_string(levels.lowest) + ".." + std::to_string(levels.highest);
-        if (r.hp > r.maxHp) return Where("general", g) + " has HP " + std::to_string(r.hp) + " over " + std::to_string(r.maxHp);
-        if (r.mp > r.maxMp) return Where("general", g) + " has MP " + std::to_string(r.mp) + " over " + std::to_string(r.maxMp);
+        if (r.hp > r.maxHp)
+            return Where("general", g) + " has HP " + std::to_string(r.hp) + " over " + std::to_string(r.maxHp);
+        if (r.mp > r.maxMp)
+            return Where("general", g) + " has MP " + std::to_string(r.mp) + " over " + std::to_string(r.maxMp);
     }
     return {};
 }

@@ -1,9 +1,10 @@
 // Headless scripts that wait for the screen: click and expect lines, and "+N" frames.
+#include "app/game_script_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "app/game_script_screen.h"
 #include "core/sjis.h"
 #include "platform/headless/input_script.h"
 #include "support/test_game.h"

@@ -100,8 +100,8 @@ struct CloseCase {
     int menuLayer;
     int commandPhase;
     int autosave;
-    const char* question;      // nullptr: the request is ignored
-    const char* onYes;         // what the save manager is asked on Yes, "" for nothing
+    const char* question;  // nullptr: the request is ignored
+    const char* onYes;     // what the save manager is asked on Yes, "" for nothing
 };
 
 TEST(CloseRule, AsksTheRightQuestionAndSavesOrDeletesOnYes) {

@@ -20,8 +20,8 @@ TEST(FitName, CutsAtFourteenBytesOnACharacterBoundaryOrFallsBack) {
     const Case cases[] = {
         {"", "武将"},
         {"Gil", "Gil"},
-        {"アルベルト三世", "アルベルト三世"},      // 7 double-byte characters: exactly 14 bytes
-        {"Aアルベルト三世", "Aアルベルト三"},      // 15 bytes: the last character goes whole
+        {"アルベルト三世", "アルベルト三世"},  // 7 double-byte characters: exactly 14 bytes
+        {"Aアルベルト三世", "Aアルベルト三"},  // 15 bytes: the last character goes whole
         {"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMN"},
         {"ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿ", "ｱｲｳｴｵｶｷｸｹｺｻｼｽｾ"},  // half-width kana are one byte each
     };

@@ -4,8 +4,8 @@
 #include <sstream>
 #include <vector>
 
-#include "support/test_game.h"
 #include "core/image_file.h"
+#include "support/test_game.h"
 
 namespace zk {
 namespace {
@@ -49,9 +49,9 @@ FadeTrace traceFade(Game& game, Scene scene) {
 TEST(SceneFade, FirstTransitionGrowsBandsThenSwitchesBehindBlackAndFadesIn) {
     TestGame t;
     const FadeTrace trace = traceFade(t.game(), Scene::WorldMap);
-    const std::vector<int> expected = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10,  // fading out
-                                       10,                                 // the switch frame, all black
-                                       10, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
+    const std::vector<int> expected = {0,  1,  2, 3, 4, 5, 6, 7, 8, 9, 10,  // fading out
+                                       10,                                  // the switch frame, all black
+                                       10, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1,  0};
     EXPECT_EQ(trace.bands, expected);
     EXPECT_EQ(trace.switchFrame, 12);
     EXPECT_EQ(trace.loadingFrame, 11);
@@ -152,7 +152,8 @@ TEST(SceneSetup, BackgroundComesFromTheBackFolderAndAMissingFileLeavesBlack) {
     picture.fill(Rgb(0, 128, 255));
     std::filesystem::create_directories(t.game().scenarioDir() + "/Back");
     ASSERT_TRUE(SavePictureFile(picture, t.game().scenarioDir() + "/Back/Opening.img.bmp"));
-    std::filesystem::rename(t.game().scenarioDir() + "/Back/Opening.img.bmp", t.game().scenarioDir() + "/Back/Opening.img");
+    std::filesystem::rename(t.game().scenarioDir() + "/Back/Opening.img.bmp",
+                            t.game().scenarioDir() + "/Back/Opening.img");
 
     SceneManager& scenes = t.game().scenes();
     Canvas screen;

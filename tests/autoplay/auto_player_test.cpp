@@ -34,11 +34,16 @@ TEST(AutoplayGoalTest, ReadsTheEventsAndRefusesTheRest) {
         int value;
     };
     const Case cases[] = {
-        {"stage2", true, AutoplayGoal::Kind::Stage, 2},  {"ending", true, AutoplayGoal::Kind::Ending, 0},
-        {"cycle2", true, AutoplayGoal::Kind::Cycle, 2},  {"turn30", true, AutoplayGoal::Kind::Turns, 30},
-        {"12", true, AutoplayGoal::Kind::Turns, 12},     {"stage6", false, {}, 0},
-        {"stage", false, {}, 0},                         {"turn0", false, {}, 0},
-        {"cycle2x", false, {}, 0},                       {"", false, {}, 0},
+        {"stage2", true, AutoplayGoal::Kind::Stage, 2},
+        {"ending", true, AutoplayGoal::Kind::Ending, 0},
+        {"cycle2", true, AutoplayGoal::Kind::Cycle, 2},
+        {"turn30", true, AutoplayGoal::Kind::Turns, 30},
+        {"12", true, AutoplayGoal::Kind::Turns, 12},
+        {"stage6", false, {}, 0},
+        {"stage", false, {}, 0},
+        {"turn0", false, {}, 0},
+        {"cycle2x", false, {}, 0},
+        {"", false, {}, 0},
     };
     for (const Case& c : cases) {
         AutoplayGoal goal;
@@ -54,8 +59,8 @@ TEST(AutoplayGoalTest, ReadsTheEventsAndRefusesTheRest) {
 
 TEST(SeenScreenTest, ReadsNumbersAndDigitsOnARow) {
     SeenScreen screen;
-    screen.texts = {{280, 210, "費用"}, {336, 210, "1234"}, {325, 240, "0"}, {340, 240, "4"}, {355, 240, "7"},
-                    {336, 190, "ab"}};
+    screen.texts = {{280, 210, "費用"}, {336, 210, "1234"}, {325, 240, "0"},
+                    {340, 240, "4"},    {355, 240, "7"},    {336, 190, "ab"}};
     EXPECT_EQ(screen.numberOn(210, 300, 370, -1), 1234);
     EXPECT_EQ(screen.numberOn(211, 300, 370, -1), 1234) << "a pixel lower is the same row";
     EXPECT_EQ(screen.numberOn(190, 300, 370, -1), -1) << "no number there";
@@ -239,7 +244,7 @@ TEST(AutoPlayerTest, TheCommanderGuardsHomeWhileTheStrongestArmyMarchesAndHiresF
         const char* command;
         const char* help;
         std::vector<PickerRow> rows;
-        int pickedRow;  // -1: the player backs out
+        int pickedRow;           // -1: the player backs out
         int pickedPlatoon = -1;  // -1: the whole army
         const char* stop = "";   // named when it is not the commander's territory
     };
@@ -338,24 +343,32 @@ TEST(AutoPlayerTest, RaisesTheDefenceOfTheCommandersCastleToTheStagesLevelThatKe
             return stop;
         };
         ASSERT_EQ(LeftClickOf(ActOn(player, stopAt("アトラス"))), std::make_pair(301, 45)) << c.what;
-        const PlayerMove stays = ActOn(player, ArmyPicker("出陣する部隊を決定して下さい。", {{"セヴェルス隊", "6", 1}}));
+        const PlayerMove stays =
+            ActOn(player, ArmyPicker("出陣する部隊を決定して下さい。", {{"セヴェルス隊", "6", 1}}));
         ASSERT_FALSE(stays.events.empty()) << c.what;
         ASSERT_EQ(stays.events.back().kind, InputKind::RightDown) << "the commander's army does not march";
         ASSERT_EQ(LeftClickOf(ActOn(player, stopAt("アトラス"))), std::make_pair(103, 45)) << "his castle's defence";
-        ASSERT_EQ(LeftClickOf(ActOn(player, ArmyPicker("防衛を実行する部隊か小隊を決定して下さい。", {{"セヴェルス隊", "12", 1}}))),
+        ASSERT_EQ(LeftClickOf(ActOn(
+                      player, ArmyPicker("防衛を実行する部隊か小隊を決定して下さい。", {{"セヴェルス隊", "12", 1}}))),
                   std::make_pair(320, 120))
             << c.what;
         auto amount = [&](int levels) {
             SeenScreen panel;
-            panel.texts = {{280, 190, "防衛"}, {344, 190, c.level}, {280, 210, "費用"}, {336, 210, std::to_string(30 * levels)},
-                           {322, 240, "0"},     {337, 240, "0"},     {352, 240, std::to_string(levels)}};
+            panel.texts = {{280, 190, "防衛"},
+                           {344, 190, c.level},
+                           {280, 210, "費用"},
+                           {336, 210, std::to_string(30 * levels)},
+                           {322, 240, "0"},
+                           {337, 240, "0"},
+                           {352, 240, std::to_string(levels)}};
             panel.buttons = {Live("", 320, 240, 15), Live("", 335, 240, 15), Live("", 350, 240, 15),
                              Live("　 決定 　", 280, 270, 80)};
             return panel;
         };
         EXPECT_EQ(LeftClickOf(ActOn(player, amount(0))), std::make_pair(357, 250)) << c.what;
         EXPECT_EQ(LeftClickOf(ActOn(player, amount(1))), std::make_pair(357, 250)) << c.what;
-        EXPECT_EQ(LeftClickOf(ActOn(player, amount(2))), c.twoMoreAreEnough ? std::make_pair(320, 280) : std::make_pair(357, 250))
+        EXPECT_EQ(LeftClickOf(ActOn(player, amount(2))),
+                  c.twoMoreAreEnough ? std::make_pair(320, 280) : std::make_pair(357, 250))
             << c.what;
         if (c.stage != 1) continue;
 
@@ -392,10 +405,10 @@ TEST(AutoPlayerTest, MarchesIntoLandNotItsOwnWhenItCanElseThroughItsOwnTowardsTh
         if (c.urOpen) castles.insert(castles.begin() + 2, ur);
         auto stopAt = [&](const char* name, std::vector<SeenButton> tiles) {
             SeenScreen stop;
-            stop.texts = {{18, 10, name},       {485, 61, "TURN"},    {472, 60, "3"},     {535, 60, "資金"},
-                          {591, 60, "900"},     {c.targetX, 90, "Target"},
-                          {100, 140, "ソドム"}, {100, 220, "2"},      {300, 140, "ゴモラ"}, {300, 220, "1"},
-                          {100, 280, "ニネベ"}, {100, 240, c.ninevehArmies},
+            stop.texts = {{18, 10, name},       {485, 61, "TURN"},    {472, 60, "3"},
+                          {535, 60, "資金"},    {591, 60, "900"},     {c.targetX, 90, "Target"},
+                          {100, 140, "ソドム"}, {100, 220, "2"},      {300, 140, "ゴモラ"},
+                          {300, 220, "1"},      {100, 280, "ニネベ"}, {100, 240, c.ninevehArmies},
                           {300, 280, "ウル"},   {300, 240, "1"}};
             stop.buttons = std::move(tiles);
             stop.buttons.push_back(Live(" 出陣 ", 279, 35, 45));
@@ -426,9 +439,9 @@ TEST(AutoPlayerTest, AStopBesideTheCommandersCastleKeepsItsLastArmy) {
                      nineveh = Live("", 100, 300, 40, 40);
     auto stopAt = [](const char* name, std::vector<SeenButton> tiles) {
         SeenScreen stop;
-        stop.texts = {{18, 10, name},        {485, 61, "TURN"}, {472, 60, "3"},       {535, 60, "資金"},
-                      {591, 60, "900"},      {100, 140, "ソドム"}, {100, 220, "2"}, {300, 140, "ゴモラ"},
-                      {300, 220, "1"},       {100, 280, "ニネベ"}, {100, 240, "1"}};
+        stop.texts = {{18, 10, name},   {485, 61, "TURN"},    {472, 60, "3"},  {535, 60, "資金"},
+                      {591, 60, "900"}, {100, 140, "ソドム"}, {100, 220, "2"}, {300, 140, "ゴモラ"},
+                      {300, 220, "1"},  {100, 280, "ニネベ"}, {100, 240, "1"}};
         stop.buttons = std::move(tiles);
         stop.buttons.push_back(Live(" 出陣 ", 279, 35, 45));
         stop.buttons.push_back(Live(" 次領へ ", 560, 35, 65));
@@ -498,8 +511,11 @@ TEST(AutoPlayerTest, FindsItsOwnCastleAndBuysItsSoldiersTheDearestWeaponAndShiel
         const char* price;
         const char* change;
     };
-    const Row rows[] = {{"ハンガー", "4", "-26"},        {"ブロンズシールド", "8", "-78"}, {"ロングソード", "8", "-78"},
-                        {"アンクの杖", "8", "-78"},      {"グラディウス", "12", "-1300"}};
+    const Row rows[] = {{"ハンガー", "4", "-26"},
+                        {"ブロンズシールド", "8", "-78"},
+                        {"ロングソード", "8", "-78"},
+                        {"アンクの杖", "8", "-78"},
+                        {"グラディウス", "12", "-1300"}};
     for (size_t i = 0; i < std::size(rows); ++i) {
         const int y = 125 + 20 * static_cast<int>(i);
         shop.buttons.push_back(Live(rows[i].name, 240, y, 375));
@@ -510,7 +526,8 @@ TEST(AutoPlayerTest, FindsItsOwnCastleAndBuysItsSoldiersTheDearestWeaponAndShiel
 
     EXPECT_EQ(LeftClickOf(ActOn(player, detail)), std::make_pair(545, 140)) << "the soldiers' right hand";
     EXPECT_EQ(LeftClickOf(ActOn(player, shop)), std::make_pair(427, 175))
-        << "a sword: the dearer one is beyond a quarter of the funds, and shields and staves are not for the right hand";
+        << "a sword: the dearer one is beyond a quarter of the funds, and shields and staves are not for the right "
+           "hand";
     EXPECT_EQ(LeftClickOf(ActOn(player, detail)), std::make_pair(545, 160)) << "then the left hand";
     EXPECT_EQ(LeftClickOf(ActOn(player, shop)), std::make_pair(427, 155)) << "a shield";
 }

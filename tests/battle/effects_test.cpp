@@ -362,7 +362,7 @@ TEST_F(EffectsTest, ASpellWhosePowerFallsBelowItsBurstsEndsAtTheNextBurst) {
     enemy(3, 100, 240);
     cast(44);
     for (int f = 0; f < 9; ++f) battle.runFrame();  // two bursts
-    caster().magAttack = 9;  // as when a マジックアップ runs out
+    caster().magAttack = 9;                         // as when a マジックアップ runs out
     for (int f = 0; f < 4; ++f) battle.runFrame();
     EXPECT_EQ(caster().action, kDefend);
 }

@@ -1,6 +1,7 @@
 #include "battle/orders.h"
-#include "world/skill_catalogue.h"
+
 #include "battle_fixture.h"
+#include "world/skill_catalogue.h"
 
 namespace zk::test {
 namespace {
@@ -120,7 +121,7 @@ TEST_F(OrdersTest, TheMenuOffersOnlyWhatTheGeneralCanDoNow) {
     startFighting();
     battle.openOrderMenu();
     EXPECT_TRUE(battle.canChooseOrder(0, 1));
-    EXPECT_FALSE(battle.canChooseOrder(0, 2));   // not among his skills
+    EXPECT_FALSE(battle.canChooseOrder(0, 2));  // not among his skills
     EXPECT_TRUE(battle.canChooseOrder(0, 7));
     EXPECT_TRUE(battle.canChooseOrder(0, 44));
     EXPECT_FALSE(battle.canChooseOrder(1, kAdvance));  // no such platoon

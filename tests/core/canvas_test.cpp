@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "core/canvas.h"
+
+#include <gtest/gtest.h>
 
 namespace zk {
 namespace {

@@ -1,9 +1,10 @@
+#include "core/file_bytes.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "core/file_bytes.h"
 #include "core/utf8_path.h"
 
 namespace zk {

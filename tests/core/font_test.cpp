@@ -1,10 +1,11 @@
+#include "core/font.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
 #include "core/canvas.h"
-#include "core/font.h"
 
 namespace zk {
 namespace {
@@ -69,9 +70,9 @@ TEST(Font, BrokenShiftJisDrawsPlaceholdersAndStaysInsideTheText) {
         int width;
     };
     const Case cases[] = {
-        {std::string("\x82", 1), 8},          // lead byte at the very end
-        {std::string("\x82\x20", 2), 16},     // lead byte with an invalid partner
-        {std::string("\xF0\x40", 2), 16},     // user-defined area: no glyph
+        {std::string("\x82", 1), 8},       // lead byte at the very end
+        {std::string("\x82\x20", 2), 16},  // lead byte with an invalid partner
+        {std::string("\xF0\x40", 2), 16},  // user-defined area: no glyph
     };
     for (const Case& c : cases) {
         Canvas canvas(40, 16);

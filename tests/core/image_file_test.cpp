@@ -1,3 +1,5 @@
+#include "core/image_file.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -5,8 +7,6 @@
 #include <iterator>
 #include <string>
 #include <vector>
-
-#include "core/image_file.h"
 
 namespace zk {
 namespace {
@@ -43,10 +43,7 @@ TEST(PictureFile, SizesBeyond4096AreRefusedFromTheHeader) {
         bool loads;
     } cases[] = {
         {16384, 16384, true, false},  // 32 MB of pixels, never read
-        {4097, 1, false, false},
-        {1, 4097, false, false},
-        {4096, 2, false, true},
-        {2, 4096, false, true},
+        {4097, 1, false, false},     {1, 4097, false, false}, {4096, 2, false, true}, {2, 4096, false, true},
     };
     for (const auto& c : cases) {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << oneBitBmp(c.w, c.h, c.headerOnly);
@@ -132,9 +129,9 @@ TEST(PictureFile, ImageDataThatInflatesBeyondAnyPictureIsRefused) {
     DeflateBits deflate;
     deflate.put(0x78, 8);
     deflate.put(0x01, 8);
-    deflate.put(1, 1);          // the last block
-    deflate.put(1, 2);          // of the fixed table
-    deflate.code(0x30, 8);      // a zero byte
+    deflate.put(1, 1);      // the last block
+    deflate.put(1, 2);      // of the fixed table
+    deflate.code(0x30, 8);  // a zero byte
     for (int i = 0; i < 300 * 1024 * 1024 / 258; ++i) {
         deflate.code(0xC5, 8);  // 258 bytes more
         deflate.code(0, 5);     // of the byte before

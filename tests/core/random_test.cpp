@@ -1,8 +1,8 @@
+#include "core/random.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "core/random.h"
 
 namespace zk {
 namespace {
@@ -33,10 +33,10 @@ TEST(RandomInRange, AddsTheLocalMillisecondToTheNextOutput) {
     };
     // The first output is 41.
     const Case cases[] = {
-        {0, 0, 99, 41},       // 41 mod 100
-        {70, 0, 99, 11},      // (70 + 41) mod 100
-        {999, 10, 19, 10},    // 10 + 1040 mod 10
-        {500, 3, 3, 3},       // a range of one value
+        {0, 0, 99, 41},     // 41 mod 100
+        {70, 0, 99, 11},    // (70 + 41) mod 100
+        {999, 10, 19, 10},  // 10 + 1040 mod 10
+        {500, 3, 3, 3},     // a range of one value
         {0, -5, 5, -5 + 41 % 11},
     };
     for (const Case& c : cases) {
@@ -59,7 +59,11 @@ TEST(Clamp, TakesTheUpperBoundFirst) {
         int value, upper, lower, expected;
     };
     const Case cases[] = {
-        {150, 100, 0, 100}, {100, 100, 0, 100}, {-1, 100, 0, 0}, {0, 100, 0, 0}, {42, 100, 0, 42},
+        {150, 100, 0, 100},
+        {100, 100, 0, 100},
+        {-1, 100, 0, 0},
+        {0, 100, 0, 0},
+        {42, 100, 0, 42},
         // Crossed bounds: the upper test comes first.
         {5, 0, 10, 0},
     };

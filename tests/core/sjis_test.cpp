@@ -1,8 +1,8 @@
+#include "core/sjis.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "core/sjis.h"
 
 namespace zk {
 namespace {
@@ -19,9 +19,9 @@ TEST(SjisText, ConvertsBothWaysAsCodePage932) {
     } cases[] = {
         {"ザルクモア戦記", u8"ザルクモア戦記"},
         {"Ｌｖ 99 ひらがな", u8"Ｌｖ 99 ひらがな"},
-        {"ｱｲｳ", u8"ｱｲｳ"},                      // half-width katakana, one byte each
+        {"ｱｲｳ", u8"ｱｲｳ"},  // half-width katakana, one byte each
         {"→←○×…●◆★※", u8"→←○×…●◆★※"},
-        {"①Ⅱ㈱", u8"①Ⅱ㈱"},                    // the vendor extensions of code page 932
+        {"①Ⅱ㈱", u8"①Ⅱ㈱"},  // the vendor extensions of code page 932
         {"C:\\Save", u8"C:\\Save"},
     };
     for (const auto& c : cases) {

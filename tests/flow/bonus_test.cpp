@@ -50,15 +50,16 @@ TEST(BonusCandidatesTest, EachWayOfPlayingEarnsItsRowOfItems) {
     const std::vector<int> offset0 = {36, 56, 76, 136, 156, 176, 196, 12};
     const Case cases[] = {
         {"nothing earned", [](CampaignState&) {}, {12}},
-        {"diligent in every command",
-         [](CampaignState& c) { c.developCount = c.defendCount = c.researchCount = 500; }, offset0},
+        {"diligent in every command", [](CampaignState& c) { c.developCount = c.defendCount = c.researchCount = 500; },
+         offset0},
         {"one command short of diligent",
          [](CampaignState& c) {
              c.developCount = c.defendCount = 500;
              c.researchCount = 499;
          },
          {12}},
-        {"every territory held at every clear", [](CampaignState& c) { c.heldTerritoryTally = 50; },
+        {"every territory held at every clear",
+         [](CampaignState& c) { c.heldTerritoryTally = 50; },
          {37, 57, 77, 137, 157, 177, 197, 12}},
         {"quick cycle", [](CampaignState& c) { c.totalTurns = 50; }, {38, 58, 78, 138, 158, 178, 198, 12}},
         {"51 turns is not quick", [](CampaignState& c) { c.totalTurns = 51; }, {12}},
@@ -73,9 +74,9 @@ TEST(BonusCandidatesTest, EachWayOfPlayingEarnsItsRowOfItems) {
          },
          {12}},
         {"quick first cycle earns the potion set too",
-         [](CampaignState& c) { c.totalTurns = 25; }, {1, 38, 58, 78, 138, 158, 178, 198, 12}},
-        {"the strongest enemy earns the potion set",
-         [](CampaignState& c) { c.enemyLevel = 5; }, {1, 12}},
+         [](CampaignState& c) { c.totalTurns = 25; },
+         {1, 38, 58, 78, 138, 158, 178, 198, 12}},
+        {"the strongest enemy earns the potion set", [](CampaignState& c) { c.enemyLevel = 5; }, {1, 12}},
         {"a quick cycle at a middle strength earns no potions",
          [](CampaignState& c) {
              c.enemyLevel = 3;
@@ -131,7 +132,7 @@ TEST(GiveBonusTest, StockLimitsHowOftenABonusCanBeTaken) {
     c.totalTurns = 200;
     c.saveCount = 200;
     c.hireLevelTally = c.fieldedGeneralTally = 0;  // offset 4: item 40 and the rest of its column
-    c.heldTerritoryTally = 50;                    // offset 1: item 37 and its column
+    c.heldTerritoryTally = 50;                     // offset 1: item 37 and its column
 
     // Taking the bonus of a cycle, as many cycles as it takes for the stock to run out.
     auto takenCycles = [&](int item) {

@@ -37,8 +37,10 @@ const Contradiction kContradictions[] = {
     {"an army listed in two territories", [](World& w) { w.territories.setArmyAt(2, 0, 1); }},
     {"a territory slot naming an unused army", [](World& w) { w.territories.setArmyAt(2, 0, 5); }},
     {"an army led by a free general record", [](World& w) { w.armies.find(1)->leaders[2] = 3; }},
-    {"HP above its maximum", [](World& w) { w.generals.find(2)->hp = static_cast<uint8_t>(w.generals.at(2).maxHp + 1); }},
-    {"MP above its maximum", [](World& w) { w.generals.find(1)->mp = static_cast<uint8_t>(w.generals.at(1).maxMp + 1); }},
+    {"HP above its maximum",
+     [](World& w) { w.generals.find(2)->hp = static_cast<uint8_t>(w.generals.at(2).maxHp + 1); }},
+    {"MP above its maximum",
+     [](World& w) { w.generals.find(1)->mp = static_cast<uint8_t>(w.generals.at(1).maxMp + 1); }},
     {"a general of level 0", [](World& w) { w.generals.find(1)->level = 0; }},
     {"a general of level 248", [](World& w) { w.generals.find(150)->level = 248; }},
     {"a territory level of -56", [](World& w) { w.territories.find(2)->development = -56; }},
@@ -61,7 +63,8 @@ protected:
         written.takeSavedGameOf(world);
         if (c != nullptr) c->breakIt(written);
         const std::vector<uint8_t> bytes = WriteSavedGame(written, settings);
-        for (const std::string& path : {t.programDir() + "/" + SaveManager::slotFile(kSlot), t.programDir() + "/" + kChosenFile})
+        for (const std::string& path :
+             {t.programDir() + "/" + SaveManager::slotFile(kSlot), t.programDir() + "/" + kChosenFile})
             zk::testing::WriteFile(path, std::string(bytes.begin(), bytes.end()));
     }
     // Everything of the running game a file would hold.

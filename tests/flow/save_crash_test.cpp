@@ -1,11 +1,10 @@
 // The program killed in the middle of saving, again and again: every slot file must stay the
 // complete file it was before the save or become the complete new one, and load.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <array>
 #include <cstdlib>
@@ -101,8 +100,7 @@ TEST(SaveCrash, AKilledSaveLeavesEverySlotWholeOldOrWholeNew) {
         // The bound only keeps a program that never saves from hanging the test: a loaded
         // machine may take many seconds to start one under the sanitizers.
         const int savesFirst = std::uniform_int_distribution<int>(1, 12)(random);
-        for (int wait = 0; wait < 600000 && ReadLog(logPath).finished < savesFirst; ++wait)
-            ::usleep(500);
+        for (int wait = 0; wait < 600000 && ReadLog(logPath).finished < savesFirst; ++wait) ::usleep(500);
         ::usleep(static_cast<useconds_t>(std::uniform_int_distribution<int>(0, 3000)(random)));
         ASSERT_EQ(::kill(pid, SIGKILL), 0);
         int status = 0;
@@ -120,8 +118,8 @@ TEST(SaveCrash, AKilledSaveLeavesEverySlotWholeOldOrWholeNew) {
             ++filesChecked;
             if (found != expected[i] && !isNew) {
                 ++filesLost;
-                ADD_FAILURE() << "slot " << s + 1 << ": money " << found << ", expected "
-                              << expected[i] << (s == log.pendingSlot ? " or " + std::to_string(log.pendingNumber) : "");
+                ADD_FAILURE() << "slot " << s + 1 << ": money " << found << ", expected " << expected[i]
+                              << (s == log.pendingSlot ? " or " + std::to_string(log.pendingNumber) : "");
             }
             expected[i] = found;
         }

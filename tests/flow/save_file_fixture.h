@@ -63,7 +63,8 @@ inline int32_t IntAt(const std::vector<uint8_t>& bytes, size_t offset) {
 inline std::vector<uint8_t> OlderFile(const World& world, std::vector<uint8_t> bytes, int version) {
     PutInt(bytes, 0, version);
     const auto begin = [&](size_t offset) { return bytes.begin() + static_cast<std::ptrdiff_t>(offset); };
-    if (version < kFirstVersionWithSoundSettings) bytes.erase(begin(at::kSound), begin(at::kSound + kSoundSettingsSize));
+    if (version < kFirstVersionWithSoundSettings)
+        bytes.erase(begin(at::kSound), begin(at::kSound + kSoundSettingsSize));
     if (version <= kLastOldArmyFormat) {
         BlockWriter old;
         for (int a = 0; a < kArmyCount; ++a) {

@@ -35,17 +35,19 @@ protected:
 TEST_F(SaveFileTest, AFileHoldsTheHeaderThenTheBlocksInTheirOrder) {
     const std::vector<uint8_t> bytes = file();
     ASSERT_EQ(bytes.size(), kSaveFileSize);
+    // clang-format off
     const struct {
         size_t offset;
         int32_t value;
     } ints[] = {{0, 256}, {4, 1}, {24, 4}, {28, 3}, {32, 17}, {36, 1}, {40, 3}, {44, 2}, {48, 17}, {52, 120},
                 {56, 3}, {60, 11}, {at::kSaveCount, 18}, {108, 23}, {112, 0}, {116, 4}};
+    // clang-format on
     for (const auto& i : ints) EXPECT_EQ(IntAt(bytes, i.offset), i.value) << "at " << i.offset;
     const std::string name = "アルス";
     EXPECT_EQ(std::string(bytes.begin() + 8, bytes.begin() + 8 + static_cast<std::ptrdiff_t>(name.size())), name);
     EXPECT_EQ(bytes[8 + name.size()], 0);
-    EXPECT_EQ(bytes[23], 12);                  // the commander's level
-    EXPECT_EQ(bytes[120 + 7], 2);              // bonus stock row 7
+    EXPECT_EQ(bytes[23], 12);      // the commander's level
+    EXPECT_EQ(bytes[120 + 7], 2);  // bonus stock row 7
     EXPECT_EQ(bytes[120 + 5], 1);
     EXPECT_EQ(Slice(bytes, 171, 260), std::vector<uint8_t>(260, 0));
 
@@ -165,8 +167,10 @@ TEST_F(SaveFileTest, DamagedFilesAreRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         std::vector<uint8_t> bytes = file();
-        if (c.byte) bytes[c.offset] = static_cast<uint8_t>(c.value);
-        else PutInt(bytes, c.offset, c.value);
+        if (c.byte)
+            bytes[c.offset] = static_cast<uint8_t>(c.value);
+        else
+            PutInt(bytes, c.offset, c.value);
         if (std::string(c.label) == "item in the wrong list") bytes[at::kItems + 61] = 1;
         EXPECT_FALSE(ReadSavedGame(bytes));
     }
@@ -175,7 +179,8 @@ TEST_F(SaveFileTest, DamagedFilesAreRefused) {
 TEST_F(SaveFileTest, FilesOfTheWrongLengthAreRefused) {
     const std::vector<uint8_t> whole = file();
     std::vector<size_t> lengths = {0, 3, kSaveHeaderSize - 1, kSaveHeaderSize, kSaveFileSize - 1, kSaveFileSize + 1};
-    for (size_t boundary : {at::kArmies, at::kGenerals, at::kSoldiers, at::kItems, at::kDiscoveries, at::kSound, at::kFunds})
+    for (size_t boundary :
+         {at::kArmies, at::kGenerals, at::kSoldiers, at::kItems, at::kDiscoveries, at::kSound, at::kFunds})
         lengths.push_back(boundary);
     for (size_t length : lengths) {
         SCOPED_TRACE(length);
@@ -202,7 +207,8 @@ TEST_F(SaveFileTest, EveryAcceptedFileGivesAGameThatSavesAndLoadsAgain) {
             World fresh;
             StoredSettings freshSettings;
             TakeOverLoadedGame(fresh, freshSettings, *loaded, 0);
-            ASSERT_TRUE(ReadSavedGame(WriteSavedGame(fresh, freshSettings))) << "byte " << offset << " = " << int{value};
+            ASSERT_TRUE(ReadSavedGame(WriteSavedGame(fresh, freshSettings)))
+                << "byte " << offset << " = " << int{value};
         }
     }
     EXPECT_GT(accepted, 0);
@@ -227,7 +233,10 @@ protected:
         for (int step = 0; step < 5000 && c.turn < endTurn; ++step) {
             switch (AdvanceTerritory(world, random)) {
             case TurnStep::kEnemyArmyActs: standEnemyArmy(); break;
-            case TurnStep::kPlayerCommands: raiseLevels(); EndTerritoryOrders(world); break;
+            case TurnStep::kPlayerCommands:
+                raiseLevels();
+                EndTerritoryOrders(world);
+                break;
             case TurnStep::kRebellion:
                 world.armies.deleteArmy(c.intruderArmy);
                 c.intruderArmy = 0;
@@ -277,7 +286,8 @@ private:
         const int t = world.campaign.currentTerritory;
         for (int slot = 0; slot < kArmySlots && world.territories.armyAt(t, slot) != 0; ++slot) {
             const Workers workers{world.territories.armyAt(t, slot), true, 0};
-            for (TerritoryLevel level : {TerritoryLevel::kDevelopment, TerritoryLevel::kDefence, TerritoryLevel::kResearch})
+            for (TerritoryLevel level :
+                 {TerritoryLevel::kDevelopment, TerritoryLevel::kDefence, TerritoryLevel::kResearch})
                 RaiseLevel(world, random, t, level, workers, LevelRoom(world, t, level));
         }
     }
@@ -292,7 +302,8 @@ TEST_F(GamesOfTheRulesTest, EveryStageOfEveryCycleLoadsFromEveryVersion) {
         world.campaign.cycle = 1;
         world.campaign.enemyLevel = enemyLevel;
         for (int stage = 1; stage <= kStageCount; ++stage) {
-            const std::string when = "cycle 2, enemy level " + std::to_string(enemyLevel) + ", stage " + std::to_string(stage);
+            const std::string when =
+                "cycle 2, enemy level " + std::to_string(enemyLevel) + ", stage " + std::to_string(stage);
             SetupStage(world, random, stage);
             EXPECT_EQ(highestEnemyLevel(), EnemyGeneralLevel(enemyLevel, stage)) << when;
             expectEveryVersionLoads(when);

@@ -98,7 +98,8 @@ TEST_F(SaveManagerTest, AnInterruptedSaveLeavesThePreviousFileWhole) {
 TEST_F(SaveManagerTest, TheNextSaveClearsWhatAKilledSaveLeftButNotThePlayersFiles) {
     // What a save killed before its rename leaves, beside files of the player's own naming.
     const std::string stopped = slotPath(2) + ".saving-a1B2c3";
-    const std::vector<std::string> kept = {slotPath(2) + ".backup", slotPath(2) + ".saving-old", slotPath(3) + ".saving-x1y2z3"};
+    const std::vector<std::string> kept = {slotPath(2) + ".backup", slotPath(2) + ".saving-old",
+                                           slotPath(3) + ".saving-x1y2z3"};
     for (const std::string& path : kept) put(path, {1, 2, 3});
     put(stopped, std::vector<uint8_t>(500, 9));
     ASSERT_TRUE(saves().save(2));
@@ -192,12 +193,9 @@ TEST(ExportName, DatIsAppendedUnlessTheExtensionBeginsWithIt) {
         const char* chosen;
         const char* written;
     } cases[] = {
-        {"/home/p/game", "/home/p/game.dat"},
-        {"/home/p/game.dat", "/home/p/game.dat"},
-        {"/home/p/game.DAT", "/home/p/game.DAT.dat"},
-        {"/home/p/game.data", "/home/p/game.data"},
-        {"/home/p/game.txt", "/home/p/game.txt.dat"},
-        {"/home/p.dat/game", "/home/p.dat/game.dat"},
+        {"/home/p/game", "/home/p/game.dat"},         {"/home/p/game.dat", "/home/p/game.dat"},
+        {"/home/p/game.DAT", "/home/p/game.DAT.dat"}, {"/home/p/game.data", "/home/p/game.data"},
+        {"/home/p/game.txt", "/home/p/game.txt.dat"}, {"/home/p.dat/game", "/home/p.dat/game.dat"},
     };
     for (const auto& c : cases) EXPECT_EQ(SaveManager::exportFileName(c.chosen), c.written) << c.chosen;
 }

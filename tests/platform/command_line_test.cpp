@@ -30,8 +30,8 @@ Outcome RunGame(const std::string& arguments, const std::string& environment = "
     // Files of this process's own: the tests run side by side.
     const std::string out = ::testing::TempDir() + "/zk-" + std::to_string(getpid()) + "-out.txt";
     const std::string err = ::testing::TempDir() + "/zk-" + std::to_string(getpid()) + "-err.txt";
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + environment + " ./zarukmoa " + arguments +
-                                " > " + out + " 2> " + err;
+    const std::string command =
+        "env -u DISPLAY -u WAYLAND_DISPLAY " + environment + " ./zarukmoa " + arguments + " > " + out + " 2> " + err;
     const int raw = std::system(command.c_str());
     Outcome outcome{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
     std::filesystem::remove(out);
@@ -82,8 +82,8 @@ TEST(CommandLine, HeadlessWithoutFramesRunsUntilTheScriptIsPlayedOutAndDescribes
     const std::string dir = ::testing::TempDir();
     std::filesystem::remove(dir + "/zk-shot.PNG");
     testing::WriteFile(dir + "/zk-wait.txt", "0 expect ver\n+30 move 5 5\n");
-    const Outcome run = RunGame("--headless --describe --input " + dir + "/zk-wait.txt --screenshot " + dir +
-                            "/zk-shot.PNG");
+    const Outcome run =
+        RunGame("--headless --describe --input " + dir + "/zk-wait.txt --screenshot " + dir + "/zk-shot.PNG");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("  text \"ver\" at 290,280"), std::string::npos) << run.out;
     EXPECT_TRUE(std::filesystem::exists(dir + "/zk-shot.PNG"));
@@ -99,8 +99,9 @@ TEST(CommandLine, HeadlessWithoutFramesRunsUntilTheScriptIsPlayedOutAndDescribes
 TEST(CommandLine, AnAutomaticGameReportsItsEventsAndTheSameSeedPlaysTheSameGame) {
     const Outcome first = RunGame("--headless --autoplay --seed 1 --until turn16");
     EXPECT_EQ(first.status, 0) << first.out << first.err;
-    for (const char* line : {"stage 1 set up (cycle 1)\n", "battle won (cycle 1 stage 1)\n", "territory taken (cycle 1 stage 1)\n",
-                             "autoplay: seed 1, stages cleared 0, turns 16, battles won ", ": reached turn16\n"})
+    for (const char* line :
+         {"stage 1 set up (cycle 1)\n", "battle won (cycle 1 stage 1)\n", "territory taken (cycle 1 stage 1)\n",
+          "autoplay: seed 1, stages cleared 0, turns 16, battles won ", ": reached turn16\n"})
         EXPECT_NE(first.out.find(line), std::string::npos) << line << " in\n" << first.out;
     EXPECT_EQ(RunGame("--headless --autoplay --seed 1 --until turn16").out, first.out);
 

@@ -27,7 +27,12 @@ TEST(ProgramDir, DataComesFromTheFirstScenarioAndInstalledDataSavesInTheUsersFol
         {"then the program's own folder", false, true, true, "/data", GameFolders(program)},
         {"installed data saves under XDG_DATA_HOME", false, false, true, "/data", {installed, "/data/zarukmoa"}},
         {"or under ~/.local/share when unset", false, false, true, "", {installed, home + "/.local/share/zarukmoa"}},
-        {"a relative XDG_DATA_HOME is ignored", false, false, true, "data", {installed, home + "/.local/share/zarukmoa"}},
+        {"a relative XDG_DATA_HOME is ignored",
+         false,
+         false,
+         true,
+         "data",
+         {installed, home + "/.local/share/zarukmoa"}},
         {"no data anywhere: the current folder", false, false, false, "/data", GameFolders(current)},
     };
     for (const auto& c : cases) {

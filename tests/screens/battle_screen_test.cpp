@@ -1,3 +1,5 @@
+#include "screens/battle_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,7 +16,6 @@
 #include "battle/battle_fixture.h"
 #include "core/image_file.h"
 #include "screens/battle_effects.h"
-#include "screens/battle_screen.h"
 #include "support/test_game.h"
 #include "support/ui_driver.h"
 #include "ui/sprite.h"
@@ -28,8 +29,8 @@ using testing::DescribeScreen;
 using testing::FindButton;
 using testing::HoverButton;
 using testing::Shows;
-using testing::TextAt;
 using testing::TestGame;
+using testing::TextAt;
 
 constexpr int kHome = 1;
 constexpr int kTarget = 2;
@@ -101,7 +102,8 @@ protected:
     static void start(TestGame& game) {
         // Screenshots are taken over the game's own battlefield when the build's artwork is at hand.
         if (std::getenv("ZK_SCREENSHOTS") != nullptr && std::filesystem::exists("Scenario/Master"))
-            std::filesystem::create_directory_symlink(std::filesystem::absolute("Scenario"), game.programDir() + "/Scenario");
+            std::filesystem::create_directory_symlink(std::filesystem::absolute("Scenario"),
+                                                      game.programDir() + "/Scenario");
         game.game().scenes().requestScene(Scene::WorldMap);
         game.finishTransition();
         StartBattle(game.game().screens());
@@ -420,10 +422,15 @@ TEST_F(BattleScreenTest, EveryActShowsItsCellWhereTheBattlePlacesIt) {
         const char* screenshot;
     };
     const Case cases[] = {
-        {44, "ヘルファイア", "Recite", 40, "chant"},       {44, "ヘルファイア", "Magic04", 2, "spell_area"},  {46, "インフェルノ", "Magic06", 1, "spell_area_inferno"},
-        {41, "ヴァリウス", "Magic01", 16, "spell_beam"},  {65, "パワーアップ", "Magic25", 1, "spell_buff"},
-        {71, "ヒーリング", "Magic26", 2, "spell_heal"},    {72, "サモンライズ", "Magic27", 2, "spell_summon"},
-        {31, "破城槌", "Weapon01", 60, "siege_ram"},      {32, "投石器", "Weapon02", 9, "siege_catapult"},
+        {44, "ヘルファイア", "Recite", 40, "chant"},
+        {44, "ヘルファイア", "Magic04", 2, "spell_area"},
+        {46, "インフェルノ", "Magic06", 1, "spell_area_inferno"},
+        {41, "ヴァリウス", "Magic01", 16, "spell_beam"},
+        {65, "パワーアップ", "Magic25", 1, "spell_buff"},
+        {71, "ヒーリング", "Magic26", 2, "spell_heal"},
+        {72, "サモンライズ", "Magic27", 2, "spell_summon"},
+        {31, "破城槌", "Weapon01", 60, "siege_ram"},
+        {32, "投石器", "Weapon02", 9, "siege_catapult"},
         {33, "床子弩", "Weapon03", 9, "siege_ballista"},
     };
     soldiers(world(), 2, 10, 0);  // room for summoned soldiers

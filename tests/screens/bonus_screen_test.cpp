@@ -7,10 +7,10 @@
 
 #include "core/image_file.h"
 #include "flow/bonus.h"
-#include "world/item_catalogue.h"
-#include "world/world.h"
 #include "support/test_game.h"
 #include "support/ui_driver.h"
+#include "world/item_catalogue.h"
+#include "world/world.h"
 
 namespace zk {
 namespace {

@@ -17,7 +17,7 @@ using testing::Shows;
 using testing::TextAt;
 
 constexpr const char* kUnknown = "？？？？？？？？";
-constexpr int kHanger = 21;     // met in every new game
+constexpr int kHanger = 21;      // met in every new game
 constexpr int kShortSpear = 41;  // first of the spear column
 
 class EncyclopaediaTest : public testing::PanelTest {

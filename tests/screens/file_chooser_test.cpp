@@ -100,8 +100,8 @@ TEST_F(FileChooserTest, AListLongerThanThePanelIsPaged) {
     EXPECT_FALSE(FindButton(t, "←")->enabled);
     ASSERT_TRUE(ClickButton(t, "→"));
     t.runFrames();
-    EXPECT_EQ(rows(), (std::vector<std::string>{"game115.dat", "game116.dat", "game117.dat", "game118.dat",
-                                                "game119.dat"}));
+    EXPECT_EQ(rows(),
+              (std::vector<std::string>{"game115.dat", "game116.dat", "game117.dat", "game118.dat", "game119.dat"}));
     EXPECT_FALSE(FindButton(t, "→")->enabled);
     ASSERT_TRUE(ClickButton(t, "game117.dat"));
     EXPECT_EQ(fs::path(chooser.chosenPath()).filename(), "game117.dat");
@@ -111,8 +111,10 @@ TEST_F(FileChooserTest, AListLongerThanThePanelIsPaged) {
 // Where the system keeps names as bytes, a name may even be no UTF-8 at all.
 TEST_F(FileChooserTest, NamesWithoutAShiftJisSpellingAreListedAndOpened) {
     constexpr bool kNamesAreBytes = std::is_same_v<fs::path::value_type, char>;
-    const std::string emoji = "\xF0\x9F\x98\x80.dat";     // a face emoji
-    const std::string broken = "\xFF\xFE" "bad.dat";      // not UTF-8 at all
+    const std::string emoji = "\xF0\x9F\x98\x80.dat";  // a face emoji
+    const std::string broken =
+        "\xFF\xFE"
+        "bad.dat";  // not UTF-8 at all
     const std::string japanese = SjisToUtf8("武将の記録.dat");
     std::vector<std::string> odd = {emoji};
     if (kNamesAreBytes) odd.push_back(broken);
@@ -178,8 +180,10 @@ TEST_F(FileChooserTest, SavingTypesANameAndAsksBeforeOverwriting) {
 TEST_F(FileChooserTest, CancelAndARightClickLeaveWithoutAChoice) {
     for (const bool rightClick : {false, true}) {
         open(FileChooser::Purpose::Open);
-        if (rightClick) t.rightClick();
-        else ASSERT_TRUE(ClickButton(t, "キャンセル"));
+        if (rightClick)
+            t.rightClick();
+        else
+            ASSERT_TRUE(ClickButton(t, "キャンセル"));
         EXPECT_EQ(outcome, FileChooser::Outcome::Cancelled);
         EXPECT_EQ(chooser.chosenPath(), "");
         EXPECT_EQ(layer(), Layer::Panel);

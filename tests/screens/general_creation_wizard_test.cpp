@@ -1,3 +1,5 @@
+#include "screens/general_creation_wizard.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 
 #include "core/image_file.h"
 #include "core/sound_effect.h"
-#include "screens/general_creation_wizard.h"
 #include "support/test_game.h"
 #include "support/ui_driver.h"
 #include "ui/sprite_set.h"

@@ -1,3 +1,5 @@
+#include "screens/level_up_panel.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -5,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "screens/level_up_panel.h"
 #include "support/test_game.h"
 #include "support/ui_driver.h"
 #include "ui/info_line.h"
@@ -21,7 +22,7 @@ using testing::TestGame;
 using testing::TextAt;
 
 constexpr Colour kRed = Rgb(255, 0, 0);
-constexpr int kOffered = 45;                        // エクスプロード: MP 25, 威力 4, 命中 2
+constexpr int kOffered = 45;                           // エクスプロード: MP 25, 威力 4, 命中 2
 constexpr std::array<uint8_t, 3> kSkills{44, 81, 91};  // ヘルファイア, 剣術の才能, 武力特性
 
 // A game in the given scene with general 2, "ガルド", a level 8 human with 25000 experience:
@@ -70,8 +71,8 @@ protected:
 TEST_F(LevelUpPanelTest, ShowsEveryRowOldToNewInTheColoursOfTheCaps) {
     General& r = general();
     r.caps = {90, 60, 30, 30, 30, 40, 30, 30};
-    r.maxHp = 50;         // + 1 at the even level 10
-    r.maxMp = 50;         // within 10 of its cap, unchanged
+    r.maxHp = 50;  // + 1 at the even level 10
+    r.maxMp = 50;  // within 10 of its cap, unchanged
     r.stats = {20, 29, 10, 25, 30, 5};
     r.progress = {0, 0, 25000, 10000, 0, 0, 0, 9999};
     announce();
@@ -87,9 +88,9 @@ TEST_F(LevelUpPanelTest, ShowsEveryRowOldToNewInTheColoursOfTheCaps) {
     };
     const Colour plain = colours::kNumber, yellow = colours::kNumberYellow, red = colours::kNumberRed;
     const Row rows[] = {
-        {"Ｌｖ", 8, plain, 10, plain},     {"ＨＰ", 50, plain, 51, plain},   {"ＭＰ", 50, yellow, 50, yellow},
-        {"武力", 20, yellow, 22, yellow},  {"魔力", 29, yellow, 30, red},    {"知力", 10, plain, 10, plain},
-        {"魅力", 25, plain, 25, plain},    {"統率", 30, red, 30, red},       {"敏捷", 5, plain, 5, plain},
+        {"Ｌｖ", 8, plain, 10, plain},    {"ＨＰ", 50, plain, 51, plain}, {"ＭＰ", 50, yellow, 50, yellow},
+        {"武力", 20, yellow, 22, yellow}, {"魔力", 29, yellow, 30, red},  {"知力", 10, plain, 10, plain},
+        {"魅力", 25, plain, 25, plain},   {"統率", 30, red, 30, red},     {"敏捷", 5, plain, 5, plain},
     };
     for (int i = 0; i < 9; ++i) {
         const Row& row = rows[i];
@@ -121,8 +122,10 @@ TEST_F(LevelUpPanelTest, EitherClickAppliesTheLevelAndItStaysUntilThen) {
         ASSERT_TRUE(Shows(t, "ガルド"));
 
         t.audio().clearLog();
-        if (right) t.rightClick();
-        else t.clickAt(5, 5);  // anywhere on the screen
+        if (right)
+            t.rightClick();
+        else
+            t.clickAt(5, 5);  // anywhere on the screen
         EXPECT_EQ(general().level, 10);
         EXPECT_EQ(general().experience, 5000);
         EXPECT_EQ(t.audio().effectsPlayed(), std::vector<int>{right ? 2 : 1});

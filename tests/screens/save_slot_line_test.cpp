@@ -1,11 +1,12 @@
+#include "screens/save_slot_line.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "screens/save_slot_line.h"
+#include "core/image_file.h"
 #include "support/test_game.h"
 #include "support/ui_driver.h"
-#include "core/image_file.h"
 #include "ui/toolkit.h"
 #include "world/record_text.h"
 

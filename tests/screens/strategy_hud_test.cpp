@@ -194,8 +194,10 @@ struct Snapshot {
 TEST_F(StrategyHudTest, ACommandThatCannotBeDoneChangesNothing) {
     auto snapshot = [&] {
         const Territory& home = territory(1);
-        return Snapshot{world().funds.get(), {home.development, home.defence, home.research},
-                        world().soldiers.count(second), world().generals.at(kCommander).ready,
+        return Snapshot{world().funds.get(),
+                        {home.development, home.defence, home.research},
+                        world().soldiers.count(second),
+                        world().generals.at(kCommander).ready,
                         world().generals.at(second).ready};
     };
     struct Case {

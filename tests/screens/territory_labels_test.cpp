@@ -1,3 +1,5 @@
+#include "screens/territory_labels.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 
 #include "support/test_game.h"
 #include "support/ui_driver.h"
-#include "screens/territory_labels.h"
 #include "world/record_text.h"
 #include "world/stage_template.h"
 #include "world/world.h"
@@ -26,8 +27,11 @@ struct Place {
     int y;
 };
 // Territory 1 borders 2, 4 and 5; the tiles of 2 and 4 overlap at (320..339, 220..239).
-constexpr Place kPlaces[] = {{1, "王都", 100, 100},   {2, "北の砦", 300, 200}, {3, "湖畔", 400, 300},
-                             {4, "東の町", 320, 220}, {5, "西の村", 500, 50}};
+constexpr Place kPlaces[] = {{1, "王都", 100, 100},
+                             {2, "北の砦", 300, 200},
+                             {3, "湖畔", 400, 300},
+                             {4, "東の町", 320, 220},
+                             {5, "西の村", 500, 50}};
 
 // A map of five territories, the current one 1 and the battle territory 3, with ShowLabels
 // of the chosen mode as the screen.
@@ -96,8 +100,7 @@ TEST_F(TerritoryLabelsTest, ANameIsUnderlinedFromTheTileCornerDownLeftAndBackUnd
     const Canvas& screen = t.game().backBuffer();
     const int x = 400, y = 340;  // the name's corner; "湖畔" is 32 pixels wide
     const std::pair<int, int> line[] = {{400, 340}, {390, 350}, {380, 360}, {395, 360}, {432, 360}};
-    for (const auto& [px, py] : line)
-        EXPECT_EQ(screen.pixel(px, py), colours::kBlack) << px << ", " << py;
+    for (const auto& [px, py] : line) EXPECT_EQ(screen.pixel(px, py), colours::kBlack) << px << ", " << py;
     EXPECT_EQ(screen.pixel(x + 33, y + 20), kGround) << "the line ends under the name";
     EXPECT_EQ(screen.pixel(x - 21, y + 20), kGround);
     EXPECT_EQ(screen.pixel(x - 20, y + 19), kGround);

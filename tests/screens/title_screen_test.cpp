@@ -128,9 +128,9 @@ TEST_F(TitleTest, ANewGameFromTheTitleOpensStageOneWithTheCommanderAtHome) {
 // The README's script: a new game with a random commander, ended in order on the map, is
 // written to the slot chosen for it.
 TEST_F(TitleTest, AScriptedNewGameEndedInOrderOnTheMapIsSavedToItsSlot) {
-    std::istringstream in(SjisToUtf8(
-        "0 click 初めから\n+1 move 100 195\n+1 left\n+30 left\n+1 click ランダム男性\n+1 click 人間\n"
-        "+1 click 決定\n+1 expect 次領へ\n+1 answer yes\n+20 close\n"));
+    std::istringstream in(
+        SjisToUtf8("0 click 初めから\n+1 move 100 195\n+1 left\n+30 left\n+1 click ランダム男性\n+1 click 人間\n"
+                   "+1 click 決定\n+1 expect 次領へ\n+1 answer yes\n+20 close\n"));
     const InputScript script = ParseInputScript(in);
     ASSERT_EQ(script.error, "");
     GameScriptScreen screen(t.game());

@@ -12,8 +12,8 @@ using testing::ClickButton;
 using testing::FindButton;
 using testing::Shows;
 
-constexpr int kHanger = 21;        // 40 gold
-constexpr int kLongSword = 24;     // 80 gold
+constexpr int kHanger = 21;     // 40 gold
+constexpr int kLongSword = 24;  // 80 gold
 constexpr int kLeatherShield = 121;
 
 class TradeScreenTest : public testing::PanelTest {

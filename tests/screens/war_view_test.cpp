@@ -189,8 +189,10 @@ protected:
         clickAnywhere();
         for (int f = 0; f < 100 && t.game().scenes().currentScene() == Scene::Battle; ++f) {
             t.runFrames();
-            if (FindButton(t, "習得しない") != nullptr) ClickButton(t, "習得しない");
-            else if (Shows(t, "Ｌｖ")) clickAnywhere();
+            if (FindButton(t, "習得しない") != nullptr)
+                ClickButton(t, "習得しない");
+            else if (Shows(t, "Ｌｖ"))
+                clickAnywhere();
         }
         ASSERT_EQ(t.game().scenes().currentScene(), Scene::WorldMap);
         t.finishTransition();

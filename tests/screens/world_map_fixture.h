@@ -45,7 +45,8 @@ protected:
         world.generals.setReady(second, 1);  // a new turn has begun since he was hired
         // No rebellion interrupts the cases.
         for (int n = 1; n <= kTerritoriesPerStage; ++n)
-            world.territories.find(n)->defence = static_cast<int8_t>(world.territories.levelCap(n, TerritoryLevel::kDefence));
+            world.territories.find(n)->defence =
+                static_cast<int8_t>(world.territories.levelCap(n, TerritoryLevel::kDefence));
         world.campaign.currentTerritory = 1;
         world.campaign.commandPhase = 1;
         OpenWorldMap(t);

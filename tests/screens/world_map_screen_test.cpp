@@ -109,8 +109,9 @@ TEST_F(WorldMapTest, TextOverTheMapStandsOnADarkBacking) {
         // The left edge of each backing, ahead of the first letter.
         const struct {
             int x, top, bottom;
-        } edges[] = {{144, 10, 29}, {here.mapX - 1, above ? here.mapY - 120 : here.mapY + 40,
-                                     above ? here.mapY - 1 : here.mapY + 159}};
+        } edges[] = {
+            {144, 10, 29},
+            {here.mapX - 1, above ? here.mapY - 120 : here.mapY + 40, above ? here.mapY - 1 : here.mapY + 159}};
         for (const auto& edge : edges) {
             int compared = 0;
             for (int y = edge.top; y <= edge.bottom; ++y) {

@@ -159,8 +159,8 @@ TEST(SoundEffects, OpenFromTheWaveFolderByAlias) {
     const struct {
         int number;
         const char* alias;
-    } cases[] = {{1, "Lclick"}, {2, "Rclick"}, {3, "Power"}, {9, "Break"}, {10, "Magic01"},
-                 {36, "Magic27"}, {37, "Weapon01"}, {40, "Weapon04"}};
+    } cases[] = {{1, "Lclick"},   {2, "Rclick"},   {3, "Power"},     {9, "Break"},
+                 {10, "Magic01"}, {36, "Magic27"}, {37, "Weapon01"}, {40, "Weapon04"}};
     for (const auto& c : cases) {
         EXPECT_EQ(SoundPlayer::effectAlias(c.number), c.alias);
         WriteFile(t.game().scenarioDir() + "/Wave/" + c.alias + ".wav", "RIFF");

@@ -1,3 +1,5 @@
+#include "strategy/enemy_generation.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "strategy/enemy_generation.h"
 #include "strategy/stage_setup.h"
 #include "strategy_fixture.h"
 #include "world/item_catalogue.h"
@@ -44,13 +45,13 @@ constexpr Kit kKits[13] = {
 // The range a general's own item comes from against 弱敵 and stronger, by the kind the shop gave.
 std::pair<int, int> StrongerRange(int item) {
     switch (ItemCatalogue::lookup(item).kind) {
-        case ItemKind::kSword: return {36, 39};
-        case ItemKind::kSpear: return {56, 59};
-        case ItemKind::kStaff: return {76, 79};
-        case ItemKind::kShield: return {136, 139};
-        case ItemKind::kArmour: return {156, 159};
-        case ItemKind::kClothes: return {176, 179};
-        default: return {0, 0};
+    case ItemKind::kSword: return {36, 39};
+    case ItemKind::kSpear: return {56, 59};
+    case ItemKind::kStaff: return {76, 79};
+    case ItemKind::kShield: return {136, 139};
+    case ItemKind::kArmour: return {156, 159};
+    case ItemKind::kClothes: return {176, 179};
+    default: return {0, 0};
     }
 }
 

@@ -123,7 +123,7 @@ TEST_F(EnemyTurnTest, AtHomeEachLeaderDrawsWhatToFill) {
         int enemyLevel;
     };
     const Case cases[] = {
-        {0, kDevelopment, 1}, {9, kDevelopment, 1}, {10, kDefence, 1}, {15, kResearch, 1},
+        {0, kDevelopment, 1}, {9, kDevelopment, 1}, {10, kDefence, 1},  {15, kResearch, 1},
         {24, kResearch, 1},   {25, kSoldiers, 1},   {34, kSoldiers, 2}, {35, kNewArmy, 1},
         {41, kNewPlatoon, 1}, {43, kIdle, 1},       {197, kIdle, 1},
     };

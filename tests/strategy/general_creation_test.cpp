@@ -1,3 +1,5 @@
+#include "strategy/general_creation.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "strategy/general_creation.h"
 #include "strategy/random_names.h"
 #include "strategy_fixture.h"
 #include "world/race_catalogue.h"

@@ -34,9 +34,9 @@ inline std::vector<int> LeadersOf(const World& world, int a) {
 // research elsewhere.
 inline int OwnLevelOf(const World& world, int t) {
     switch (world.territories.at(t).kind) {
-        case kCity: return world.territories.level(t, TerritoryLevel::kDevelopment);
-        case kCastle: return world.territories.level(t, TerritoryLevel::kDefence);
-        default: return world.territories.level(t, TerritoryLevel::kResearch);
+    case kCity: return world.territories.level(t, TerritoryLevel::kDevelopment);
+    case kCastle: return world.territories.level(t, TerritoryLevel::kDefence);
+    default: return world.territories.level(t, TerritoryLevel::kResearch);
     }
 }
 

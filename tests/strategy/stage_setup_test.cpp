@@ -1,3 +1,5 @@
+#include "strategy/stage_setup.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "strategy/enemy_generation.h"
-#include "strategy/stage_setup.h"
 #include "strategy/stage_checks.h"
 #include "strategy_fixture.h"
 #include "world/record_text.h"
@@ -112,6 +113,7 @@ TEST_F(StageSetupTest, ShopStockByTier) {
         int cycle;
         ShopStock stock;
     };
+    // clang-format off
     const Case cases[] = {
         {"stage 1", 1, 0, kStageOneShopStock},
         {"stage 2", 2, 0,
@@ -132,6 +134,7 @@ TEST_F(StageSetupTest, ShopStockByTier) {
           {191, 181, 182, 183, 184, 185, 186, 187, 188, 189, 190},
           {201, 202, 203, 204, 205, 206, 210, 211, 212, 213, 214, 215}, 0, 0}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         world.startNewGame(0);
@@ -175,8 +178,9 @@ TEST_F(StageSetupTest, CampaignCountersFollowTheStageAndCycle) {
         s.pastDevelopmentIncome = 5;
         s.currentTerritory = 4;
         s.battleTerritory = 6;
-        std::vector<int32_t*> tallies = {&s.heldTerritoryTally, &s.developCount,   &s.defendCount, &s.researchCount,
-                                         &s.conscriptCount,     &s.hireLevelTally, &s.saveCount,   &s.fieldedGeneralTally};
+        std::vector<int32_t*> tallies = {&s.heldTerritoryTally, &s.developCount,       &s.defendCount,
+                                         &s.researchCount,      &s.conscriptCount,     &s.hireLevelTally,
+                                         &s.saveCount,          &s.fieldedGeneralTally};
         for (int32_t* tally : tallies) *tally = 7;
         s.dismissalCount = 7;
 

@@ -39,8 +39,10 @@ protected:
     TurnStep runPass() {
         for (int i = 0; i < 200; ++i) {
             const TurnStep step = AdvanceTerritory(world, random);
-            if (step == TurnStep::kEnemyArmyActs) StandArmy(world, world.campaign.engagedArmySlot);
-            else if (step != TurnStep::kEnemyTerritory && step != TurnStep::kPassedThrough) return step;
+            if (step == TurnStep::kEnemyArmyActs)
+                StandArmy(world, world.campaign.engagedArmySlot);
+            else if (step != TurnStep::kEnemyTerritory && step != TurnStep::kPassedThrough)
+                return step;
         }
         return TurnStep::kPassedThrough;
     }

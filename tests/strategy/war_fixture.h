@@ -15,7 +15,7 @@ namespace zk::test {
 inline constexpr int kPlayerHome = 1;  // the player's territory the turn stands at
 inline constexpr int kEnemyHome = 2;   // faction 1
 inline constexpr int kPlayerOther = 3;
-inline constexpr int kRivalHome = 4;   // faction 2
+inline constexpr int kRivalHome = 4;  // faction 2
 
 // A four-territory map built by hand, generals and armies made to order, and forced draws.
 class WarTest : public ::testing::Test {
@@ -95,7 +95,8 @@ protected:
 
     std::vector<int> soldierHp(int g) const {
         std::vector<int> hp;
-        for (int k = 0; k < kSoldierPlaces && world.soldiers.hpAt(g, k) != 0; ++k) hp.push_back(world.soldiers.hpAt(g, k));
+        for (int k = 0; k < kSoldierPlaces && world.soldiers.hpAt(g, k) != 0; ++k)
+            hp.push_back(world.soldiers.hpAt(g, k));
         return hp;
     }
 

@@ -18,8 +18,10 @@ public:
 
 protected:
     void runScene() override {
-        if (screen) screen();
-        else FrameLoop::runScene();
+        if (screen)
+            screen();
+        else
+            FrameLoop::runScene();
     }
 };
 

@@ -20,7 +20,8 @@ const UiRecord& lastFrame(TestGame& t) { return t.game().uiRecord(); }
     const int x = button->x + button->w / 2;
     const int y = button->y + button->h / 2;
     const int layer = button->layer;
-    if (click) t.clickAt(x, y);
+    if (click)
+        t.clickAt(x, y);
     else {
         t.moveMouse(x, y);
         t.runFrames();

@@ -70,14 +70,10 @@ TEST(Button, ReactsOnlyInsideItsRectangleOnItsLayerOutsideTransitions) {
         int expected;
     };
     const Case cases[] = {
-        {"top-left corner", 100, 100, 1, false, 1},
-        {"bottom-right corner", 179, 119, 1, false, 1},
-        {"just right of it", 180, 110, 1, false, 0},
-        {"just below it", 120, 120, 1, false, 0},
-        {"just left of it", 99, 110, 1, false, 0},
-        {"a nested panel is open", 120, 110, 2, false, 0},
-        {"a message waits", 120, 110, 0, false, 0},
-        {"a scene transition runs", 120, 110, 1, true, 0},
+        {"top-left corner", 100, 100, 1, false, 1},  {"bottom-right corner", 179, 119, 1, false, 1},
+        {"just right of it", 180, 110, 1, false, 0}, {"just below it", 120, 120, 1, false, 0},
+        {"just left of it", 99, 110, 1, false, 0},   {"a nested panel is open", 120, 110, 2, false, 0},
+        {"a message waits", 120, 110, 0, false, 0},  {"a scene transition runs", 120, 110, 1, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,10 +131,8 @@ TEST(DigitSpinner, AddsAndSubtractsByDigitWithinItsBounds) {
         int expected;
     };
     const Step steps[] = {
-        {"tens +10", 215, false, 50},
-        {"tens again: held at the maximum", 229, false, 50},
-        {"units -1", 230, true, 49},
-        {"hundreds -100: raised to the minimum", 200, true, 0},
+        {"tens +10", 215, false, 50}, {"tens again: held at the maximum", 229, false, 50},
+        {"units -1", 230, true, 49},  {"hundreds -100: raised to the minimum", 200, true, 0},
         {"units +1", 244, false, 1},
     };
     for (const Step& s : steps) {

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/image_file.h"
 #include "support/test_game.h"
 #include "ui/figure_fixture.h"
-#include "core/image_file.h"
 #include "ui/sprite_set.h"
 #include "world/world.h"
 
@@ -63,7 +63,8 @@ TEST_F(FigureDrawing, TheWalkCyclesThroughEveryFrameAndStartsAgainAfter24Steps) 
             sprites.animate();
             for (int slot = 0; slot < SpriteSet::kSlotCount; ++slot) seen[slot].push_back(sprites.slot(slot).frameX);
         }
-        for (const auto& [slot, expected] : walks) EXPECT_EQ(seen[slot], expected) << "slot " << slot << " cycle " << cycle;
+        for (const auto& [slot, expected] : walks)
+            EXPECT_EQ(seen[slot], expected) << "slot " << slot << " cycle " << cycle;
         EXPECT_EQ(sprites.animationCounter(), 0);
     }
 }
@@ -109,11 +110,11 @@ TEST_F(FigureDrawing, TheFlagPoleFollowsTheBearersStep) {
         int px, foot, tie;
     };
     const Case cases[] = {
-        {0, 0, 0, x + 5, y + 30, y - 2},        {0, 0, 5, x + 5, y + 29, y - 3},
-        {0, 0, 13, x + 5, y + 30, y - 2},       {0, kHorse, 0, x + 16, y + 19, y - 13},
+        {0, 0, 0, x + 5, y + 30, y - 2},         {0, 0, 5, x + 5, y + 29, y - 3},
+        {0, 0, 13, x + 5, y + 30, y - 2},        {0, kHorse, 0, x + 16, y + 19, y - 13},
         {0, kHorse, 13, x + 16, y + 20, y - 12}, {0, kDragon, 7, x + 16, y + 10, y - 31},
         {0, kDragon, 13, x + 16, y + 9, y - 23}, {6, 0, 0, x + 15, y + 30, y - 2},
-        {6, 0, 5, x + 15, y + 29, y - 3},       {6, 0, 13, x + 15, y + 30, y - 2},
+        {6, 0, 5, x + 15, y + 29, y - 3},        {6, 0, 13, x + 15, y + 30, y - 2},
         {6, kHorse, 0, x + 24, y + 19, y - 13},  {6, kHorse, 13, x + 24, y + 20, y - 12},
         {6, kDragon, 0, x + 44, y + 10, y - 31}, {6, kDragon, 13, x + 44, y + 9, y - 23},
     };
@@ -162,7 +163,8 @@ TEST_F(FigureDrawing, AFlagBearerIsDrawnWithoutHandsAndHeadAndWithoutAFlagWhenHe
 TEST_F(FigureDrawing, TerritoryTilesComeFromTheirKindsRowAndTheOwnersColumn) {
     Canvas area(320, 120);
     for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 8; ++column) area.fillRect(40 * column, 40 * row, 40, 40, Rgb(row + 1, column + 1, 9));
+        for (int column = 0; column < 8; ++column)
+            area.fillRect(40 * column, 40 * row, 40, 40, Rgb(row + 1, column + 1, 9));
     area.setPixel(40 * 3, 40 * 1, 0);  // a transparent corner in the castle tile of column 3
     const TerritoryTiles tiles{Sprite(area)};
     const Colour background = Rgb(0, 0, 200);

@@ -39,13 +39,13 @@ std::string PartAt(const Canvas& picture, int x, int y) {
     const int tag = c >> 16, index = c >> 8 & 0xFF, item = c & 0xFF;
     const std::string n = std::to_string(index);
     switch (tag) {
-        case kHandTag: return std::string("H") + char(item) + n;
-        case kBodyTag: return "B" + n;
-        case kMaleHeadTag: return "M" + n;
-        case kFemaleHeadTag: return "W" + n;
-        case kHorseTag: return "V" + n;
-        case kDragonRearTag: return "D" + n + "r";
-        case kDragonFrontTag: return "D" + n + "f";
+    case kHandTag: return std::string("H") + char(item) + n;
+    case kBodyTag: return "B" + n;
+    case kMaleHeadTag: return "M" + n;
+    case kFemaleHeadTag: return "W" + n;
+    case kHorseTag: return "V" + n;
+    case kDragonRearTag: return "D" + n + "r";
+    case kDragonFrontTag: return "D" + n + "f";
     }
     return "?";
 }

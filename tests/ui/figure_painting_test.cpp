@@ -104,7 +104,11 @@ TEST_F(FigurePainting, LayersLieWhereTheWalkPutsThemAndInTheirOrder) {
         {"rider facing right over the horse", 6, {0, 0, kArmour, kHorse}, 20, {21, 61, 101, 141}, "B16 B17 V6 V7"},
         // On a dragon: its rear part behind the rider, its front part over him.
         {"dragon rear facing left", 0, {0, 0, kArmour, kDragon}, 45, kDragonFrames, "D0r D1r D2r D3r"},
-        {"dragon front over everything", 0, {kSword, kSword, kArmour, kDragon}, 23, {17, 77, 137, 197},
+        {"dragon front over everything",
+         0,
+         {kSword, kSword, kArmour, kDragon},
+         23,
+         {17, 77, 137, 197},
          "D0f D1f D2f D3f"},
         {"far hand behind the rear part", 0, {kSword, 0, kArmour, kDragon}, 35, kDragonHands, "D0r D1r D2r D3r"},
         {"near weapon over the rear part", 0, {0, kSword, kArmour, kDragon}, 35, kDragonHands, "Hw3 Hw2 Hw2 Hw2"},
@@ -112,7 +116,11 @@ TEST_F(FigurePainting, LayersLieWhereTheWalkPutsThemAndInTheirOrder) {
         {"dragon rider's head", 0, {0, 0, kArmour, kDragon}, 14, kDragonLeftRiders, "M12 M13 M14 M15"},
         {"dragon facing right", 6, {0, 0, kArmour, kDragon}, 45, kDragonFrames, "D4r D5r D6r D7r"},
         {"dragon front facing right", 6, {0, 0, kArmour, kDragon}, 23, kDragonFrames, "D4f D5f D6f D7f"},
-        {"dragon rider facing right, last two lower", 6, {0, 0, kArmour, kDragon}, 32, kDragonRightRiders,
+        {"dragon rider facing right, last two lower",
+         6,
+         {0, 0, kArmour, kDragon},
+         32,
+         kDragonRightRiders,
          "D4r D5r B18 B19"},
     };
     for (const Scan& s : scans) {
@@ -132,14 +140,15 @@ std::string partsStartingWith(const Canvas& picture, int top, int bottom, const 
     for (int y = top; y <= bottom; ++y)
         for (int x = 0; x < picture.width(); ++x) {
             const std::string part = PartAt(picture, x, y);
-            if (letters.find(part[0]) != std::string::npos && found.find(part) == std::string::npos) found += part + " ";
+            if (letters.find(part[0]) != std::string::npos && found.find(part) == std::string::npos)
+                found += part + " ";
         }
     return found;
 }
 
 TEST_F(FigurePainting, TheFlagHalfShowsBodyAndMountWithoutHandsOrHead) {
-    const Outfit outfits[] = {{kSword, kShield, kArmour, 0}, {kSword, kShield, kArmour, kHorse},
-                              {kSword, kShield, kArmour, kDragon}};
+    const Outfit outfits[] = {
+        {kSword, kShield, kArmour, 0}, {kSword, kShield, kArmour, kHorse}, {kSword, kShield, kArmour, kDragon}};
     for (int slot : {0, 6})
         for (const Outfit& o : outfits) {
             const Canvas& picture = paint(slot, o).picture;
@@ -174,9 +183,12 @@ TEST_F(FigurePainting, TheMountDecidesKindSizeRaiseAndFirstFrame) {
         int mount, slot, kind, width, height, yOffset, frameX;
     };
     const Case cases[] = {
-        {0, 0, kFootFigure, 20, 30, 0, 0},          {0, 6, kFootFigure, 20, 30, 0, 100},
-        {kHorse, 1, kHorseFigure, 40, 40, -10, 0},  {kHorse, 7, kHorseFigure, 40, 40, -10, 120},
-        {kDragon, 2, kDragonFigure, 60, 60, -30, 0}, {kDragon, 8, kDragonFigure, 60, 60, -30, 180},
+        {0, 0, kFootFigure, 20, 30, 0, 0},
+        {0, 6, kFootFigure, 20, 30, 0, 100},
+        {kHorse, 1, kHorseFigure, 40, 40, -10, 0},
+        {kHorse, 7, kHorseFigure, 40, 40, -10, 120},
+        {kDragon, 2, kDragonFigure, 60, 60, -30, 0},
+        {kDragon, 8, kDragonFigure, 60, 60, -30, 180},
         // A damaged save may put any item in the mount slot: it is no mount.
         {kSword, 0, kFootFigure, 20, 30, 0, 0},
     };
@@ -259,19 +271,21 @@ TEST(ItemPictures, EveryItemsPictureShowsInEveryCellThePainterReads) {
             ASSERT_TRUE(p.width == 40 || p.width == 60) << "item " << id;
             ASSERT_EQ(p.height, p.width) << "item " << id;
             for (int part = 0; part < (p.width == 60 ? 2 : 1); ++part)
-                for (int k = 0; k < 8; ++k) cells.push_back({p.x + p.width * k, p.y + p.height * part, p.width, p.height});
+                for (int k = 0; k < 8; ++k)
+                    cells.push_back({p.x + p.width * k, p.y + p.height * part, p.width, p.height});
         } else {
             EXPECT_EQ(p.x | p.y | p.width | p.height, 0) << "item " << id << " has no picture to show";
             continue;
         }
         ++checked[item.kind];
         for (const Cell& c : cells)
-            EXPECT_TRUE(shows(*sheet, c)) << "item " << id << ": cell " << c.w << " x " << c.h << " at (" << c.x << ", "
-                                          << c.y << ")";
+            EXPECT_TRUE(shows(*sheet, c))
+                << "item " << id << ": cell " << c.w << " x " << c.h << " at (" << c.x << ", " << c.y << ")";
     }
     EXPECT_EQ(checked.size(), 7u);  // swords, spears, staves, shields, armour, clothes, mounts
     for (const int head : {300, 330})
-        for (const Cell& c : bodyCells(0, head)) EXPECT_TRUE(shows(sheets.body, c)) << "head row " << head << " x " << c.x;
+        for (const Cell& c : bodyCells(0, head))
+            EXPECT_TRUE(shows(sheets.body, c)) << "head row " << head << " x " << c.x;
 }
 
 // A colour as eyes without green cones see it: Machado, Oliveira and Fernandes' matrix for
@@ -286,9 +300,8 @@ std::array<double, 3> LinearRgb(Colour c) {
 }
 
 std::array<double, 3> AsDeuteranope(const std::array<double, 3>& rgb) {
-    constexpr double m[3][3] = {{0.367322, 0.860646, -0.227968},
-                                {0.280085, 0.672501, 0.047413},
-                                {-0.011820, 0.042940, 0.968881}};
+    constexpr double m[3][3] = {
+        {0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}};
     std::array<double, 3> out{};
     for (int i = 0; i < 3; ++i) out[i] = std::clamp(m[i][0] * rgb[0] + m[i][1] * rgb[1] + m[i][2] * rgb[2], 0.0, 1.0);
     return out;

@@ -1,8 +1,9 @@
+#include "ui/funds_display.h"
+
 #include <gtest/gtest.h>
 
 #include "support/test_game.h"
 #include "support/ui_driver.h"
-#include "ui/funds_display.h"
 
 namespace zk {
 namespace {

@@ -1,10 +1,11 @@
+#include "ui/info_line.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "ui/info_line.h"
 #include "world/item_catalogue.h"
 
 namespace zk {
@@ -41,8 +42,9 @@ TEST(ItemInfoLine, OfAnAccessoryShowsSignedAttributes) {
     EXPECT_TRUE(HasText(line, 20, 60, "飾："));
     EXPECT_TRUE(HasText(line, 70, 12, "武力"));
     EXPECT_TRUE(HasText(line, 210, 32, "敏捷"));
-    EXPECT_EQ(line.numbers, (std::vector<InfoNumber>{{122, 13, -2}, {192, 13, -2}, {262, 13, -2},
-                                                     {122, 33, -2}, {192, 33, 0}, {262, 33, -2}}));
+    EXPECT_EQ(line.numbers,
+              (std::vector<InfoNumber>{
+                  {122, 13, -2}, {192, 13, -2}, {262, 13, -2}, {122, 33, -2}, {192, 33, 0}, {262, 33, -2}}));
     EXPECT_TRUE(HasText(ItemInfoLine(192), 415, 32, "○○××××○××"));
 }
 

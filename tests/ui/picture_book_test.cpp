@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/image_file.h"
 #include "core/sjis.h"
 #include "support/test_game.h"
-#include "core/image_file.h"
 #include "ui/sprite_set.h"
 
 namespace zk::testing {
@@ -68,7 +68,7 @@ TEST_F(PictureFiles, FaceFilesAreFoundByTheNameRulesAndMatchedExactly) {
     picture("Face", "y.bmpx", Rgb(9, 0, 0));
     picture("Face", SjisToUtf8("武将の顔ア.bmp"), Rgb(10, 0, 0));    // 10 bytes in Shift-JIS, 15 in UTF-8
     picture("Face", SjisToUtf8("武将の顔です.bmp"), Rgb(11, 0, 0));  // 12 bytes in Shift-JIS
-    const char8_t* smile = u8"\U0001F600.bmp";          // no Shift-JIS spelling
+    const char8_t* smile = u8"\U0001F600.bmp";                       // no Shift-JIS spelling
     picture("Face", std::string(reinterpret_cast<const char*>(smile)), Rgb(12, 0, 0));
     std::filesystem::create_directories(scenario + "/Face/Empty");
 

@@ -49,9 +49,9 @@ TEST(MessagePanel, IsCentredOnTheScreenByItsLengthInBytes) {
     t.runFrames();
     EXPECT_EQ(screen.pixel(294, 220), Rgb(38, 38, 57));
     EXPECT_EQ(screen.pixel(345, 220), Rgb(38, 38, 57));
-    EXPECT_EQ(screen.pixel(346, 220), colours::kBlack);   // inner line
-    EXPECT_EQ(screen.pixel(347, 230), colours::kText);    // outer line
-    EXPECT_EQ(screen.pixel(320, 260), colours::kBlack);   // inner line below h = 40
+    EXPECT_EQ(screen.pixel(346, 220), colours::kBlack);  // inner line
+    EXPECT_EQ(screen.pixel(347, 230), colours::kText);   // outer line
+    EXPECT_EQ(screen.pixel(320, 260), colours::kBlack);  // inner line below h = 40
     EXPECT_EQ(TextAt(t, 304, 230), "ABCD");
 }
 
@@ -123,7 +123,9 @@ TEST(ChangeListPanel, GrowsWithItsRowsAndRightAlignsBothValues) {
 
 TEST(ChangeListPanel, DrawsNothingForMoreThanThreeRows) {
     TestGame t;
-    t.showScreen([&] { t.game().toolkit().changeListPanel("成長", {{"a", 1, 1}, {"b", 1, 1}, {"c", 1, 1}, {"d", 1, 1}}); });
+    t.showScreen([&] {
+        t.game().toolkit().changeListPanel("成長", {{"a", 1, 1}, {"b", 1, 1}, {"c", 1, 1}, {"d", 1, 1}});
+    });
     t.runFrames();
     EXPECT_TRUE(t.game().uiRecord().texts.empty());
 }

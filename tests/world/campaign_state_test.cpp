@@ -1,6 +1,7 @@
+#include "world/campaign_state.h"
+
 #include <gtest/gtest.h>
 
-#include "world/campaign_state.h"
 #include "world/funds.h"
 #include "world_fixture.h"
 
@@ -59,7 +60,7 @@ TEST(Funds, AddKeepsTheMoneyWithinItsRange) {
         int delta;
         int result;
     };
-    const Case cases[] = {{300, -500, 0}, {99800, 500, 99999}, {1000, -1000, 0},      {1000, 250, 1250},
+    const Case cases[] = {{300, -500, 0},         {99800, 500, 99999}, {1000, -1000, 0}, {1000, 250, 1250},
                           {0, 2147483647, 99999}, {5, -2147483647, 0}, {99999, 0, 99999}};
     for (const Case& c : cases) {
         Funds funds;

@@ -1,6 +1,7 @@
+#include "world/combat_figures.h"
+
 #include <gtest/gtest.h>
 
-#include "world/combat_figures.h"
 #include "world/race_catalogue.h"
 #include "world_fixture.h"
 
@@ -40,7 +41,8 @@ TEST(CombatFigures, AccessoriesAbilitiesAndMountsChangeTheEffectiveAttributes) {
         {"training weights", Human({0, 0, 0, 191, 0}), {8, 8, 8, 8, 15, 8}},
         {"一騎当千 costs five soldiers", Human({}, {96, 0, 0}), {13, 13, 10, 10, 10, 13}},
         {"a dragon mount and a black cloak", Human({0, 0, 0, 189, 213}), {14, 10, 10, 13, 15, 17}},
-        {"weights of hands and body leave effective agility alone", Human({30, 129, 149, 0, 0}),
+        {"weights of hands and body leave effective agility alone",
+         Human({30, 129, 149, 0, 0}),
          {10, 10, 10, 10, 15, 10}},
     };
     for (const Case& c : cases) {

@@ -315,7 +315,7 @@ TEST_F(GeneralTableTest, InitFromRaceAtAHigherLevel) {
     EXPECT_EQ(general(g).maxHp, 51);
     EXPECT_EQ(general(g).stats, (std::array<uint8_t, 6>{11, 11, 11, 11, 16, 11}));
     EXPECT_GE(general(g).caps[kFigureMaxHp], 75);  // caps come from level 1
-    EXPECT_EQ(world.soldiers.count(g), 0);          // a new general brings no soldiers
+    EXPECT_EQ(world.soldiers.count(g), 0);         // a new general brings no soldiers
 }
 
 TEST_F(GeneralTableTest, EquippingRepaintsAndTheTrainingWeightsCutSoldiersHp) {

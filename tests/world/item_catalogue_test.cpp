@@ -1,3 +1,5 @@
+#include "world/item_catalogue.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "core/sjis.h"
-#include "world/item_catalogue.h"
 #include "world/race_catalogue.h"
 #include "world_fixture.h"
 
@@ -17,6 +18,7 @@ namespace {
 std::string S(std::string_view v) { return std::string(v); }
 
 // Every item id with its name, as the catalogue's list of families gives them.
+// clang-format off
 const std::vector<std::pair<int, std::string>> kItemNames = {
     {1, "ポーション"}, {2, "ハイポーション"}, {3, "エクスポーション"}, {4, "エーテル"},
     {5, "ハイエーテル"}, {6, "エクスエーテル"}, {7, "エリクサー"}, {8, "スターダイヤモンド"},
@@ -55,6 +57,7 @@ const std::vector<std::pair<int, std::string>> kItemNames = {
     {210, "緑の飛竜"}, {211, "金の飛竜"}, {212, "黒の飛竜"}, {213, "緑の甲冑竜"},
     {214, "金の甲冑竜"}, {215, "黒の甲冑竜"},
 };
+// clang-format on
 
 TEST(ItemCatalogue, EveryListedIdHasItsNameAndEveryOtherIdIsNone) {
     std::set<int> listed;
@@ -87,6 +90,7 @@ TEST(ItemCatalogue, NamesAndDescriptionsFitTheirFields) {
 }
 
 TEST(ItemCatalogue, EffectDescriptionsAreTheGameRules) {
+    // clang-format off
     const std::vector<std::pair<int, std::string>> rules = {
         {1, "武将と兵士のＨＰを３０回復する。"}, {2, "武将と兵士のＨＰを６０回復する。"},
         {3, "武将と兵士のＨＰを１００回復する。"}, {4, "武将のＭＰを３０回復する。"},
@@ -97,6 +101,7 @@ TEST(ItemCatalogue, EffectDescriptionsAreTheGameRules) {
         {18, "魅力を１ポイント上昇させる。"}, {19, "統率を１ポイント上昇させる。"},
         {20, "敏捷を１ポイント上昇させる。"}, {191, "身に付ける者のレベルを１０下げる。"},
     };
+    // clang-format on
     for (const auto& [id, text] : rules) EXPECT_EQ(S(ItemCatalogue::lookup(id).description), text) << id;
 }
 
@@ -116,6 +121,7 @@ std::vector<int> Ids(int first, int last) {
 const std::vector<int> kOrdinaryPrices = {40, 40, 80, 80, 120, 120, 160, 160, 200, 200};
 const std::vector<int> kRarePrices(5, 10000);
 const std::vector<int> kZero10(10, 0), kZero5(5, 0);
+// clang-format off
 
 const GearFamily kGear[] = {
     {"swords", Ids(21, 30), ItemKind::kSword, kOrdinaryPrices, {3, 4, 4, 5, 5, 6, 7, 8, 8, 9}, kZero10, kZero10,
@@ -143,6 +149,7 @@ const GearFamily kGear[] = {
     {"rare clothes", Ids(176, 180), ItemKind::kClothes, kRarePrices, kZero5, kZero5, {6, 6, 7, 7, 8},
      {10, 10, 8, 8, 10}, {-1, -1, -1, -1, -1}},
 };
+// clang-format on
 
 TEST(ItemCatalogue, GearFamiliesHaveTheirKindsPricesAndBonuses) {
     for (const GearFamily& f : kGear) {
@@ -169,6 +176,7 @@ struct StatRow {
 };
 
 TEST(ItemCatalogue, AccessoriesAndMountsHaveTheirPricesAndAttributeBonuses) {
+    // clang-format off
     const StatRow rows[] = {
         {181, 100, {1, 0, 0, 1, 0, 0}},  {182, 100, {0, 2, 0, 0, 0, 0}},  {183, 100, {0, 0, 2, 0, 0, 0}},
         {184, 100, {0, 0, 0, 2, 0, 0}},  {185, 150, {2, 2, 0, 0, 0, 0}},  {186, 150, {1, 1, 1, 1, 0, 0}},
@@ -182,6 +190,7 @@ TEST(ItemCatalogue, AccessoriesAndMountsHaveTheirPricesAndAttributeBonuses) {
         {212, 200, {2, 0, 0, 0, 0, 5}},  {213, 250, {4, 0, 0, 0, 0, 4}},  {214, 250, {4, 0, 0, 0, 0, 4}},
         {215, 250, {4, 0, 0, 0, 0, 4}},
     };
+    // clang-format on
     for (const StatRow& row : rows) {
         SCOPED_TRACE(row.id);
         const ItemRecord& r = ItemCatalogue::lookup(row.id);
@@ -202,8 +211,7 @@ TEST(ItemCatalogue, AccessoriesAndMountsHaveTheirPricesAndAttributeBonuses) {
 
 TEST(ItemCatalogue, GoodsHaveTheirPrices) {
     const std::vector<std::pair<std::vector<int>, int>> prices = {
-        {{1, 4}, 100}, {{2, 5}, 200}, {{3, 6}, 500}, {{7, 12}, 1000}, {{8, 9, 10, 11}, 50000},
-        {Ids(13, 20), 10000},
+        {{1, 4}, 100}, {{2, 5}, 200}, {{3, 6}, 500}, {{7, 12}, 1000}, {{8, 9, 10, 11}, 50000}, {Ids(13, 20), 10000},
     };
     for (const auto& [ids, price] : prices) {
         for (int id : ids) {
@@ -218,6 +226,7 @@ TEST(ItemCatalogue, PicturesLieWhereTheFigurePainterLooks) {
         std::vector<int> ids;
         ItemPicture picture;
     };
+    // clang-format off
     const PictureRow rows[] = {
         {{21, 30, 36, 40}, {0, 30, 9, 30}},     {{41, 50, 56, 60}, {0, 60, 9, 30}},
         {{61, 70, 76, 80}, {0, 90, 9, 30}},     {{121, 130, 136, 140}, {0, 120, 9, 30}},
@@ -232,6 +241,7 @@ TEST(ItemCatalogue, PicturesLieWhereTheFigurePainterLooks) {
         {{213}, {800, 0, 60, 60}},              {{215}, {800, 240, 60, 60}},
         {{1, 12, 181, 191, 200}, {0, 0, 0, 0}},
     };
+    // clang-format on
     for (const PictureRow& row : rows) {
         for (int id : row.ids) {
             const ItemPicture& p = ItemCatalogue::lookup(id).picture;

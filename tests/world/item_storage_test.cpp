@@ -7,7 +7,7 @@
 namespace zk::test {
 namespace {
 
-constexpr int kHanger = 21;        // sword
+constexpr int kHanger = 21;  // sword
 constexpr int kLeatherShield = 121;
 constexpr int kClothArmour = 141;
 constexpr int kLaurelWreath = 183;  // accessory

@@ -1,8 +1,8 @@
+#include "world/race_catalogue.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "world/race_catalogue.h"
 
 namespace zk::test {
 namespace {

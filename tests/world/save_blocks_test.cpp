@@ -11,7 +11,8 @@ namespace {
 // place or in the wrong byte order shows up.
 std::string Pattern(size_t size, int seed) {
     std::string bytes(size, '\0');
-    for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7 + static_cast<size_t>(seed) * 13 + i / 251) & 0xFF);
+    for (size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>((i * 7 + static_cast<size_t>(seed) * 13 + i / 251) & 0xFF);
     return bytes;
 }
 
@@ -24,10 +25,8 @@ TEST_F(SaveBlockTest, BlocksHaveTheirFileSizesAndStartAsZeros) {
         size_t size;
     };
     const Row rows[] = {
-        {"generals", BlockOf(world.generals), 39848},
-        {"soldiers", BlockOf(world.soldiers), 27550},
-        {"armies", BlockOf(world.armies), 3744},
-        {"territories", BlockOf(world.territories), 3608},
+        {"generals", BlockOf(world.generals), 39848}, {"soldiers", BlockOf(world.soldiers), 27550},
+        {"armies", BlockOf(world.armies), 3744},      {"territories", BlockOf(world.territories), 3608},
         {"funds", BlockOf(world.funds), 4},
     };
     for (const Row& row : rows) {
@@ -171,7 +170,7 @@ TEST_F(SaveBlockTest, DamagedIndicesSelectNothing) {
 
     std::string generals = BlockOf(world.generals);
     generals[4 * 136 + 52] = static_cast<char>(250);  // race
-    generals[4 * 136 + 80] = 50;                       // maxHp: in use
+    generals[4 * 136 + 80] = 50;                      // maxHp: in use
     generals[4 * 136 + 60] = static_cast<char>(255);  // an item id that is no item
     generals[4 * 136 + 65] = static_cast<char>(250);  // a skill id that is no skill
     ASSERT_TRUE(ReadInto(world.generals, generals));

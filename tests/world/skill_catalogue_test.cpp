@@ -1,3 +1,5 @@
+#include "world/skill_catalogue.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "world/race_catalogue.h"
-#include "world/skill_catalogue.h"
 #include "world_fixture.h"
 
 namespace zk::test {
@@ -136,7 +137,7 @@ TEST(SkillCatalogue, ElementalSpellsComeInThreesPerElement) {
 }
 
 TEST(SkillCatalogue, MagesOfAnElementAreBoundToTheirRace) {
-    const std::pair<int, int> mages[] = {{85, kThreeEyed}, {86, kDwarf}, {87, kElf},
+    const std::pair<int, int> mages[] = {{85, kThreeEyed}, {86, kDwarf},  {87, kElf},
                                          {88, kDragonkin}, {89, kDivine}, {90, kDemon}};
     const char* elements[] = {"水", "地", "風", "雷", "光", "闇"};
     for (size_t i = 0; i < std::size(mages); ++i) {
@@ -147,7 +148,8 @@ TEST(SkillCatalogue, MagesOfAnElementAreBoundToTheirRace) {
         EXPECT_EQ(S(r.description), e + "の魔法が魔攻＋５、" + e + "の魔法に対する魔防＋５。");
         EXPECT_EQ(r.elementAttackBonus[i + 1], 5) << id;
         EXPECT_EQ(r.elementDefenceBonus[i + 1], 5) << id;
-        for (int other = 0; other < kRaceCount; ++other) EXPECT_EQ(r.permission.races[static_cast<size_t>(other)], other == race);
+        for (int other = 0; other < kRaceCount; ++other)
+            EXPECT_EQ(r.permission.races[static_cast<size_t>(other)], other == race);
     }
     EXPECT_EQ(SkillCatalogue::lookup(84).elementAttackBonus[kFire], 5);
 }
@@ -209,11 +211,21 @@ TEST(SkillCatalogue, AbilityValues) {
         std::array<int8_t, 3> weapon;
     };
     const Row rows[] = {
-        {81, {}, {5, 0, 0}},           {82, {}, {0, 5, 0}},           {83, {}, {0, 0, 5}},
-        {91, {3, 0, 0, 0, 0, 0}, {}},  {92, {0, 3, 0, 0, 0, 0}, {}},  {93, {0, 0, 3, 0, 0, 0}, {}},
-        {94, {0, 0, 0, 3, 0, 0}, {}},  {95, {0, 0, 0, 0, 0, 3}, {}},  {96, {3, 3, 0, 0, -5, 3}, {}},
-        {103, {}, {3, 0, 0}},          {104, {}, {0, 3, 0}},          {105, {}, {0, 0, 3}},
-        {97, {}, {}},                  {101, {}, {}},                 {117, {}, {}},
+        {81, {}, {5, 0, 0}},
+        {82, {}, {0, 5, 0}},
+        {83, {}, {0, 0, 5}},
+        {91, {3, 0, 0, 0, 0, 0}, {}},
+        {92, {0, 3, 0, 0, 0, 0}, {}},
+        {93, {0, 0, 3, 0, 0, 0}, {}},
+        {94, {0, 0, 0, 3, 0, 0}, {}},
+        {95, {0, 0, 0, 0, 0, 3}, {}},
+        {96, {3, 3, 0, 0, -5, 3}, {}},
+        {103, {}, {3, 0, 0}},
+        {104, {}, {0, 3, 0}},
+        {105, {}, {0, 0, 3}},
+        {97, {}, {}},
+        {101, {}, {}},
+        {117, {}, {}},
     };
     for (const Row& row : rows) {
         const SkillRecord r = SkillCatalogue::lookup(row.id);
@@ -238,10 +250,10 @@ TEST(SkillCatalogue, CanLearnFollowsRaceAndNeverOffersEmptyIdsOrOrders) {
         bool allowed;
     };
     const Case cases[] = {
-        {44, kHuman, true},     {44, kElf, false},      {45, kDemon, true},       {1, kDivine, true},
-        {107, kDwarf, true},    {107, kDragonkin, true}, {107, kHuman, false},    {108, kThreeEyed, true},
-        {109, kDemon, true},    {109, kDivine, false},  {115, kDragonkin, true},  {115, kHuman, false},
-        {0, kHuman, false},     {-1, kHuman, false},    {13, kHuman, false},      {99, kHuman, false},
+        {44, kHuman, true},  {44, kElf, false},       {45, kDemon, true},      {1, kDivine, true},
+        {107, kDwarf, true}, {107, kDragonkin, true}, {107, kHuman, false},    {108, kThreeEyed, true},
+        {109, kDemon, true}, {109, kDivine, false},   {115, kDragonkin, true}, {115, kHuman, false},
+        {0, kHuman, false},  {-1, kHuman, false},     {13, kHuman, false},     {99, kHuman, false},
     };
     for (const Case& c : cases) {
         for (int male : {0, 1}) {
@@ -270,14 +282,15 @@ TEST(SkillCatalogue, AbilitySumsCountAbilitiesOnlyAndSoldiersOnlyTheirs) {
 TEST(SkillCatalogue, TerrainBonusByRealm) {
     // Terrains: 草原, 森, 荒野, 砂漠, 湖.
     const std::pair<int, std::array<bool, 5>> realms[] = {
-        {111, {true, true, true, true, true}},    {112, {true, true, false, false, true}},
-        {113, {false, true, true, true, false}},  {114, {true, false, true, true, false}},
+        {111, {true, true, true, true, true}},     {112, {true, true, false, false, true}},
+        {113, {false, true, true, true, false}},   {114, {true, false, true, true, false}},
         {115, {false, false, false, false, true}}, {116, {false, false, true, false, false}},
         {117, {true, false, false, false, false}}, {110, {false, false, false, false, false}},
     };
     for (const auto& [skill, terrains] : realms) {
         const General g = Holder(kHuman, 1, {0, 0, static_cast<uint8_t>(skill)});
-        for (int t = 0; t < 5; ++t) EXPECT_EQ(SkillCatalogue::terrainBonus(g, t), terrains[static_cast<size_t>(t)]) << skill << " " << t;
+        for (int t = 0; t < 5; ++t)
+            EXPECT_EQ(SkillCatalogue::terrainBonus(g, t), terrains[static_cast<size_t>(t)]) << skill << " " << t;
         EXPECT_FALSE(SkillCatalogue::terrainBonus(g, 5));
     }
 }

@@ -112,10 +112,10 @@ TEST_F(SoldierTableTest, CompactKeepsTheOrderOfTheSoldiers) {
 TEST_F(SoldierTableTest, UnitCostIsATenthOfEachItemsPrice) {
     const int g = platoon(10, {});
     EXPECT_EQ(world.soldiers.unitCost(g), 0);
-    world.soldiers.setItem(g, kRightHand, 41);  // 40
-    world.soldiers.setItem(g, kBody, 141);      // 40
-    world.soldiers.setItem(g, kAccessory, 191); // 10
-    world.soldiers.setItem(g, kMount, 205);     // 150
+    world.soldiers.setItem(g, kRightHand, 41);   // 40
+    world.soldiers.setItem(g, kBody, 141);       // 40
+    world.soldiers.setItem(g, kAccessory, 191);  // 10
+    world.soldiers.setItem(g, kMount, 205);      // 150
     EXPECT_EQ(world.soldiers.unitCost(g), 4 + 4 + 1 + 15);
     EXPECT_EQ(world.soldiers.itemAt(g, kMount), 205);
 }

@@ -1,9 +1,10 @@
+#include "world/stage_template.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/sjis.h"
-#include "world/stage_template.h"
 
 namespace zk::test {
 namespace {
@@ -29,8 +30,8 @@ TEST(StageTemplate, StrongholdsAndPresetOwners) {
         std::string firstName;
     };
     const Row rows[] = {
-        {1, 8, "ハルモニア", 1, 5, "アトラス"},   {2, 10, "水の神殿", 2, 4, "ファルス"},
-        {3, 10, "地底城ギド", 3, 3, "レダの町"}, {4, 9, "朽ちた要塞", 4, 5, "オアシス"},
+        {1, 8, "ハルモニア", 1, 5, "アトラス"},    {2, 10, "水の神殿", 2, 4, "ファルス"},
+        {3, 10, "地底城ギド", 3, 3, "レダの町"},   {4, 9, "朽ちた要塞", 4, 5, "オアシス"},
         {5, 10, "キリング城", 1, 4, "メンフィス"},
     };
     for (const Row& row : rows) {

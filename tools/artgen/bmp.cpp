@@ -4,7 +4,6 @@
 #include <array>
 #include <map>
 
-
 namespace artgen {
 
 namespace {
@@ -48,11 +47,12 @@ std::vector<Rgb> medianCut(std::vector<Swatch> swatches, size_t slots) {
         }
         if (pick < 0) break;
         Box& box = boxes[size_t(pick)];
-        std::sort(swatches.begin() + long(box.begin), swatches.begin() + long(box.end), [&](const Swatch& a, const Swatch& b) {
-            return channel(a.colour, pickChannel) != channel(b.colour, pickChannel)
-                       ? channel(a.colour, pickChannel) < channel(b.colour, pickChannel)
-                       : key(a.colour) < key(b.colour);
-        });
+        std::sort(swatches.begin() + long(box.begin), swatches.begin() + long(box.end),
+                  [&](const Swatch& a, const Swatch& b) {
+                      return channel(a.colour, pickChannel) != channel(b.colour, pickChannel)
+                                 ? channel(a.colour, pickChannel) < channel(b.colour, pickChannel)
+                                 : key(a.colour) < key(b.colour);
+                  });
         uint64_t total = 0, run = 0;
         for (size_t i = box.begin; i < box.end; ++i) total += swatches[i].count;
         size_t cut = box.begin + 1;
@@ -82,9 +82,7 @@ int distance(Rgb a, Rgb b) {
     return 2 * dr * dr + 4 * dg * dg + 3 * db * db;
 }
 
-void put16(std::vector<uint8_t>& out, uint32_t v) {
-    out.push_back(uint8_t(v)), out.push_back(uint8_t(v >> 8));
-}
+void put16(std::vector<uint8_t>& out, uint32_t v) { out.push_back(uint8_t(v)), out.push_back(uint8_t(v >> 8)); }
 void put32(std::vector<uint8_t>& out, uint32_t v) { put16(out, v & 0xFFFF), put16(out, v >> 16); }
 uint32_t get16(std::span<const uint8_t> b, size_t at) { return b[at] | uint32_t(b[at + 1]) << 8; }
 uint32_t get32(std::span<const uint8_t> b, size_t at) { return get16(b, at) | get16(b, at + 2) << 16; }
@@ -131,7 +129,8 @@ PaletteImage toPalette(const Image& img, bool dithered) {
                     idx = exactIndex[key(c)];
                 } else {
                     if (dithered) {
-                        static constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+                        static constexpr int kBayer[4][4] = {
+                            {0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
                         const double d = (kBayer[y & 3][x & 3] - 7.5) * 0.6;
                         c = opaque({clampByte(c.r + d), clampByte(c.g + d), clampByte(c.b + d)});
                     }

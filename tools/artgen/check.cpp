@@ -36,7 +36,8 @@ void report(const std::string& what, const std::string& layout, const std::vecto
 }
 
 // A file must exist before its content can be judged.
-std::vector<std::string> checkFile(const fs::path& path, const std::function<std::vector<std::string>(std::span<const uint8_t>)>& check) {
+std::vector<std::string> checkFile(const fs::path& path,
+                                   const std::function<std::vector<std::string>(std::span<const uint8_t>)>& check) {
     if (!fs::is_regular_file(path)) return {"missing: " + path.string()};
     return check(readFile(path));
 }
@@ -51,7 +52,8 @@ void checkPictureFile(const fs::path& path, const PictureSpec& spec) {
 // Every face and flag file must also carry a name short enough for the game's file search.
 void checkNameLength(const std::string& file) {
     const std::string base = fs::path(file).stem().string();
-    if (base.size() > kMaxBaseName) report(file, "name", {"base name longer than " + std::to_string(kMaxBaseName) + " bytes"});
+    if (base.size() > kMaxBaseName)
+        report(file, "name", {"base name longer than " + std::to_string(kMaxBaseName) + " bytes"});
 }
 
 }  // namespace
@@ -71,27 +73,36 @@ int main(int argc, char** argv) {
         for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
         const zk::EmbeddedBitmap* built = zk::FindEmbeddedBitmap(upper);
         report("built-in " + spec.name, describe(spec),
-               built ? checkPicture(spec, {built->data, built->size}) : std::vector<std::string>{"not built into the program"});
+               built ? checkPicture(spec, {built->data, built->size})
+                     : std::vector<std::string>{"not built into the program"});
     }
     for (const zk::EmbeddedBitmap& b : zk::EmbeddedBitmaps())
-        if (!expected.count(std::string(b.name))) report("built-in " + std::string(b.name), "", {"not a resource the game knows"});
+        if (!expected.count(std::string(b.name)))
+            report("built-in " + std::string(b.name), "", {"not a resource the game knows"});
     for (const PictureSpec& spec : backgroundPictures()) checkPictureFile(scenario / "Back" / spec.name, spec);
 
     std::set<std::pair<int, bool>> racesAndSexes;
     for (const FaceSpec& face : faceFiles()) {
         checkNameLength(face.file);
-        checkPictureFile(scenario / "Face" / face.file, {face.file, kFaceSize, kFaceSize, {{0, 0, kFaceSize, kFaceSize, "face"}}});
+        checkPictureFile(scenario / "Face" / face.file,
+                         {face.file, kFaceSize, kFaceSize, {{0, 0, kFaceSize, kFaceSize, "face"}}});
         racesAndSexes.insert({face.race, face.male});
     }
-    report("Face/*", std::to_string(faceFiles().size()) + " faces, " + std::to_string(racesAndSexes.size()) + " race and sex pairs",
-           faceFiles().size() >= 40 && racesAndSexes.size() == 2 * kRaceCount ? std::vector<std::string>{}
-                                                                               : std::vector<std::string>{"need 40 faces covering both sexes of every race"});
+    report(
+        "Face/*",
+        std::to_string(faceFiles().size()) + " faces, " + std::to_string(racesAndSexes.size()) + " race and sex pairs",
+        faceFiles().size() >= 40 && racesAndSexes.size() == 2 * kRaceCount
+            ? std::vector<std::string>{}
+            : std::vector<std::string>{"need 40 faces covering both sexes of every race"});
     for (const std::string& flag : flagFiles()) {
         checkNameLength(flag);
-        checkPictureFile(scenario / "Flag" / flag, {flag, kFlagWidth, kFlagHeight, {{0, 0, kFlagWidth, kFlagHeight, "flag"}}});
+        checkPictureFile(scenario / "Flag" / flag,
+                         {flag, kFlagWidth, kFlagHeight, {{0, 0, kFlagWidth, kFlagHeight, "flag"}}});
     }
-    for (const std::string& file : musicFiles()) report("Midi/" + file, "music, a minute or more", checkFile(scenario / "Midi" / file, checkMusic));
-    for (const std::string& file : soundFiles()) report("Wave/" + file, "mono 16-bit effect", checkFile(scenario / "Wave" / file, checkSound));
+    for (const std::string& file : musicFiles())
+        report("Midi/" + file, "music, a minute or more", checkFile(scenario / "Midi" / file, checkMusic));
+    for (const std::string& file : soundFiles())
+        report("Wave/" + file, "mono 16-bit effect", checkFile(scenario / "Wave" / file, checkSound));
     std::printf("%s\n", failures ? "artcheck: some assets are wrong" : "artcheck: every asset is in place");
     return failures ? 1 : 0;
 }

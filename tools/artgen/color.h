@@ -43,7 +43,8 @@ class Ramp {
 public:
     Ramp() = default;
     explicit Ramp(Rgb base, int steps = 5, double darkest = -0.75, double lightest = 0.6) {
-        for (int i = 0; i < steps; ++i) shades_.push_back(shade(base, darkest + (lightest - darkest) * i / (steps - 1)));
+        for (int i = 0; i < steps; ++i)
+            shades_.push_back(shade(base, darkest + (lightest - darkest) * i / (steps - 1)));
     }
     int size() const { return static_cast<int>(shades_.size()); }
     Rgb operator[](int i) const { return shades_[std::clamp(i, 0, size() - 1)]; }

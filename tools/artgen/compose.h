@@ -39,14 +39,16 @@ public:
     // list per bar): strong beats fall on chord tones, the line moves by step in between, and
     // every fourth bar closes the phrase on a long chord tone. Returns the notes it wrote, so a
     // repeat can reuse them.
-    std::vector<Note> melody(int channel, const std::vector<int>& chords, int startBar, const std::vector<std::vector<double>>& rhythms,
-                             int lowDegree, int highDegree, int velocity);
+    std::vector<Note> melody(int channel, const std::vector<int>& chords, int startBar,
+                             const std::vector<std::vector<double>>& rhythms, int lowDegree, int highDegree,
+                             int velocity);
     // Copies notes written earlier to a new start bar.
     void repeat(const std::vector<Note>& notes, int fromBar, int toBar);
     // A slower line a third or sixth under the melody's range: half notes on chord tones.
     void counterLine(int channel, const std::vector<int>& chords, int startBar, int octaveDegree, int velocity);
     void bass(int channel, const std::vector<int>& chords, int startBar, BassStyle style, int velocity);
-    void accompany(int channel, const std::vector<int>& chords, int startBar, AccompStyle style, int octaveDegree, int velocity);
+    void accompany(int channel, const std::vector<int>& chords, int startBar, AccompStyle style, int octaveDegree,
+                   int velocity);
     // Drums on channel 10, with a fill in the last bar of the run and a crash on its first beat.
     void drums(int bars, int startBar, DrumStyle style, int velocity);
     // Timpani (a melodic instrument) on the chord roots: a roll into each phrase, hits on the downbeats.

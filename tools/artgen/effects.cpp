@@ -18,7 +18,8 @@ constexpr double kPi = std::numbers::pi;
 constexpr int S = 192;       // spell cell
 constexpr double C = S / 2;  // its centre
 
-const Gradient kFire{{0.1, hex(0x781408)}, {0.35, hex(0xDC3C0A)}, {0.6, hex(0xFA961E)}, {0.85, hex(0xFFE678)}, {1.1, hex(0xFFFFF0)}};
+const Gradient kFire{
+    {0.1, hex(0x781408)}, {0.35, hex(0xDC3C0A)}, {0.6, hex(0xFA961E)}, {0.85, hex(0xFFE678)}, {1.1, hex(0xFFFFF0)}};
 const Gradient kIce{{0.1, hex(0x2846A0)}, {0.4, hex(0x5AA0E6)}, {0.7, hex(0xBEE6FF)}, {1.0, hex(0xFFFFFF)}};
 const Gradient kWater{{0.1, hex(0x14328C)}, {0.4, hex(0x286ED2)}, {0.75, hex(0x78C8F0)}, {1.0, hex(0xF0FAFF)}};
 const Gradient kPoison{{0.1, hex(0x2E4614)}, {0.4, hex(0x5AA028)}, {0.7, hex(0xAAE650)}, {1.0, hex(0xE6FFB4)}};
@@ -69,13 +70,15 @@ Image fireBurst(int i, double t, bool explosion) {
     f.blob(C, C, r * 0.8, (explosion ? 1.4 : 1.0) * (1 - t * 0.7));
     for (int p = 0; p < 70; ++p) {
         const double ang = rng.uniform(0, 2 * kPi), d = r * std::sqrt(rng.uniform());
-        f.blob(C + std::cos(ang) * d, C + std::sin(ang) * d * 0.8 - t * 30 * rng.uniform(), 8 + 14 * (1 - t) * rng.uniform(0.5, 1), 0.45 * a);
+        f.blob(C + std::cos(ang) * d, C + std::sin(ang) * d * 0.8 - t * 30 * rng.uniform(),
+               8 + 14 * (1 - t) * rng.uniform(0.5, 1), 0.45 * a);
     }
     if (explosion) {
         f.ring(C, C, 30 + 62 * t, 5 + 6 * t, 0.9 * (1 - t * 0.5));
         for (int p = 0; p < 36; ++p) {
             const double ang = rng.uniform(0, 2 * kPi), d = 40 + 50 * t + rng.uniform(0, 20);
-            f.stroke({C + std::cos(ang) * (d - 12), C + std::sin(ang) * (d - 12)}, {C + std::cos(ang) * d, C + std::sin(ang) * d}, 2.5, 0.9 * a);
+            f.stroke({C + std::cos(ang) * (d - 12), C + std::sin(ang) * (d - 12)},
+                     {C + std::cos(ang) * d, C + std::sin(ang) * d}, 2.5, 0.9 * a);
         }
     }
     roughen(f, Rng::hash("flame") + uint64_t(i), 0.045, 0.45, -t * 3);
@@ -168,7 +171,8 @@ Image earthquake(int i, double t) {
     Rng rng(Rng::hash("quake"));
     Field dust(S, S);
     const double a = swell(t);
-    for (int p = 0; p < 14; ++p) dust.blob(rng.uniform(10, 182), 170 - rng.uniform(0, 30) * t, rng.uniform(18, 30), 0.5 * a);
+    for (int p = 0; p < 14; ++p)
+        dust.blob(rng.uniform(10, 182), 170 - rng.uniform(0, 30) * t, rng.uniform(18, 30), 0.5 * a);
     roughen(dust, Rng::hash("dust") + uint64_t(i), 0.05, 0.5);
     Image img = glow(dust, kDust);
     // Cracks racing out over the ground.
@@ -178,7 +182,8 @@ Image earthquake(int i, double t) {
         Pt p{C, 150};
         const double reach = 80 * std::min(1.0, t * 1.5);
         for (double d = 0; d < reach; d += 8) {
-            const Pt q{p.x + std::cos(ang + rng.uniform(-0.6, 0.6)) * 8, p.y + std::sin(ang + rng.uniform(-0.6, 0.6)) * 8 * 0.35};
+            const Pt q{p.x + std::cos(ang + rng.uniform(-0.6, 0.6)) * 8,
+                       p.y + std::sin(ang + rng.uniform(-0.6, 0.6)) * 8 * 0.35};
             drawThickLine(img, p, q, 5, crack);
             drawThickLine(img, p, q, 2, glowing);
             p = q;
@@ -193,7 +198,8 @@ Image earthquake(int i, double t) {
         std::vector<Pt> shape;
         for (int k = 0; k < 6; ++k) {
             const double ang = k * kPi / 3 + t * 3 + r;
-            shape.push_back({x + std::cos(ang) * size * rng.uniform(0.7, 1.1), y + std::sin(ang) * size * rng.uniform(0.7, 1.1)});
+            shape.push_back(
+                {x + std::cos(ang) * size * rng.uniform(0.7, 1.1), y + std::sin(ang) * size * rng.uniform(0.7, 1.1)});
         }
         fillPolygon(stone, shape, kInk);
         bevel(img, stone, rock);
@@ -209,7 +215,8 @@ Image gravity(int i, double t) {
     for (int k = 0; k < 3; ++k) f.ring(C, C, r + 20 + 25 * k - 30 * std::fmod(t * 3, 1.0), 2.5, 0.6);
     for (int s = 0; s < 20; ++s) {
         const double ang = s * kPi / 10 + t * 2;
-        f.stroke({C + std::cos(ang) * (r + 35), C + std::sin(ang) * (r + 35)}, {C + std::cos(ang) * (r + 10), C + std::sin(ang) * (r + 10)}, 1.8, 0.7);
+        f.stroke({C + std::cos(ang) * (r + 35), C + std::sin(ang) * (r + 35)},
+                 {C + std::cos(ang) * (r + 10), C + std::sin(ang) * (r + 10)}, 1.8, 0.7);
     }
     if (i == 5) f.blob(C, C, 40, 1.2);
     roughen(f, Rng::hash("gravity") + uint64_t(i), 0.07, 0.25);
@@ -265,7 +272,8 @@ Image genocide(int, double t) {
         const double born = rng.uniform(0, 0.7), life = std::clamp((t - born) * 3, 0.0, 1.0);
         const double ang = rng.uniform(0, 2 * kPi);
         const Pt centre{C + rng.uniform(-50, 50), C + rng.uniform(-50, 50)};
-        if (life > 0) slash(f, centre, rng.uniform(40, 80), ang, ang + 1.6 * life, 3.5, 1.0 - std::max(0.0, t - 0.8) * 3);
+        if (life > 0)
+            slash(f, centre, rng.uniform(40, 80), ang, ang + 1.6 * life, 3.5, 1.0 - std::max(0.0, t - 0.8) * 3);
     }
     f.blob(C, C, 60, 0.2 * swell(t));
     return glow(f, kBlades);
@@ -300,7 +308,8 @@ Image inspire(int i, double t) {
     Rng rng(Rng::hash("inspire") + uint64_t(i));
     const double a = swell(t), w = 14 + 22 * std::min(1.0, t * 2);
     f.stroke({C, 0}, {C, 180}, w, 0.5 * a);
-    for (int b = 0; b < 5; ++b) f.bolt({C + rng.uniform(-w, w), 0}, {C + rng.uniform(-w, w), 180}, 2.2, 0.8 * a, rng, 2);
+    for (int b = 0; b < 5; ++b)
+        f.bolt({C + rng.uniform(-w, w), 0}, {C + rng.uniform(-w, w), 180}, 2.2, 0.8 * a, rng, 2);
     f.ring(C, 176, 20 + 60 * t, 5, 0.8 * a);
     return glow(f, kThunder);
 }
@@ -318,7 +327,8 @@ Image holyRays(int, double t) {
             f.stroke({x + slant * y, y}, {x + slant * (y + 6), y + 6}, width * (0.4 + 0.6 * k), bright * a);
         }
     }
-    for (int s = 0; s < 30; ++s) f.blob(rng.uniform(10, 182), std::fmod(rng.uniform(0, 190) + t * 120, 190), 2.5, 1.0 * a);
+    for (int s = 0; s < 30; ++s)
+        f.blob(rng.uniform(10, 182), std::fmod(rng.uniform(0, 190) + t * 120, 190), 2.5, 1.0 * a);
     return glow(f, kLight);
 }
 
@@ -343,7 +353,8 @@ Image experion(int, double t) {
     }
     for (int r = 0; r < 16; ++r) {
         const double ang = r * kPi / 8 + t;
-        f.stroke({C + std::cos(ang) * 16, C + std::sin(ang) * 16}, {C + std::cos(ang) * (40 + 50 * a), C + std::sin(ang) * (40 + 50 * a)}, 2.5, 0.7 * a);
+        f.stroke({C + std::cos(ang) * 16, C + std::sin(ang) * 16},
+                 {C + std::cos(ang) * (40 + 50 * a), C + std::sin(ang) * (40 + 50 * a)}, 2.5, 0.7 * a);
     }
     f.blob(C, C, 24, 1.2 * a);
     return glow(f, kRadiance);
@@ -376,8 +387,8 @@ Image bloodRay(int, double t) {
         const int steps = 10;
         for (int k = 0; k < steps; ++k) {
             const double u0 = double(k) / steps, u1 = double(k + 1) / steps;
-            f.stroke({C + std::cos(ang) * len * u0, C + std::sin(ang) * len * u0}, {C + std::cos(ang) * len * u1, C + std::sin(ang) * len * u1},
-                     5.5 * (1 - u0) + 1.2, 1.0 * a);
+            f.stroke({C + std::cos(ang) * len * u0, C + std::sin(ang) * len * u0},
+                     {C + std::cos(ang) * len * u1, C + std::sin(ang) * len * u1}, 5.5 * (1 - u0) + 1.2, 1.0 * a);
         }
     }
     for (int d = 0; d < 20; ++d) {
@@ -429,9 +440,27 @@ Image healing(int, double t) {
 
 Image drawSpell(int number, int cells) {
     static const std::function<Image(int, double)> kSpells[] = {
-        [](int i, double t) { return fireBurst(i, t, false); }, [](int i, double t) { return fireBurst(i, t, true); },
-        inferno, blizzard, cocytus, aquaStorm, poison, earthquake, gravity, windClaw, tornado, genocide,
-        riot, thunderbolt, inspire, holyRays, holyFlare, experion, darkNova, bloodRay, deathWish,
+        [](int i, double t) { return fireBurst(i, t, false); },
+        [](int i, double t) { return fireBurst(i, t, true); },
+        inferno,
+        blizzard,
+        cocytus,
+        aquaStorm,
+        poison,
+        earthquake,
+        gravity,
+        windClaw,
+        tornado,
+        genocide,
+        riot,
+        thunderbolt,
+        inspire,
+        holyRays,
+        holyFlare,
+        experion,
+        darkNova,
+        bloodRay,
+        deathWish,
     };
     const auto& draw = number == 26 ? std::function<Image(int, double)>(healing) : kSpells[number - 4];
     return strip(S, cells, S, draw);
@@ -465,7 +494,8 @@ Image drawSpark(int number) {
     Rng rng("impact");
     for (int r = 0; r < 10; ++r) {
         const double ang = r * kPi / 5 + rng.uniform(-0.2, 0.2);
-        f.stroke({24 + std::cos(ang) * 6, 24 + std::sin(ang) * 6}, {24 + std::cos(ang) * 21, 24 + std::sin(ang) * 21}, 2, 0.9);
+        f.stroke({24 + std::cos(ang) * 6, 24 + std::sin(ang) * 6}, {24 + std::cos(ang) * 21, 24 + std::sin(ang) * 21},
+                 2, 0.9);
     }
     f.ring(24, 24, 12, 2.5, 0.7);
     f.blob(24, 24, 8, 1.1);
@@ -511,7 +541,8 @@ Image drawRecite() {
         // The circle draws itself around the caster's feet, then an inner ring and its runes glow.
         const double drawn = std::min(1.0, (i + 1) / 8.0) * 2 * kPi;
         const Pt c{48, 124};
-        for (double a = 0; a < drawn; a += 0.05) tall.blob(c.x + std::cos(a - kPi / 2) * 42, c.y + std::sin(a - kPi / 2) * 42, 2.6, 0.9);
+        for (double a = 0; a < drawn; a += 0.05)
+            tall.blob(c.x + std::cos(a - kPi / 2) * 42, c.y + std::sin(a - kPi / 2) * 42, 2.6, 0.9);
         if (i >= 7) tall.ring(c.x, c.y, 32, 1.8, 0.35 + 0.1 * (i - 7));
         const int runes = std::min(8, i + 1);
         for (int r = 0; r < runes; ++r) {
@@ -550,7 +581,8 @@ Image drawSiegeWeapon(int number) {
                 shadeEllipse(img, x, 24, 5.5, 5.5, wood);
                 for (int s = 0; s < 2; ++s) {
                     const double a = (i * 45 + s * 90) * kPi / 180;
-                    drawLine(img, {x - 4.5 * std::cos(a), 24 - 4.5 * std::sin(a)}, {x + 4.5 * std::cos(a), 24 + 4.5 * std::sin(a)}, wood[0]);
+                    drawLine(img, {x - 4.5 * std::cos(a), 24 - 4.5 * std::sin(a)},
+                             {x + 4.5 * std::cos(a), 24 + 4.5 * std::sin(a)}, wood[0]);
                 }
                 drawRing(img, x, 24, 5, 1, iron[1]);
             }
@@ -568,7 +600,8 @@ Image drawSiegeWeapon(int number) {
         for (int s = 0; s < 5; ++s) {
             const double off = (s - 2) * 5;
             const Pt from{50 - dir.x * 20 - dir.y * off, 50 - dir.y * 20 + dir.x * off};
-            drawLine(img, from, {from.x - dir.x * (22 + 6 * (s % 2)), from.y - dir.y * (22 + 6 * (s % 2))}, hex(0xD8D0C0));
+            drawLine(img, from, {from.x - dir.x * (22 + 6 * (s % 2)), from.y - dir.y * (22 + 6 * (s % 2))},
+                     hex(0xD8D0C0));
         }
         if (number == 2) {
             Image rock(100, 100);
@@ -577,16 +610,25 @@ Image drawSiegeWeapon(int number) {
             shadeEllipse(img, 50, 50, 15, 13, stone);
             for (int c = 0; c < 3; ++c) {
                 const double a = c * 2.1 + i * 0.8;
-                drawLine(img, {50 + std::cos(a) * 4, 50 + std::sin(a) * 4}, {50 + std::cos(a) * 13, 50 + std::sin(a) * 11}, stone[0]);
+                drawLine(img, {50 + std::cos(a) * 4, 50 + std::sin(a) * 4},
+                         {50 + std::cos(a) * 13, 50 + std::sin(a) * 11}, stone[0]);
             }
         } else {
             const Pt tip{50 + dir.x * 34, 50 + dir.y * 34}, tail{50 - dir.x * 30, 50 - dir.y * 30};
             drawThickLine(img, tail, tip, 3.5, wood[2]);
             drawLine(img, tail, tip, wood[4]);
             const Pt side{-dir.y, dir.x};
-            fillPolygon(img, {{tip.x + dir.x * 10, tip.y + dir.y * 10}, {tip.x + side.x * 5, tip.y + side.y * 5}, {tip.x - side.x * 5, tip.y - side.y * 5}}, iron[3]);
+            fillPolygon(img,
+                        {{tip.x + dir.x * 10, tip.y + dir.y * 10},
+                         {tip.x + side.x * 5, tip.y + side.y * 5},
+                         {tip.x - side.x * 5, tip.y - side.y * 5}},
+                        iron[3]);
             for (const int f : {-1, 1})
-                fillPolygon(img, {tail, {tail.x - dir.x * 8 + side.x * 7 * f, tail.y - dir.y * 8 + side.y * 7 * f}, {tail.x + dir.x * 8, tail.y + dir.y * 8}}, hex(0xE8E0D0));
+                fillPolygon(img,
+                            {tail,
+                             {tail.x - dir.x * 8 + side.x * 7 * f, tail.y - dir.y * 8 + side.y * 7 * f},
+                             {tail.x + dir.x * 8, tail.y + dir.y * 8}},
+                            hex(0xE8E0D0));
         }
         outline(img);
         return img;

@@ -37,7 +37,9 @@ std::string embeddedTableSource(const std::vector<std::pair<std::string, std::ve
     out += "const EmbeddedBitmap kTable[] = {\n";
     for (const auto& [name, bytes] : files)
         out += "    {\"" + name + "\", k" + name + ", " + std::to_string(bytes.size()) + "},\n";
-    out += "};\n\n}  // namespace\n\nstd::span<const EmbeddedBitmap> EmbeddedBitmaps() { return kTable; }\n\n}  // namespace zk\n";
+    out +=
+        "};\n\n}  // namespace\n\nstd::span<const EmbeddedBitmap> EmbeddedBitmaps() { return kTable; }\n\n}  // "
+        "namespace zk\n";
     return out;
 }
 

@@ -138,7 +138,28 @@ Image drawFacility(const Ramp& owner) {
 
 namespace {
 
-enum class Charge { Crown, Cross, Leaf, Hammer, Eye, Fang, Horns, Sun, Star, Moon, Sword, Tower, Wave, Flame, Rose, Chevron, Bolt, Key, Ring, Wing };
+enum class Charge {
+    Crown,
+    Cross,
+    Leaf,
+    Hammer,
+    Eye,
+    Fang,
+    Horns,
+    Sun,
+    Star,
+    Moon,
+    Sword,
+    Tower,
+    Wave,
+    Flame,
+    Rose,
+    Chevron,
+    Bolt,
+    Key,
+    Ring,
+    Wing
+};
 
 struct Banner {
     Rgb field, second;  // second: a stripe or quarter, or the field again
@@ -175,97 +196,110 @@ const std::array<Banner, 20> kBanners{{
 // Each emblem is drawn in a box centred at (cx, cy) about 9 pixels across.
 void drawCharge(Image& img, Charge c, Rgb ink, double cx, double cy) {
     switch (c) {
-        case Charge::Crown:
-            fillPolygon(img, {{cx - 4, cy + 3}, {cx - 4, cy - 2}, {cx - 2, cy}, {cx, cy - 3}, {cx + 2, cy}, {cx + 4, cy - 2}, {cx + 4, cy + 3}}, ink);
-            break;
-        case Charge::Cross:
-            fillRect(img, int(cx) - 1, int(cy) - 5, 2, 10, ink);
-            fillRect(img, int(cx) - 4, int(cy) - 2, 8, 2, ink);
-            break;
-        case Charge::Leaf:
-            fillEllipse(img, cx, cy, 2.6, 4.5, ink);
-            drawLine(img, {cx, cy - 3}, {cx, cy + 5}, scale(ink, 0.6));
-            break;
-        case Charge::Hammer:
-            fillRect(img, int(cx) - 4, int(cy) - 4, 8, 3, ink);
-            fillRect(img, int(cx) - 1, int(cy) - 1, 2, 6, ink);
-            break;
-        case Charge::Eye:
-            fillEllipse(img, cx, cy, 4.5, 2.6, ink);
-            fillEllipse(img, cx, cy, 1.6, 1.6, hex(0x301040));
-            break;
-        case Charge::Fang:
-            fillPolygon(img, {{cx - 4, cy - 3}, {cx + 4, cy - 3}, {cx + 1, cy + 5}, {cx, cy - 1}, {cx - 1, cy + 5}}, ink);
-            break;
-        case Charge::Horns:
-            drawCurve(img, {cx - 1, cy + 3}, {cx - 5, cy + 1}, {cx - 4, cy - 4}, 1.6, ink);
-            drawCurve(img, {cx + 1, cy + 3}, {cx + 5, cy + 1}, {cx + 4, cy - 4}, 1.6, ink);
-            fillEllipse(img, cx, cy + 2, 2, 1.6, ink);
-            break;
-        case Charge::Sun:
-            for (int i = 0; i < 8; ++i) {
-                const double a = i * 3.14159 / 4;
-                drawLine(img, {cx, cy}, {cx + 5 * std::cos(a), cy + 5 * std::sin(a)}, ink);
-            }
-            fillEllipse(img, cx, cy, 2.6, 2.6, ink);
-            break;
-        case Charge::Star: {
-            std::vector<Pt> star;
-            for (int i = 0; i < 10; ++i) {
-                const double a = -3.14159 / 2 + i * 3.14159 / 5, r = i % 2 ? 2.0 : 5.0;
-                star.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
-            }
-            fillPolygon(img, star, ink);
-            break;
+    case Charge::Crown:
+        fillPolygon(img,
+                    {{cx - 4, cy + 3},
+                     {cx - 4, cy - 2},
+                     {cx - 2, cy},
+                     {cx, cy - 3},
+                     {cx + 2, cy},
+                     {cx + 4, cy - 2},
+                     {cx + 4, cy + 3}},
+                    ink);
+        break;
+    case Charge::Cross:
+        fillRect(img, int(cx) - 1, int(cy) - 5, 2, 10, ink);
+        fillRect(img, int(cx) - 4, int(cy) - 2, 8, 2, ink);
+        break;
+    case Charge::Leaf:
+        fillEllipse(img, cx, cy, 2.6, 4.5, ink);
+        drawLine(img, {cx, cy - 3}, {cx, cy + 5}, scale(ink, 0.6));
+        break;
+    case Charge::Hammer:
+        fillRect(img, int(cx) - 4, int(cy) - 4, 8, 3, ink);
+        fillRect(img, int(cx) - 1, int(cy) - 1, 2, 6, ink);
+        break;
+    case Charge::Eye:
+        fillEllipse(img, cx, cy, 4.5, 2.6, ink);
+        fillEllipse(img, cx, cy, 1.6, 1.6, hex(0x301040));
+        break;
+    case Charge::Fang:
+        fillPolygon(img, {{cx - 4, cy - 3}, {cx + 4, cy - 3}, {cx + 1, cy + 5}, {cx, cy - 1}, {cx - 1, cy + 5}}, ink);
+        break;
+    case Charge::Horns:
+        drawCurve(img, {cx - 1, cy + 3}, {cx - 5, cy + 1}, {cx - 4, cy - 4}, 1.6, ink);
+        drawCurve(img, {cx + 1, cy + 3}, {cx + 5, cy + 1}, {cx + 4, cy - 4}, 1.6, ink);
+        fillEllipse(img, cx, cy + 2, 2, 1.6, ink);
+        break;
+    case Charge::Sun:
+        for (int i = 0; i < 8; ++i) {
+            const double a = i * 3.14159 / 4;
+            drawLine(img, {cx, cy}, {cx + 5 * std::cos(a), cy + 5 * std::sin(a)}, ink);
         }
-        case Charge::Moon: {
-            Image moon(img.width(), img.height());
-            fillEllipse(moon, cx, cy, 4.5, 4.5, ink);
-            fillEllipse(moon, cx + 2, cy - 1, 3.8, 3.8, kClear);
-            img.stamp(moon, 0, 0);
-            break;
+        fillEllipse(img, cx, cy, 2.6, 2.6, ink);
+        break;
+    case Charge::Star: {
+        std::vector<Pt> star;
+        for (int i = 0; i < 10; ++i) {
+            const double a = -3.14159 / 2 + i * 3.14159 / 5, r = i % 2 ? 2.0 : 5.0;
+            star.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
         }
-        case Charge::Sword:
-            drawLine(img, {cx, cy - 5}, {cx, cy + 2}, ink);
-            drawLine(img, {cx - 2, cy + 2}, {cx + 2, cy + 2}, kGold);
-            drawLine(img, {cx, cy + 3}, {cx, cy + 4}, kGold);
-            break;
-        case Charge::Tower:
-            fillRect(img, int(cx) - 3, int(cy) - 2, 6, 7, ink);
-            for (int x = -3; x < 3; x += 2) img.set(int(cx) + x, int(cy) - 3, ink);
-            img.set(int(cx), int(cy) + 3, scale(ink, 0.4));
-            break;
-        case Charge::Wave:
-            for (int row = 0; row < 2; ++row)
-                for (int x = -5; x <= 5; ++x) img.set(int(cx) + x, int(cy + row * 3 + 1.5 * std::sin(x * 1.2)), ink);
-            break;
-        case Charge::Flame:
-            fillPolygon(img, {{cx - 3, cy + 4}, {cx - 3, cy}, {cx - 1, cy - 2}, {cx, cy - 5}, {cx + 2, cy - 1}, {cx + 3, cy + 4}}, ink);
-            fillPolygon(img, {{cx - 1, cy + 4}, {cx, cy}, {cx + 1.5, cy + 4}}, hex(0xF8E060));
-            break;
-        case Charge::Rose:
-            fillEllipse(img, cx, cy - 1, 3, 3, ink);
-            img.set(int(cx), int(cy) - 1, scale(ink, 0.6));
-            drawLine(img, {cx, cy + 2}, {cx, cy + 5}, hex(0x2A7A3A));
-            break;
-        case Charge::Chevron:
-            fillPolygon(img, {{cx - 6, cy + 3}, {cx, cy - 3}, {cx + 6, cy + 3}, {cx + 6, cy + 6}, {cx, cy}, {cx - 6, cy + 6}}, ink);
-            break;
-        case Charge::Bolt:
-            fillPolygon(img, {{cx + 1, cy - 6}, {cx - 3, cy + 1}, {cx, cy + 1}, {cx - 1, cy + 6}, {cx + 3, cy - 1}, {cx, cy - 1}}, ink);
-            break;
-        case Charge::Key:
-            drawRing(img, cx - 2, cy - 2, 2, 1.2, ink);
-            drawLine(img, {cx - 1, cy}, {cx + 3, cy + 4}, ink);
-            img.set(int(cx) + 2, int(cy) + 4, ink);
-            break;
-        case Charge::Ring:
-            drawRing(img, cx, cy, 3.5, 1.6, ink);
-            img.set(int(cx), int(cy) - 5, hex(0xE03050));
-            break;
-        case Charge::Wing:
-            for (int i = 0; i < 4; ++i) drawLine(img, {cx - 3, cy + 3 - i}, {cx + 4 - i, cy - 4 + i * 2}, ink);
-            break;
+        fillPolygon(img, star, ink);
+        break;
+    }
+    case Charge::Moon: {
+        Image moon(img.width(), img.height());
+        fillEllipse(moon, cx, cy, 4.5, 4.5, ink);
+        fillEllipse(moon, cx + 2, cy - 1, 3.8, 3.8, kClear);
+        img.stamp(moon, 0, 0);
+        break;
+    }
+    case Charge::Sword:
+        drawLine(img, {cx, cy - 5}, {cx, cy + 2}, ink);
+        drawLine(img, {cx - 2, cy + 2}, {cx + 2, cy + 2}, kGold);
+        drawLine(img, {cx, cy + 3}, {cx, cy + 4}, kGold);
+        break;
+    case Charge::Tower:
+        fillRect(img, int(cx) - 3, int(cy) - 2, 6, 7, ink);
+        for (int x = -3; x < 3; x += 2) img.set(int(cx) + x, int(cy) - 3, ink);
+        img.set(int(cx), int(cy) + 3, scale(ink, 0.4));
+        break;
+    case Charge::Wave:
+        for (int row = 0; row < 2; ++row)
+            for (int x = -5; x <= 5; ++x) img.set(int(cx) + x, int(cy + row * 3 + 1.5 * std::sin(x * 1.2)), ink);
+        break;
+    case Charge::Flame:
+        fillPolygon(
+            img, {{cx - 3, cy + 4}, {cx - 3, cy}, {cx - 1, cy - 2}, {cx, cy - 5}, {cx + 2, cy - 1}, {cx + 3, cy + 4}},
+            ink);
+        fillPolygon(img, {{cx - 1, cy + 4}, {cx, cy}, {cx + 1.5, cy + 4}}, hex(0xF8E060));
+        break;
+    case Charge::Rose:
+        fillEllipse(img, cx, cy - 1, 3, 3, ink);
+        img.set(int(cx), int(cy) - 1, scale(ink, 0.6));
+        drawLine(img, {cx, cy + 2}, {cx, cy + 5}, hex(0x2A7A3A));
+        break;
+    case Charge::Chevron:
+        fillPolygon(
+            img, {{cx - 6, cy + 3}, {cx, cy - 3}, {cx + 6, cy + 3}, {cx + 6, cy + 6}, {cx, cy}, {cx - 6, cy + 6}}, ink);
+        break;
+    case Charge::Bolt:
+        fillPolygon(
+            img, {{cx + 1, cy - 6}, {cx - 3, cy + 1}, {cx, cy + 1}, {cx - 1, cy + 6}, {cx + 3, cy - 1}, {cx, cy - 1}},
+            ink);
+        break;
+    case Charge::Key:
+        drawRing(img, cx - 2, cy - 2, 2, 1.2, ink);
+        drawLine(img, {cx - 1, cy}, {cx + 3, cy + 4}, ink);
+        img.set(int(cx) + 2, int(cy) + 4, ink);
+        break;
+    case Charge::Ring:
+        drawRing(img, cx, cy, 3.5, 1.6, ink);
+        img.set(int(cx), int(cy) - 5, hex(0xE03050));
+        break;
+    case Charge::Wing:
+        for (int i = 0; i < 4; ++i) drawLine(img, {cx - 3, cy + 3 - i}, {cx + 4 - i, cy - 4 + i * 2}, ink);
+        break;
     }
 }
 
@@ -305,17 +339,18 @@ Image drawFlag(int number) {
     const Banner& b = kBanners[size_t(number - 1)];
     Image img(kFlagWidth, kFlagHeight, opaque(b.field));
     switch (b.division) {
-        case 1: fillRect(img, 0, kFlagHeight / 2 + 1, kFlagWidth, kFlagHeight, b.second); break;
-        case 2:
-            fillRect(img, 0, 0, kFlagWidth, kFlagHeight, b.second);
-            fillRect(img, 1, 1, kFlagWidth - 2, kFlagHeight - 2, b.field);
-            break;
-        case 3: fillRect(img, 0, 0, 5, kFlagHeight, b.second); break;
-        default: break;
+    case 1: fillRect(img, 0, kFlagHeight / 2 + 1, kFlagWidth, kFlagHeight, b.second); break;
+    case 2:
+        fillRect(img, 0, 0, kFlagWidth, kFlagHeight, b.second);
+        fillRect(img, 1, 1, kFlagWidth - 2, kFlagHeight - 2, b.field);
+        break;
+    case 3: fillRect(img, 0, 0, 5, kFlagHeight, b.second); break;
+    default: break;
     }
     drawCharge(img, b.emblem, opaque(b.charge), b.division == 3 ? 12 : 10, 7.5);
     // Cloth: a light fold and a shaded fold across the flag.
-    recolour(img, 0, 0, kFlagWidth, kFlagHeight, [](int x, int, Rgb c) { return opaque(scale(c, 1.0 + 0.12 * std::sin(x * 0.55))); });
+    recolour(img, 0, 0, kFlagWidth, kFlagHeight,
+             [](int x, int, Rgb c) { return opaque(scale(c, 1.0 + 0.12 * std::sin(x * 0.55))); });
     return img;
 }
 

@@ -50,22 +50,32 @@ Look lookFor(int race, int variant) {
 // Shapes in portrait units (0..48), drawn at the working scale.
 struct Brush {
     Image& img;
-    void ellipse(double cx, double cy, double rx, double ry, Rgb c) const { fillEllipse(img, cx * K, cy * K, rx * K, ry * K, c); }
-    void shaded(double cx, double cy, double rx, double ry, const Ramp& r) const { shadeEllipse(img, cx * K, cy * K, rx * K, ry * K, r); }
+    void ellipse(double cx, double cy, double rx, double ry, Rgb c) const {
+        fillEllipse(img, cx * K, cy * K, rx * K, ry * K, c);
+    }
+    void shaded(double cx, double cy, double rx, double ry, const Ramp& r) const {
+        shadeEllipse(img, cx * K, cy * K, rx * K, ry * K, r);
+    }
     void polygon(std::vector<Pt> pts, Rgb c) const {
         for (Pt& p : pts) p = {p.x * K, p.y * K};
         fillPolygon(img, pts, c);
     }
-    void line(Pt a, Pt b, double width, Rgb c) const { drawThickLine(img, {a.x * K, a.y * K}, {b.x * K, b.y * K}, width * K, c); }
-    void curve(Pt a, Pt m, Pt b, double width, Rgb c) const { drawCurve(img, {a.x * K, a.y * K}, {m.x * K, m.y * K}, {b.x * K, b.y * K}, width * K, c); }
+    void line(Pt a, Pt b, double width, Rgb c) const {
+        drawThickLine(img, {a.x * K, a.y * K}, {b.x * K, b.y * K}, width * K, c);
+    }
+    void curve(Pt a, Pt m, Pt b, double width, Rgb c) const {
+        drawCurve(img, {a.x * K, a.y * K}, {m.x * K, m.y * K}, {b.x * K, b.y * K}, width * K, c);
+    }
 };
 
 void drawEye(const Brush& b, double x, double y, bool male, Rgb iris, bool slit, bool right) {
     const Rgb lash = hex(0x2A1A1A);
     b.ellipse(x, y, 2.4, 1.5, hex(0xF8F4F0));
     b.ellipse(x, y + 0.1, 1.4, 1.4, iris);
-    if (slit) b.ellipse(x, y + 0.1, 0.35, 1.2, hex(0x1A1010));
-    else b.ellipse(x, y + 0.1, 0.7, 0.7, hex(0x1A1010));
+    if (slit)
+        b.ellipse(x, y + 0.1, 0.35, 1.2, hex(0x1A1010));
+    else
+        b.ellipse(x, y + 0.1, 0.7, 0.7, hex(0x1A1010));
     b.ellipse(x - 0.5, y - 0.5, 0.35, 0.35, hex(0xFFFFFF));
     // Upper lid; a woman's heavier, with a flick of lashes at the outer corner.
     b.curve({x - 2.6, y - 0.6}, {x, y - 2.4}, {x + 2.6, y - 0.6}, male ? 0.6 : 0.9, lash);
@@ -85,7 +95,8 @@ Image paintFace(const FaceSpec& spec) {
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
             const double d = std::hypot(x - 24 * K, y - 20 * K) / (34 * K);
-            img.set(x, y, opaque(mix(mix(look.backdrop, hex(0xFFFFFF), 0.25), scale(look.backdrop, 0.55), std::min(1.0, d))));
+            img.set(x, y,
+                    opaque(mix(mix(look.backdrop, hex(0xFFFFFF), 0.25), scale(look.backdrop, 0.55), std::min(1.0, d))));
         }
     if (race == Divine) {
         // Wings folded behind the shoulders.
@@ -96,7 +107,12 @@ Image paintFace(const FaceSpec& spec) {
     const double jaw = male ? 10.5 : 9.2, headY = 22, face = race == Dwarf ? 1.12 : 1.0;
     // Long hair falls behind the shoulders.
     const bool longHair = !male || (spec.variant == 3 && race != Dwarf) || race == Elf;
-    if (longHair) b.polygon({{24 - 13 * face, 16}, {24 + 13 * face, 16}, {24 + 14 * face, male ? 38.0 : 44.0}, {24 - 14 * face, male ? 38.0 : 44.0}}, hair[1]);
+    if (longHair)
+        b.polygon({{24 - 13 * face, 16},
+                   {24 + 13 * face, 16},
+                   {24 + 14 * face, male ? 38.0 : 44.0},
+                   {24 - 14 * face, male ? 38.0 : 44.0}},
+                  hair[1]);
     // The crown of the hair, behind the head.
     b.ellipse(24, headY - 4, jaw * face + 1.6, 10.5, hair[2]);
     b.ellipse(24 - 2, headY - 10, jaw * face * 0.6, 3.5, hair[3]);
@@ -111,17 +127,25 @@ Image paintFace(const FaceSpec& spec) {
     // Ears: round for men and dwarves, long and pointed for elves, pointed for demons.
     for (const int s : {-1, 1}) {
         const double ex = 24 + s * jaw * face;
-        if (race == Elf) b.polygon({{ex - s * 1.0, 20}, {ex + s * 9.0, 12}, {ex + s * 1.0, 26}}, skin[3]);
-        else if (race == Demon) b.polygon({{ex - s * 1.0, 20}, {ex + s * 5.0, 15}, {ex, 26}}, skin[3]);
-        else b.ellipse(ex, 23, 1.8, 3.0, skin[3]);
+        if (race == Elf)
+            b.polygon({{ex - s * 1.0, 20}, {ex + s * 9.0, 12}, {ex + s * 1.0, 26}}, skin[3]);
+        else if (race == Demon)
+            b.polygon({{ex - s * 1.0, 20}, {ex + s * 5.0, 15}, {ex, 26}}, skin[3]);
+        else
+            b.ellipse(ex, 23, 1.8, 3.0, skin[3]);
     }
     // Head, lit from the upper left, with a chin: narrow for a woman, broad for a man.
     b.shaded(24, headY, jaw * face, 12, skin);
-    b.polygon({{24 - jaw * face * 0.85, 26}, {24 + jaw * face * 0.85, 26}, {24 + (male ? 5.0 : 3.0) * face, 33.5}, {24 - (male ? 5.0 : 3.0) * face, 33.5}}, skin[3]);
+    b.polygon({{24 - jaw * face * 0.85, 26},
+               {24 + jaw * face * 0.85, 26},
+               {24 + (male ? 5.0 : 3.0) * face, 33.5},
+               {24 - (male ? 5.0 : 3.0) * face, 33.5}},
+              skin[3]);
     b.ellipse(24, 32.5, (male ? 5.0 : 3.2) * face, 2.2, skin[3]);
     if (race == Dragon)  // scales along the cheekbones
         for (const int s : {-1, 1})
-            for (int i = 0; i < 4; ++i) b.ellipse(24 + s * (7.5 + i % 2), 24 + i * 1.6, 0.9, 0.7, mix(look.skin, hex(0x3A8A5A), 0.6));
+            for (int i = 0; i < 4; ++i)
+                b.ellipse(24 + s * (7.5 + i % 2), 24 + i * 1.6, 0.9, 0.7, mix(look.skin, hex(0x3A8A5A), 0.6));
     // Eyes and brows.
     const bool slit = race == Dragon;
     for (const int s : {-1, 1}) {
@@ -136,15 +160,24 @@ Image paintFace(const FaceSpec& spec) {
     b.curve({21.8, 30.6}, {24, male ? 31.2 : 31.6}, {26.2, 30.6}, male ? 0.6 : 0.9, lips);
     if (!male) b.ellipse(24, 31.4, 1.2, 0.5, mix(lips, hex(0xFFFFFF), 0.2));
     if (race == Demon)
-        for (const int s : {-1, 1}) b.polygon({{24 + s * 1.2, 30.8}, {24 + s * 2.0, 30.8}, {24 + s * 1.6, 32.6}}, hex(0xFFFFFF));
+        for (const int s : {-1, 1})
+            b.polygon({{24 + s * 1.2, 30.8}, {24 + s * 2.0, 30.8}, {24 + s * 1.6, 32.6}}, hex(0xFFFFFF));
     if (!male || race == Dwarf) {
         for (const int s : {-1, 1}) b.ellipse(24 + s * 6, 27, 1.8, 1.0, mix(look.skin, hex(0xE07070), 0.35));  // blush
     }
     // Beards: every dwarf man, and the third human.
     if (male && (race == Dwarf || (race == Human && spec.variant == 3))) {
         const double reach = race == Dwarf ? 47 : 36;
-        b.polygon({{24 - jaw * face, 24}, {24 - jaw * face * 0.9, 30}, {24 - 6, reach - 3}, {24, reach}, {24 + 6, reach - 3}, {24 + jaw * face * 0.9, 30}, {24 + jaw * face, 24},
-                   {24 + 5, 30}, {24, 29}, {24 - 5, 30}},
+        b.polygon({{24 - jaw * face, 24},
+                   {24 - jaw * face * 0.9, 30},
+                   {24 - 6, reach - 3},
+                   {24, reach},
+                   {24 + 6, reach - 3},
+                   {24 + jaw * face * 0.9, 30},
+                   {24 + jaw * face, 24},
+                   {24 + 5, 30},
+                   {24, 29},
+                   {24 - 5, 30}},
                   hair[2]);
         b.curve({20, 29.5}, {24, 28}, {28, 29.5}, 1.4, hair[2]);  // moustache
         for (int i = -2; i <= 2; ++i) b.line({24.0 + i * 2.5, 31}, {24.0 + i * 2.0, reach - 4}, 0.4, hair[1]);
@@ -152,17 +185,33 @@ Image paintFace(const FaceSpec& spec) {
     // The fringe over the brow.
     const int style = spec.variant;
     if (male) {
-        if (style == 2) for (int i = 0; i < 5; ++i) b.polygon({{14.0 + i * 4.5, 14}, {16.0 + i * 4.5, 5.5 + (i % 2) * 2}, {18.5 + i * 4.5, 14}}, hair[2]);  // spikes
-        b.polygon({{24 - jaw * face - 1, 22}, {24 - jaw * face - 1, 13}, {34, 12}, {31, 17}, {25, 15}, {20, 18.5}}, hair[2]);
+        if (style == 2)
+            for (int i = 0; i < 5; ++i)
+                b.polygon({{14.0 + i * 4.5, 14}, {16.0 + i * 4.5, 5.5 + (i % 2) * 2}, {18.5 + i * 4.5, 14}},
+                          hair[2]);  // spikes
+        b.polygon({{24 - jaw * face - 1, 22}, {24 - jaw * face - 1, 13}, {34, 12}, {31, 17}, {25, 15}, {20, 18.5}},
+                  hair[2]);
     } else {
-        b.polygon({{24 - jaw * face - 1.5, 30}, {24 - jaw * face - 1.5, 13}, {24 + jaw * face + 1.5, 13}, {24 + jaw * face + 1.5, 30}, {24 + jaw * face - 1, 30},
-                   {24 + jaw * face - 1.5, 19}, {27, 15.5}, {22, 18}, {24 - jaw * face + 1, 20}, {24 - jaw * face + 1, 30}},
+        b.polygon({{24 - jaw * face - 1.5, 30},
+                   {24 - jaw * face - 1.5, 13},
+                   {24 + jaw * face + 1.5, 13},
+                   {24 + jaw * face + 1.5, 30},
+                   {24 + jaw * face - 1, 30},
+                   {24 + jaw * face - 1.5, 19},
+                   {27, 15.5},
+                   {22, 18},
+                   {24 - jaw * face + 1, 20},
+                   {24 - jaw * face + 1, 30}},
                   hair[2]);
         b.curve({18, 12}, {20, 16}, {17.5, 22}, 0.6, hair[4]);
         if (race == Dwarf)  // braids over the shoulders
             for (const int s : {-1, 1})
                 for (int i = 0; i < 5; ++i) b.ellipse(24 + s * 11.5, 31.0 + i * 3.2, 2.0, 1.8, hair[i % 2 ? 1 : 3]);
-        else b.ellipse(30, 11.5, 2.2, 1.6, style == 1 ? hex(0xF06090) : style == 2 ? hex(0xE2B440) : hex(0x60A0F0));  // ornament
+        else
+            b.ellipse(30, 11.5, 2.2, 1.6,
+                      style == 1   ? hex(0xF06090)
+                      : style == 2 ? hex(0xE2B440)
+                                   : hex(0x60A0F0));  // ornament
     }
     b.curve({17, 10.5}, {22, 8}, {28, 9.5}, 0.8, hair[4]);  // highlight
     if (race == Trieye) {
@@ -194,7 +243,8 @@ Image paintFace(const FaceSpec& spec) {
         // A horned iron helmet.
         b.ellipse(24, headY - 6, jaw * face + 1.6, 7.0, hex(0x7A8290));
         b.line({24 - jaw * face - 1.5, headY - 4.0}, {24 + jaw * face + 1.5, headY - 4.0}, 1.4, hex(0xA8B0BC));
-        for (const int s : {-1, 1}) b.curve({24 + s * 9.0, 12}, {24 + s * 16.0, 10}, {24 + s * 15.0, 3}, 2.0, hex(0xE8DCC0));
+        for (const int s : {-1, 1})
+            b.curve({24 + s * 9.0, 12}, {24 + s * 16.0, 10}, {24 + s * 15.0, 3}, 2.0, hex(0xE8DCC0));
     }
     return img;
 }

@@ -43,7 +43,8 @@ void Field::bolt(Pt a, Pt b, double r, double amount, Rng& rng, int forks) {
         for (size_t i = 0; i + 1 < path.size(); ++i) {
             const Pt p = path[i], q = path[i + 1];
             const double len = std::hypot(q.x - p.x, q.y - p.y), off = rng.uniform(-1, 1) * len * rough;
-            next.push_back({(p.x + q.x) / 2 - (q.y - p.y) / std::max(len, 1e-6) * off, (p.y + q.y) / 2 + (q.x - p.x) / std::max(len, 1e-6) * off});
+            next.push_back({(p.x + q.x) / 2 - (q.y - p.y) / std::max(len, 1e-6) * off,
+                            (p.y + q.y) / 2 + (q.x - p.x) / std::max(len, 1e-6) * off});
             next.push_back(q);
         }
         path = std::move(next);
@@ -67,7 +68,8 @@ Rgb Gradient::at(double v) const {
     if (v <= stops_.front().first) return stops_.front().second;
     for (size_t i = 1; i < stops_.size(); ++i)
         if (v <= stops_[i].first)
-            return mix(stops_[i - 1].second, stops_[i].second, (v - stops_[i - 1].first) / (stops_[i].first - stops_[i - 1].first));
+            return mix(stops_[i - 1].second, stops_[i].second,
+                       (v - stops_[i - 1].first) / (stops_[i].first - stops_[i - 1].first));
     return stops_.back().second;
 }
 

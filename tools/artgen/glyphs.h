@@ -8,9 +8,11 @@ namespace artgen {
 
 // The game's bitmap font (unifont), read for the title lettering: 16 rows of up to 16 pixels.
 struct Glyph {
-    int width = 0;  // 8 or 16
+    int width = 0;                    // 8 or 16
     std::array<uint16_t, 16> rows{};  // leftmost pixel in the top bit of `width` bits
-    bool on(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < 16 && (rows[size_t(y)] >> (width - 1 - x) & 1); }
+    bool on(int x, int y) const {
+        return x >= 0 && y >= 0 && x < width && y < 16 && (rows[size_t(y)] >> (width - 1 - x) & 1);
+    }
 };
 
 class Glyphs {

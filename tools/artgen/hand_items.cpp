@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <array>
 
-#include "sheets.h"
 #include "shapes.h"
+#include "sheets.h"
 
 namespace artgen {
 
@@ -71,7 +71,12 @@ void drawSpear(Image& img, HandSpot h, bool poseB) {
     drawLine(img, {butt.x + 1, butt.y}, {top.x + 1, top.y + 2}, wood()[1]);
     // A leaf-shaped head and a tassel of colour under it.
     const double lean = (top.x - butt.x) / (butt.y - top.y);
-    fillPolygon(img, {{top.x + 0.5 + lean * 5, top.y - 5}, {top.x + 2, top.y - 1}, {top.x + 0.5, top.y + 0.5}, {top.x - 1, top.y - 1}}, steel()[3]);
+    fillPolygon(img,
+                {{top.x + 0.5 + lean * 5, top.y - 5},
+                 {top.x + 2, top.y - 1},
+                 {top.x + 0.5, top.y + 0.5},
+                 {top.x - 1, top.y - 1}},
+                steel()[3]);
     drawLine(img, {top.x + 0.5 + lean * 4, top.y - 4}, {top.x + 0.5, top.y}, steel()[4]);
     img.set(int(top.x) + 1, int(top.y) + 1, hex(0xC83030));
 }
@@ -91,8 +96,12 @@ void drawStaff(Image& img, HandSpot h, bool poseB) {
 void drawShield(Image& img, Side side, bool far, bool poseB) {
     const int x = far ? 1 : 3, y = (far ? 10 : 12) + (poseB ? 1 : 0);
     const Ramp face(sideColour(side));
-    fillPolygon(img, {{x + 0.0, y + 0.0}, {x + 6.0, y + 0.0}, {x + 6.0, y + 6.0}, {x + 3.0, y + 10.5}, {x + 0.0, y + 6.0}}, steel()[1]);
-    fillPolygon(img, {{x + 1.0, y + 1.0}, {x + 5.0, y + 1.0}, {x + 5.0, y + 6.0}, {x + 3.0, y + 9.0}, {x + 1.0, y + 6.0}}, face[2]);
+    fillPolygon(img,
+                {{x + 0.0, y + 0.0}, {x + 6.0, y + 0.0}, {x + 6.0, y + 6.0}, {x + 3.0, y + 10.5}, {x + 0.0, y + 6.0}},
+                steel()[1]);
+    fillPolygon(img,
+                {{x + 1.0, y + 1.0}, {x + 5.0, y + 1.0}, {x + 5.0, y + 6.0}, {x + 3.0, y + 9.0}, {x + 1.0, y + 6.0}},
+                face[2]);
     fillRect(img, x + 1, y + 1, 2, 5, face[3]);
     // A gold cross on the face: the same on every shield of a side.
     drawLine(img, {x + 3.0, y + 2.0}, {x + 3.0, y + 7.0}, gold()[3]);
@@ -105,10 +114,10 @@ Image drawPose(Item item, Side side, bool far, bool poseB) {
     Image img(10, kFigureH);
     const HandSpot h = far ? (poseB ? kFarHandB : kFarHandA) : kNearHand;
     switch (item) {
-        case Item::Sword: drawSword(img, h, poseB); break;
-        case Item::Spear: drawSpear(img, h, poseB); break;
-        case Item::Staff: drawStaff(img, h, poseB); break;
-        case Item::Shield: drawShield(img, side, far, poseB); break;
+    case Item::Sword: drawSword(img, h, poseB); break;
+    case Item::Spear: drawSpear(img, h, poseB); break;
+    case Item::Staff: drawStaff(img, h, poseB); break;
+    case Item::Shield: drawShield(img, side, far, poseB); break;
     }
     if (far && item != Item::Shield) drawFist(img, h);
     outline(img);

@@ -39,15 +39,21 @@ Image drawBorder(int frame) {
         for (int across = 0; across < 20; ++across) {
             const int t = outsideFirst ? across : 19 - across;  // 0 at the screen edge, 19 next to the map
             Rgb c;
-            if (t == 0 || t == 19) c = kInk;
-            else if (t <= 2) c = kFrameWood[5];
+            if (t == 0 || t == 19)
+                c = kInk;
+            else if (t <= 2)
+                c = kFrameWood[5];
             else if (t <= 13) {
                 const double g = grain.fractal(along * 0.04, t * 0.6 + frame * 7, 3);
                 c = kFrameWood[2 + int(g * 3.2)];
-            } else if (t == 14) c = kFrameWood[1];
-            else if (t == 15) c = kTrim[4];
-            else if (t == 16) c = kTrim[2];
-            else c = kFrameWood[0];
+            } else if (t == 14)
+                c = kFrameWood[1];
+            else if (t == 15)
+                c = kTrim[4];
+            else if (t == 16)
+                c = kTrim[2];
+            else
+                c = kFrameWood[0];
             img.set(horizontal ? along : across, horizontal ? across : along, c);
         }
     // Studs down the middle of the bar.
@@ -80,8 +86,10 @@ Image drawIcon(int size) {
         const double hilt = 16 - dir * 9.0;
         drawThickLine(img, at(hilt, 25), at(16 + dir * 9.0, 4), 2 * k, steel[4]);
         const Pt guardFrom = at(hilt + dir * 2.5 - 2, 21), guardTo = at(hilt + dir * 2.5 + 2, 23);
-        if (size == 32) drawLine(img, guardFrom, guardTo, kTrim[3]);
-        else drawThickLine(img, guardFrom, guardTo, 1.2 * k, kTrim[3]);
+        if (size == 32)
+            drawLine(img, guardFrom, guardTo, kTrim[3]);
+        else
+            drawThickLine(img, guardFrom, guardTo, 1.2 * k, kTrim[3]);
         const int pommel = std::max(1, int(k));
         fillRect(img, int(hilt * k), int(26 * k), pommel, pommel, kTrim[2]);
     }
@@ -141,8 +149,10 @@ void paintLettering(Image& img, const Image& mask, int x, int y, int rim, Rgb to
             if (!mask.visible(i, j)) continue;
             const double t = double(j) / mask.height();
             Rgb c = mix(top, bottom, t);
-            if (!mask.visible(i, j - rim)) c = mix(c, hex(0xFFFFF0), 0.6);
-            else if (!mask.visible(i, j + rim)) c = scale(c, 0.7);
+            if (!mask.visible(i, j - rim))
+                c = mix(c, hex(0xFFFFF0), 0.6);
+            else if (!mask.visible(i, j + rim))
+                c = scale(c, 0.7);
             img.set(x + i, y + j, c);
         }
 }
@@ -162,7 +172,8 @@ Image drawTitle(const Glyphs& glyphs) {
             const double cloud = clouds.fractal(x * 0.006, y * 0.012, 4);
             const double edge = std::min({1.0, y / 60.0, (img.height() - y) / 60.0});
             const double k = (glow * glow * 0.9 + cloud * glow * 0.5) * edge;
-            img.set(x, y, Rgb{clampByte(170 * k), clampByte(40 * k * k + 10 * k), clampByte(60 * k * (1 - glow) + 18 * k)});
+            img.set(x, y,
+                    Rgb{clampByte(170 * k), clampByte(40 * k * k + 10 * k), clampByte(60 * k * (1 - glow) + 18 * k)});
         }
     // Stars in the dark corners.
     for (int i = 0; i < 90; ++i) {
@@ -173,7 +184,8 @@ Image drawTitle(const Glyphs& glyphs) {
     Image range(img.width(), img.height());
     const Noise ridge(rng.next());
     for (int x = 0; x < img.width(); ++x) {
-        const int top = int(390 - 70 * ridge.fractal(x * 0.004, 0.5, 4) - 40 * std::exp(-std::pow((x - 640) / 260.0, 2)));
+        const int top =
+            int(390 - 70 * ridge.fractal(x * 0.004, 0.5, 4) - 40 * std::exp(-std::pow((x - 640) / 260.0, 2)));
         for (int y = top; y < img.height(); ++y) range.set(x, y, kInk);
     }
     fillRect(range, 600, 250, 80, 80, kInk);
@@ -186,7 +198,8 @@ Image drawTitle(const Glyphs& glyphs) {
         for (int x = 0; x < img.width(); ++x)
             if (range.visible(x, y)) {
                 const bool rim = !range.visible(x, y - 3);
-                img.set(x, y, rim ? hex(0x6A2838) : mix(hex(0x1A1024), hex(0x080408), std::min(1.0, (y - 300) / 180.0)));
+                img.set(x, y,
+                        rim ? hex(0x6A2838) : mix(hex(0x1A1024), hex(0x080408), std::min(1.0, (y - 300) / 180.0)));
             }
     // Two swords crossed behind the name.
     const Ramp steel(kSteel, 5, -0.6, 0.8), gold(kGold);
@@ -204,11 +217,13 @@ Image drawTitle(const Glyphs& glyphs) {
         drawThickLine(img, hilt, guard, 13, hex(0x4A2A1C));
         for (int i = 1; i < 5; ++i) {
             const Pt wrap{hilt.x + along.x * 10 * i, hilt.y + along.y * 10 * i};
-            drawThickLine(img, {wrap.x - side.x * 6, wrap.y - side.y * 6}, {wrap.x + side.x * 6, wrap.y + side.y * 6}, 3, hex(0x7A4A2C));
+            drawThickLine(img, {wrap.x - side.x * 6, wrap.y - side.y * 6}, {wrap.x + side.x * 6, wrap.y + side.y * 6},
+                          3, hex(0x7A4A2C));
         }
         const Pt g1{guard.x + side.x * 40, guard.y + side.y * 40}, g2{guard.x - side.x * 40, guard.y - side.y * 40};
         drawThickLine(img, g1, g2, 14, gold[1]);
-        drawThickLine(img, {g1.x - along.x * 3, g1.y - along.y * 3}, {g2.x - along.x * 3, g2.y - along.y * 3}, 6, gold[4]);
+        drawThickLine(img, {g1.x - along.x * 3, g1.y - along.y * 3}, {g2.x - along.x * 3, g2.y - along.y * 3}, 6,
+                      gold[4]);
         shadeEllipse(img, g1.x, g1.y, 10, 10, gold);
         shadeEllipse(img, g2.x, g2.y, 10, 10, gold);
         shadeEllipse(img, hilt.x, hilt.y, 14, 14, gold);
@@ -216,9 +231,11 @@ Image drawTitle(const Glyphs& glyphs) {
     // The name, and a line of Latin letters under it.
     int width = 0;
     const Image name = grown(letterMask(glyphs, U"ザルクモア戦記", 5.0 * kSuper, 6 * kSuper, width), 2);
-    paintLettering(img, name, (img.width() - name.width()) / 2, 44 * kSuper, 4 * kSuper, hex(0xFFF0B0), hex(0xD87818), hex(0x601010));
+    paintLettering(img, name, (img.width() - name.width()) / 2, 44 * kSuper, 4 * kSuper, hex(0xFFF0B0), hex(0xD87818),
+                   hex(0x601010));
     const Image sub = letterMask(glyphs, U"THE CHRONICLE OF ZARUKMOA", 1.5 * kSuper, 3 * kSuper, width);
-    paintLettering(img, sub, (img.width() - width) / 2, 136 * kSuper, 2 * kSuper, hex(0xF0F0FF), hex(0x98A0C0), hex(0x201830));
+    paintLettering(img, sub, (img.width() - width) / 2, 136 * kSuper, 2 * kSuper, hex(0xF0F0FF), hex(0x98A0C0),
+                   hex(0x201830));
     const int ruleY = 166 * kSuper;
     for (int x = 360; x < 920; ++x) {
         const double fade = 1 - std::abs(x - 640) / 280.0;

@@ -46,10 +46,13 @@ struct Job {
 
 Bytes bmp(const Image& img, bool painting = false) { return encodeBmp(toPalette(img, painting)); }
 
-void addPicture(std::vector<Job>& jobs, const fs::path& path, const PictureSpec& spec, std::function<Image()> draw, bool painting,
-                const std::string& embedAs = "") {
-    jobs.push_back({path, [draw, painting] { return bmp(draw(), painting); }, [spec](std::span<const uint8_t> b) { return checkPicture(spec, b); },
-                    embedAs, {}});
+void addPicture(std::vector<Job>& jobs, const fs::path& path, const PictureSpec& spec, std::function<Image()> draw,
+                bool painting, const std::string& embedAs = "") {
+    jobs.push_back({path,
+                    [draw, painting] { return bmp(draw(), painting); },
+                    [spec](std::span<const uint8_t> b) { return checkPicture(spec, b); },
+                    embedAs,
+                    {}});
 }
 
 // The sizes desktops ask for, from a panel's 16 pixels to a software centre's 256.
@@ -59,10 +62,15 @@ void addDesktopIcons(std::vector<Job>& jobs, const fs::path& theme) {
         const auto check = [size](std::span<const uint8_t> bytes) {
             const std::optional<PngSize> found = pngSize(bytes);
             if (!found) return std::vector<std::string>{"is not a PNG"};
-            if (found->width != size || found->height != size) return std::vector<std::string>{"is not " + std::to_string(size) + " pixels square"};
+            if (found->width != size || found->height != size)
+                return std::vector<std::string>{"is not " + std::to_string(size) + " pixels square"};
             return std::vector<std::string>{};
         };
-        jobs.push_back({theme / folder / "apps" / "org.zarukmoa.Senki.png", [size] { return encodePng(drawIcon(size)); }, check, "", {}});
+        jobs.push_back({theme / folder / "apps" / "org.zarukmoa.Senki.png",
+                        [size] { return encodePng(drawIcon(size)); },
+                        check,
+                        "",
+                        {}});
     }
 }
 
@@ -74,8 +82,9 @@ void addProgramIcon(std::vector<Job>& jobs, const fs::path& path) {
         return encodeIco(pngs);
     };
     const auto check = [](std::span<const uint8_t> bytes) {
-        return bytes.size() > 6 && bytes[2] == 1 && bytes[4] == 4 ? std::vector<std::string>{}
-                                                                  : std::vector<std::string>{"is not an icon of four pictures"};
+        return bytes.size() > 6 && bytes[2] == 1 && bytes[4] == 4
+                   ? std::vector<std::string>{}
+                   : std::vector<std::string>{"is not an icon of four pictures"};
     };
     jobs.push_back({path, make, check, "", {}});
 }
@@ -107,19 +116,27 @@ int generate(const fs::path& buildDir, const fs::path& generatedDir, const std::
     const fs::path scenario = buildDir / "Scenario" / "Master";
     std::vector<Job> jobs;
     for (const PictureSpec& spec : resourcePictures())
-        addPicture(jobs, generatedDir / "resources" / (spec.name + ".bmp"), spec, [spec, &glyphs] { return drawResource(spec, glyphs); },
-                   spec.name == "Title", spec.name);
+        addPicture(
+            jobs, generatedDir / "resources" / (spec.name + ".bmp"), spec,
+            [spec, &glyphs] { return drawResource(spec, glyphs); }, spec.name == "Title", spec.name);
     for (const PictureSpec& spec : backgroundPictures())
-        addPicture(jobs, scenario / "Back" / spec.name, spec, [spec] { return drawBackground(spec); }, true);
+        addPicture(
+            jobs, scenario / "Back" / spec.name, spec, [spec] { return drawBackground(spec); }, true);
     for (const FaceSpec& face : faceFiles())
-        addPicture(jobs, scenario / "Face" / face.file, {face.file, kFaceSize, kFaceSize, {{0, 0, kFaceSize, kFaceSize, "face"}}},
-                   [face] { return drawFace(face); }, true);
+        addPicture(
+            jobs, scenario / "Face" / face.file,
+            {face.file, kFaceSize, kFaceSize, {{0, 0, kFaceSize, kFaceSize, "face"}}},
+            [face] { return drawFace(face); }, true);
     const std::vector<std::string> flags = flagFiles();
     for (size_t i = 0; i < flags.size(); ++i)
-        addPicture(jobs, scenario / "Flag" / flags[i], {flags[i], kFlagWidth, kFlagHeight, {{0, 0, kFlagWidth, kFlagHeight, "flag"}}},
-                   [i] { return drawFlag(int(i) + 1); }, false);
-    for (const std::string& file : musicFiles()) jobs.push_back({scenario / "Midi" / file, [file] { return composeMusic(file); }, checkMusic, "", {}});
-    for (const std::string& file : soundFiles()) jobs.push_back({scenario / "Wave" / file, [file] { return synthesiseEffect(file); }, checkSound, "", {}});
+        addPicture(
+            jobs, scenario / "Flag" / flags[i],
+            {flags[i], kFlagWidth, kFlagHeight, {{0, 0, kFlagWidth, kFlagHeight, "flag"}}},
+            [i] { return drawFlag(int(i) + 1); }, false);
+    for (const std::string& file : musicFiles())
+        jobs.push_back({scenario / "Midi" / file, [file] { return composeMusic(file); }, checkMusic, "", {}});
+    for (const std::string& file : soundFiles())
+        jobs.push_back({scenario / "Wave" / file, [file] { return synthesiseEffect(file); }, checkSound, "", {}});
 
     addDesktopIcons(jobs, buildDir / "icons" / "hicolor");
     addProgramIcon(jobs, buildDir / "icons" / "zarukmoa.ico");
@@ -149,8 +166,9 @@ int generate(const fs::path& buildDir, const fs::path& generatedDir, const std::
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: artgen <build dir> <generated dir> <unifont .hex>\n"
-                             "(artpreview <file.png|file.bmp> composes battle figures for a look)\n");
+        std::fprintf(stderr,
+                     "usage: artgen <build dir> <generated dir> <unifont .hex>\n"
+                     "(artpreview <file.png|file.bmp> composes battle figures for a look)\n");
         return 2;
     }
     return generate(argv[1], argv[2], argv[3]);

@@ -30,7 +30,10 @@ PictureSpec bodySheet() {
     PictureSpec spec{"Body", 400, 360, {}};
     for (int row = 0; row < 12; ++row) {
         const int y = row * 30;
-        const std::string what = row < 5 ? "armour y" + std::to_string(y) : row < 10 ? "robe y" + std::to_string(y) : row == 10 ? "female head" : "male head";
+        const std::string what = row < 5     ? "armour y" + std::to_string(y)
+                                 : row < 10  ? "robe y" + std::to_string(y)
+                                 : row == 10 ? "female head"
+                                             : "male head";
         addStrip(spec.cells, 0, y, 20, 30, 6, what + " foot left");
         addStrip(spec.cells, 120, y, 20, 30, 6, what + " foot right");
         addStrip(spec.cells, 240, y, 20, 30, 4, what + " rider left");
@@ -78,9 +81,9 @@ std::vector<PictureSpec> resourcePictures() {
             list.push_back(animation("Magic25", 96, 96, 3, 96));
             continue;
         }
-        const int cells = (m == 4 || m == 6 || m == 13 || m == 26) ? 4
+        const int cells = (m == 4 || m == 6 || m == 13 || m == 26)                                     ? 4
                           : (m == 9 || m == 11 || m == 12 || m == 14 || m == 15 || m == 23 || m == 24) ? 6
-                                                                                                          : 5;
+                                                                                                       : 5;
         list.push_back(animation("Magic" + twoDigits(m), 192, 192, cells, 192));
     }
     list.push_back(animation("Magic27", 60, 60, 4, 60));
@@ -105,7 +108,8 @@ std::vector<FaceSpec> faceFiles() {
     for (int race = 0; race < kRaceCount; ++race)
         for (int male = 1; male >= 0; --male)
             for (int v = 1; v <= kFaceVariants; ++v)
-                list.push_back({std::string(kRaceNames[race]) + (male ? "M" : "F") + std::to_string(v) + ".bmp", race, male == 1, v});
+                list.push_back({std::string(kRaceNames[race]) + (male ? "M" : "F") + std::to_string(v) + ".bmp", race,
+                                male == 1, v});
     return list;
 }
 
@@ -125,7 +129,8 @@ std::vector<std::string> musicFiles() {
 }
 
 std::vector<std::string> soundFiles() {
-    std::vector<std::string> list{"Lclick", "Rclick", "Power", "Trade", "Equip", "Attack", "Critical", "Death", "Break"};
+    std::vector<std::string> list{"Lclick", "Rclick",   "Power", "Trade", "Equip",
+                                  "Attack", "Critical", "Death", "Break"};
     for (int i = 1; i <= 27; ++i) list.push_back("Magic" + twoDigits(i));
     for (int i = 1; i <= 4; ++i) list.push_back("Weapon" + twoDigits(i));
     for (std::string& s : list) s += ".wav";

@@ -2,13 +2,14 @@
 // stands in a clearing on land of its terrain, roads join the territories that border each
 // other, mountains fill the land between territories and sea the rest. The top band under the
 // strategy HUD's panels is left free of symbols.
+#include "maps.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
 #include "art.h"
-#include "maps.h"
 #include "materials.h"
 #include "noise.h"
 #include "random.h"
@@ -31,10 +32,10 @@ struct Site {
 
 Ground groundOf(uint8_t terrain) {
     switch (terrain) {
-        case zk::kForest: return Ground::Forest;
-        case zk::kWasteland: return Ground::Waste;
-        case zk::kDesert: return Ground::Desert;
-        default: return Ground::Grass;  // a lake territory stands on grass at the water's edge
+    case zk::kForest: return Ground::Forest;
+    case zk::kWasteland: return Ground::Waste;
+    case zk::kDesert: return Ground::Desert;
+    default: return Ground::Grass;  // a lake territory stands on grass at the water's edge
     }
 }
 
@@ -60,12 +61,18 @@ struct Road {
 
 class MapPainter {
 public:
-    explicit MapPainter(int stage) : stage_(zk::StageTemplateFor(stage)), rng_("world map " + std::to_string(stage)),
-                                     relief_(rng_.next()), coast_(rng_.next()), warp_(rng_.next()) {
-        for (const zk::StageTerritory& t : stage_) sites_.push_back({{t.mapX + 20.0, t.mapY + 20.0}, groundOf(t.terrain), {}, 0});
+    explicit MapPainter(int stage)
+        : stage_(zk::StageTemplateFor(stage)),
+          rng_("world map " + std::to_string(stage)),
+          relief_(rng_.next()),
+          coast_(rng_.next()),
+          warp_(rng_.next()) {
+        for (const zk::StageTerritory& t : stage_)
+            sites_.push_back({{t.mapX + 20.0, t.mapY + 20.0}, groundOf(t.terrain), {}, 0});
         for (int i = 0; i < zk::kTerritoriesPerStage; ++i)
             for (int j = i + 1; j < zk::kTerritoriesPerStage; ++j)
-                if (stage_[size_t(i)].adjacent[size_t(j)]) roads_.push_back(makeRoad(sites_[size_t(i)].centre, sites_[size_t(j)].centre));
+                if (stage_[size_t(i)].adjacent[size_t(j)])
+                    roads_.push_back(makeRoad(sites_[size_t(i)].centre, sites_[size_t(j)].centre));
         for (int i = 0; i < zk::kTerritoriesPerStage; ++i)
             if (stage_[size_t(i)].terrain == zk::kLake) placeLake(i);
         classify();
@@ -97,7 +104,8 @@ private:
             if (clearance > best) best = clearance, bestAngle = ang;
         }
         s.lakeRadius = std::clamp(best, 18.0, 30.0);
-        s.lakeCentre = {s.centre.x + std::cos(bestAngle) * (24 + s.lakeRadius), s.centre.y + std::sin(bestAngle) * (24 + s.lakeRadius)};
+        s.lakeCentre = {s.centre.x + std::cos(bestAngle) * (24 + s.lakeRadius),
+                        s.centre.y + std::sin(bestAngle) * (24 + s.lakeRadius)};
     }
 
     double roadDistance(Pt p) const {
@@ -152,7 +160,8 @@ void MapPainter::classify() {
             // Land rises around every territory and along every road, with a ragged coast.
             double land = 0, nearest = 1e9;
             int owner = 0;
-            const Pt warped{p.x + 40 * (warp_.fractal(x * 0.008, y * 0.008, 3) - 0.5), p.y + 40 * (warp_.fractal(x * 0.008 + 9, y * 0.008, 3) - 0.5)};
+            const Pt warped{p.x + 40 * (warp_.fractal(x * 0.008, y * 0.008, 3) - 0.5),
+                            p.y + 40 * (warp_.fractal(x * 0.008 + 9, y * 0.008, 3) - 0.5)};
             for (size_t s = 0; s < sites_.size(); ++s) {
                 const double d = distance(p, sites_[s].centre);
                 land = std::max(land, 1 - d / 120);
@@ -167,34 +176,40 @@ void MapPainter::classify() {
             Ground g = sites_[size_t(owner)].ground;
             // Mountains fill the wilds between territories and run in ridges away from the roads.
             const double ridge = coast_.fractal(x * 0.01 + 31, y * 0.01, 3);
-            if ((nearest > 76 && roadDist[i] > 14) || (ridge > 0.64 && nearest > 46 && roadDist[i] > 18)) g = Ground::Mountain;
+            if ((nearest > 76 && roadDist[i] > 14) || (ridge > 0.64 && nearest > 46 && roadDist[i] > 18))
+                g = Ground::Mountain;
             const Site& s = sites_[size_t(owner)];
-            if (s.lakeRadius > 0 && distance(p, s.lakeCentre) < s.lakeRadius * (0.85 + 0.3 * coast_.at(x * 0.08, y * 0.08))) g = Ground::Lake;
+            if (s.lakeRadius > 0 &&
+                distance(p, s.lakeCentre) < s.lakeRadius * (0.85 + 0.3 * coast_.at(x * 0.08, y * 0.08)))
+                g = Ground::Lake;
             ground_[i] = g;
         }
 }
 
 Rgb groundColour(Ground g, double tone) {
     switch (g) {
-        case Ground::Sea: return mix(hex(0x2C5A8C), hex(0x3A72A4), tone);
-        case Ground::Grass: return mix(hex(0x6E9444), hex(0x86A852), tone);
-        case Ground::Forest: return mix(hex(0x3E6A34), hex(0x4E7C3C), tone);
-        case Ground::Waste: return mix(hex(0x9A7A50), hex(0xB08E5E), tone);
-        case Ground::Desert: return mix(hex(0xD6BC80), hex(0xE6D098), tone);
-        case Ground::Lake: return mix(hex(0x3A78B4), hex(0x4A8CC4), tone);
-        case Ground::Mountain: return mix(hex(0x8A7C66), hex(0xA09078), tone);
+    case Ground::Sea: return mix(hex(0x2C5A8C), hex(0x3A72A4), tone);
+    case Ground::Grass: return mix(hex(0x6E9444), hex(0x86A852), tone);
+    case Ground::Forest: return mix(hex(0x3E6A34), hex(0x4E7C3C), tone);
+    case Ground::Waste: return mix(hex(0x9A7A50), hex(0xB08E5E), tone);
+    case Ground::Desert: return mix(hex(0xD6BC80), hex(0xE6D098), tone);
+    case Ground::Lake: return mix(hex(0x3A78B4), hex(0x4A8CC4), tone);
+    case Ground::Mountain: return mix(hex(0x8A7C66), hex(0xA09078), tone);
     }
     return kInk;
 }
 
 void MapPainter::paintGround(Image& img) {
-    auto ground = [&](int x, int y) { return x < 0 || y < 0 || x >= W || y >= H ? Ground::Sea : ground_[size_t(y) * W + x]; };
+    auto ground = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= W || y >= H ? Ground::Sea : ground_[size_t(y) * W + x];
+    };
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             const Ground g = ground(x, y);
             const bool water = g == Ground::Sea || g == Ground::Lake;
             // Relief shading from a height field lit from the upper left.
-            const double h0 = relief_.fractal(x * 0.02, y * 0.02, 4), h1 = relief_.fractal((x + 2) * 0.02, (y + 2) * 0.02, 4);
+            const double h0 = relief_.fractal(x * 0.02, y * 0.02, 4),
+                         h1 = relief_.fractal((x + 2) * 0.02, (y + 2) * 0.02, 4);
             double tone = 0.5 + (h0 - h1) * (water ? 4 : 9) + (relief_.at(x * 0.3, y * 0.3) - 0.5) * 0.25;
             Rgb c = groundColour(g, std::clamp(tone, 0.0, 1.0));
             if (water) {
@@ -202,18 +217,23 @@ void MapPainter::paintGround(Image& img) {
                 int shore = 99;
                 for (int r = 1; r <= 8 && shore == 99; ++r)
                     for (const auto& [dx, dy] : {std::pair{r, 0}, {-r, 0}, {0, r}, {0, -r}})
-                        if (ground(x + dx, y + dy) != g && ground(x + dx, y + dy) != Ground::Sea && ground(x + dx, y + dy) != Ground::Lake) shore = r;
+                        if (ground(x + dx, y + dy) != g && ground(x + dx, y + dy) != Ground::Sea &&
+                            ground(x + dx, y + dy) != Ground::Lake)
+                            shore = r;
                 if (shore < 99) c = mix(c, hex(0x7AB4C8), (9 - shore) / 12.0);
             } else {
-                const bool coast = ground(x - 1, y) == Ground::Sea || ground(x + 1, y) == Ground::Sea || ground(x, y - 1) == Ground::Sea ||
-                                   ground(x, y + 1) == Ground::Sea || ground(x - 1, y) == Ground::Lake || ground(x + 1, y) == Ground::Lake ||
+                const bool coast = ground(x - 1, y) == Ground::Sea || ground(x + 1, y) == Ground::Sea ||
+                                   ground(x, y - 1) == Ground::Sea || ground(x, y + 1) == Ground::Sea ||
+                                   ground(x - 1, y) == Ground::Lake || ground(x + 1, y) == Ground::Lake ||
                                    ground(x, y - 1) == Ground::Lake || ground(x, y + 1) == Ground::Lake;
-                if (coast) c = hex(0x5A4A36);
+                if (coast)
+                    c = hex(0x5A4A36);
                 else if (region_[size_t(y) * W + x] >= 0) {
                     // Dotted borders between territories.
                     const int8_t r = region_[size_t(y) * W + x];
-                    const bool border = (x + 1 < W && region_[size_t(y) * W + x + 1] != r && ground(x + 1, y) != Ground::Sea) ||
-                                        (y + 1 < H && region_[size_t(y + 1) * W + x] != r && ground(x, y + 1) != Ground::Sea);
+                    const bool border =
+                        (x + 1 < W && region_[size_t(y) * W + x + 1] != r && ground(x + 1, y) != Ground::Sea) ||
+                        (y + 1 < H && region_[size_t(y + 1) * W + x] != r && ground(x, y + 1) != Ground::Sea);
                     if (border && (x + y) % 4 < 2 && !underHud(x, y)) c = scale(c, 0.62);
                 }
             }
@@ -221,11 +241,14 @@ void MapPainter::paintGround(Image& img) {
         }
     // Each territory's tile stands in a clearing of trodden ground.
     for (const Site& s : sites_) {
-        const Rgb clearing = s.ground == Ground::Desert ? hex(0xC8AA70) : s.ground == Ground::Waste ? hex(0xA88A60) : hex(0x98B064);
+        const Rgb clearing = s.ground == Ground::Desert  ? hex(0xC8AA70)
+                             : s.ground == Ground::Waste ? hex(0xA88A60)
+                                                         : hex(0x98B064);
         for (int y = int(s.centre.y) - 30; y < int(s.centre.y) + 30; ++y)
             for (int x = int(s.centre.x) - 30; x < int(s.centre.x) + 30; ++x) {
                 const double d = distance({x + 0.5, y + 0.5}, s.centre) / 28;
-                if (d < 1 && img.inside(x, y) && ground(x, y) != Ground::Lake && (d < 0.75 || dither(x, y, (1 - d) * 4)))
+                if (d < 1 && img.inside(x, y) && ground(x, y) != Ground::Lake &&
+                    (d < 0.75 || dither(x, y, (1 - d) * 4)))
                     img.set(x, y, mix(clearing, img.at(x, y), d * 0.5));
             }
     }
@@ -236,7 +259,8 @@ void MapPainter::paintRoads(Image& img) {
         const int steps = int(distance(r.a, r.b) * 1.3);
         for (int k = 0; k <= steps; ++k) {
             const Pt p = r.at(double(k) / steps);
-            const Ground g = ground_[size_t(std::clamp(int(p.y), 0, H - 1)) * W + size_t(std::clamp(int(p.x), 0, W - 1))];
+            const Ground g =
+                ground_[size_t(std::clamp(int(p.y), 0, H - 1)) * W + size_t(std::clamp(int(p.x), 0, W - 1))];
             if (g == Ground::Sea || g == Ground::Lake) {
                 fillEllipse(img, p.x, p.y, 2, 2, hex(0x8A6440));  // a bridge of planks
                 continue;
@@ -271,43 +295,49 @@ void MapPainter::paintSymbols(Image& img) {
     scatter(Ground::Desert, 22, 0.7);
     scatter(Ground::Mountain, 17, 0.95);
     scatter(Ground::Sea, 34, 0.6);
-    std::sort(marks.begin(), marks.end(), [](const Mark& a, const Mark& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+    std::sort(marks.begin(), marks.end(),
+              [](const Mark& a, const Mark& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
     const Ramp tree(hex(0x3C7A38), 5, -0.7, 0.5), peak(hex(0x9C8C74), 5, -0.7, 0.6), crag(hex(0x7A6A58), 5, -0.6, 0.5);
     for (const Mark& m : marks) {
         const double x = m.x, y = m.y;
         switch (m.g) {
-            case Ground::Forest:
-            case Ground::Grass: {
-                const double r = m.g == Ground::Forest ? rng_.uniform(3.5, 5.0) : 3.5;
-                fillRect(img, m.x, m.y, 1, 3, hex(0x4A3020));
-                fillEllipse(img, x + 1.5, y + 1.5, r, r * 0.7, hex(0x24401E));  // shadow
-                shadeEllipse(img, x, y - r * 0.4, r, r * 0.9, tree);
-                break;
-            }
-            case Ground::Mountain: {
-                const double w = rng_.uniform(10, 15), h = w * rng_.uniform(0.9, 1.3);
-                fillPolygon(img, {{x - w, y}, {x, y - h}, {x + w, y}}, peak[1]);
-                fillPolygon(img, {{x - w, y}, {x, y - h}, {x - w * 0.1, y}}, peak[3]);
-                fillPolygon(img, {{x - w * 0.3, y - h * 0.7}, {x, y - h}, {x + w * 0.3, y - h * 0.7}, {x + w * 0.1, y - h * 0.62}, {x - w * 0.1, y - h * 0.72}},
-                            hex(0xF0F0F4));
-                drawLine(img, {x - w, y}, {x, y - h}, peak[0]);
-                drawLine(img, {x, y - h}, {x + w, y}, peak[0]);
-                break;
-            }
-            case Ground::Waste:
-                fillPolygon(img, {{x - 4, y + 1}, {x - 2, y - 3}, {x + 2, y - 4}, {x + 4, y + 1}}, crag[2]);
-                drawLine(img, {x - 2, y - 3}, {x + 4, y + 1}, crag[0]);
-                drawLine(img, {x - 4, y + 1}, {x - 2, y - 3}, crag[4]);
-                break;
-            case Ground::Desert:
-                drawCurve(img, {x - 7, y + 1}, {x, y - 4}, {x + 7, y + 1}, 1, hex(0xB8985C));
-                drawCurve(img, {x - 5, y + 2}, {x, y - 2}, {x + 3, y + 2}, 1, hex(0xF0DCA8));
-                break;
-            case Ground::Sea:
-                drawCurve(img, {x - 5, y}, {x - 2.5, y - 3}, {x, y}, 1, hex(0x8CBCD8));
-                drawCurve(img, {x, y}, {x + 2.5, y - 3}, {x + 5, y}, 1, hex(0x8CBCD8));
-                break;
-            case Ground::Lake: break;
+        case Ground::Forest:
+        case Ground::Grass: {
+            const double r = m.g == Ground::Forest ? rng_.uniform(3.5, 5.0) : 3.5;
+            fillRect(img, m.x, m.y, 1, 3, hex(0x4A3020));
+            fillEllipse(img, x + 1.5, y + 1.5, r, r * 0.7, hex(0x24401E));  // shadow
+            shadeEllipse(img, x, y - r * 0.4, r, r * 0.9, tree);
+            break;
+        }
+        case Ground::Mountain: {
+            const double w = rng_.uniform(10, 15), h = w * rng_.uniform(0.9, 1.3);
+            fillPolygon(img, {{x - w, y}, {x, y - h}, {x + w, y}}, peak[1]);
+            fillPolygon(img, {{x - w, y}, {x, y - h}, {x - w * 0.1, y}}, peak[3]);
+            fillPolygon(img,
+                        {{x - w * 0.3, y - h * 0.7},
+                         {x, y - h},
+                         {x + w * 0.3, y - h * 0.7},
+                         {x + w * 0.1, y - h * 0.62},
+                         {x - w * 0.1, y - h * 0.72}},
+                        hex(0xF0F0F4));
+            drawLine(img, {x - w, y}, {x, y - h}, peak[0]);
+            drawLine(img, {x, y - h}, {x + w, y}, peak[0]);
+            break;
+        }
+        case Ground::Waste:
+            fillPolygon(img, {{x - 4, y + 1}, {x - 2, y - 3}, {x + 2, y - 4}, {x + 4, y + 1}}, crag[2]);
+            drawLine(img, {x - 2, y - 3}, {x + 4, y + 1}, crag[0]);
+            drawLine(img, {x - 4, y + 1}, {x - 2, y - 3}, crag[4]);
+            break;
+        case Ground::Desert:
+            drawCurve(img, {x - 7, y + 1}, {x, y - 4}, {x + 7, y + 1}, 1, hex(0xB8985C));
+            drawCurve(img, {x - 5, y + 2}, {x, y - 2}, {x + 3, y + 2}, 1, hex(0xF0DCA8));
+            break;
+        case Ground::Sea:
+            drawCurve(img, {x - 5, y}, {x - 2.5, y - 3}, {x, y}, 1, hex(0x8CBCD8));
+            drawCurve(img, {x, y}, {x + 2.5, y - 3}, {x + 5, y}, 1, hex(0x8CBCD8));
+            break;
+        case Ground::Lake: break;
         }
     }
 }
@@ -322,7 +352,8 @@ void MapPainter::paintCompass(Image& img) {
             for (const Site& s : sites_) score = std::min(score, distance({double(x), double(y)}, s.centre));
             int sea = 0;
             for (int dy = -30; dy <= 30; dy += 10)
-                for (int dx = -30; dx <= 30; dx += 10) sea += ground_[size_t(y + dy) * W + size_t(x + dx)] == Ground::Sea;
+                for (int dx = -30; dx <= 30; dx += 10)
+                    sea += ground_[size_t(y + dy) * W + size_t(x + dx)] == Ground::Sea;
             score += sea * 6;
             if (score > bestScore) bestScore = score, best = {double(x), double(y)};
         }

@@ -26,7 +26,9 @@ struct Event {
 };
 
 std::vector<uint8_t> track(std::vector<Event> events, int endTick) {
-    std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.tick != b.tick ? a.tick < b.tick : a.order < b.order; });
+    std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
+        return a.tick != b.tick ? a.tick < b.tick : a.order < b.order;
+    });
     std::vector<uint8_t> body;
     int last = 0;
     for (const Event& e : events) {
@@ -63,7 +65,8 @@ std::vector<uint8_t> Song::toSmf() const {
         for (const Note& n : notes) {
             if (n.channel != v.channel || n.tick >= endTick) continue;
             const int off = std::min(n.tick + std::max(1, n.length), endTick);
-            events.push_back({n.tick, 2, {uint8_t(0x90 | ch), uint8_t(n.key), uint8_t(std::clamp(n.velocity, 1, 127))}});
+            events.push_back(
+                {n.tick, 2, {uint8_t(0x90 | ch), uint8_t(n.key), uint8_t(std::clamp(n.velocity, 1, 127))}});
             events.push_back({off, 1, {uint8_t(0x80 | ch), uint8_t(n.key), 0}});
         }
         tracks.push_back(track(std::move(events), endTick));
@@ -122,7 +125,8 @@ std::optional<SmfSummary> summariseSmf(std::span<const uint8_t> b) {
             const int size = (kind == 0xC0 || kind == 0xD0) ? 1 : 2;
             if (at + size_t(size) > end) return std::nullopt;
             if (kind == 0xC0) ++s.programChanges;
-            if (kind == 0x90 && b[at + 1] > 0) ++s.notes, ++open[ch * 128 + b[at]], firstNoteTick = std::min(firstNoteTick, tick);
+            if (kind == 0x90 && b[at + 1] > 0)
+                ++s.notes, ++open[ch * 128 + b[at]], firstNoteTick = std::min(firstNoteTick, tick);
             if (kind == 0x80 || (kind == 0x90 && b[at + 1] == 0))
                 if (open[ch * 128 + b[at]] > 0) --open[ch * 128 + b[at]];
             at += size_t(size);

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "sheets.h"
 #include "shapes.h"
+#include "sheets.h"
 
 namespace artgen {
 
@@ -81,8 +81,8 @@ Image drawHorse(const Coat& coat, int k, Side side) {
     // Shadow under the belly.
     recolour(img, 10, int(26 + b), 28, 4, [&](int x, int y, Rgb c) { return dither(x, y, 0.6) ? hide[1] : c; });
     drawCurve(img, {11, 9 + b}, {13, 14 + b}, {17, 20 + b}, 2.2, mane[1]);  // mane
-    img.set(8, int(13 + b), hex(0x201820));  // eye
-    img.set(3, int(17 + b), hide[0]);        // nostril
+    img.set(8, int(13 + b), hex(0x201820));                                 // eye
+    img.set(3, int(17 + b), hide[0]);                                       // nostril
     leg({15, 26 + b}, g.nearFore, false, true);
     leg({30, 26 + b}, g.nearHind, false, false);
     const Ramp cloth(sideColour(side));
@@ -90,7 +90,8 @@ Image drawHorse(const Coat& coat, int k, Side side) {
         // Barding: a chamfron on the face, plates down the neck and a caparison in the side's colour.
         fillPolygon(img, {{8, 9 + b}, {11.5, 10 + b}, {10, 13 + b}, {5, 18 + b}, {4, 16 + b}}, kSteelRamp[3]);
         drawLine(img, {9, 10 + b}, {5, 16 + b}, kSteelRamp[4]);
-        for (int i = 0; i < 3; ++i) drawLine(img, {11.0 + i, 13 + b + 2 * i}, {14.0 + i, 12 + b + 2 * i}, kSteelRamp[2 + i % 2]);
+        for (int i = 0; i < 3; ++i)
+            drawLine(img, {11.0 + i, 13 + b + 2 * i}, {14.0 + i, 12 + b + 2 * i}, kSteelRamp[2 + i % 2]);
         fillPolygon(img, {{13, 19 + b}, {35, 19 + b}, {36, 29 + b}, {12, 29 + b}}, cloth[2]);
         for (int x = 12; x <= 36; x += 3) fillRect(img, x, int(29 + b), 2, 1, cloth[1]);
         drawLine(img, {13, 27 + b}, {36, 27 + b}, kSteelRamp[3]);
@@ -149,7 +150,9 @@ Image drawDragonRear(const Coat& coat, int k, Side side) {
     fillEllipse(body, 20, 36 + b, 6, 6, kInk);
     drawCurve(body, {18, 34 + b}, {12, 33 + b}, {11, 27 + b}, 5, kInk);
     drawCurve(body, {39, 38 + b}, {52, 47 + b}, {58, 38 + tail}, 3.5, kInk);
-    fillPolygon(body, {{0, 28 + b}, {3, 25 + b}, {9, 22.5 + b}, {13.5, 24 + b}, {13.5, 28 + b}, {8, 30.5 + b}, {2, 30.5 + b}}, kInk);
+    fillPolygon(body,
+                {{0, 28 + b}, {3, 25 + b}, {9, 22.5 + b}, {13.5, 24 + b}, {13.5, 28 + b}, {8, 30.5 + b}, {2, 30.5 + b}},
+                kInk);
     bevel(img, body, hide);
     // Pale belly along the underside of neck and body.
     drawCurve(img, {19, 41 + b}, {13, 38 + b}, {10, 30 + b}, 1.6, belly[1]);
@@ -164,7 +167,8 @@ Image drawDragonRear(const Coat& coat, int k, Side side) {
     const Ramp cloth(sideColour(side));
     if (coat.armoured) {
         fillPolygon(img, {{6, 23 + b}, {13.5, 23.5 + b}, {13.5, 27 + b}, {7, 26 + b}}, kSteelRamp[3]);
-        for (int i = 0; i < 3; ++i) drawLine(img, {12.0 + 2 * i, 29 + b + i}, {15.0 + 2 * i, 26 + b + i}, kSteelRamp[2 + i % 2]);
+        for (int i = 0; i < 3; ++i)
+            drawLine(img, {12.0 + 2 * i, 29 + b + i}, {15.0 + 2 * i, 26 + b + i}, kSteelRamp[2 + i % 2]);
         // Scale armour over the flank, under a saddle cloth in the side's colour.
         fillPolygon(img, {{17, 32 + b}, {36, 32 + b}, {38, 41 + b}, {16, 41 + b}}, kSteelRamp[2]);
         for (int x = 19; x < 37; x += 4) drawLine(img, {double(x), 33 + b}, {x + 1.0, 40 + b}, kSteelRamp[1]);

@@ -5,8 +5,8 @@
 #include <array>
 #include <cmath>
 
-#include "sheets.h"
 #include "shapes.h"
+#include "sheets.h"
 
 namespace artgen {
 
@@ -32,11 +32,11 @@ const std::array<Outfit, 10> kOutfits{{
     {false, hex(0xB4C0D2), hex(0xE2B440), hex(0x8A96A8), Gear::GreatHelm, false, true, false},    // plate
     {false, hex(0xE4D8B8), hex(0xE2B440), hex(0xB4A480), Gear::WingedHelm, false, true, false},   // golden plate
     {false, hex(0x4C5674), hex(0x6AE0F0), hex(0x3A4258), Gear::HornedHelm, false, true, true},    // rune plate
-    {true, hex(0x9A7A52), hex(0xD8C090), {}, Gear::Hood, false, false, false},                     // plain robe
-    {true, hex(0x7A3C9C), hex(0xE2B440), {}, Gear::Hood, false, false, false},                     // silk robe
-    {true, hex(0x8A98B0), hex(0xE0E8F4), {}, Gear::Hood, false, false, false},                     // silver robe
-    {true, hex(0xEEEAE0), hex(0xE2B440), {}, Gear::Hood, false, false, false},                     // white robe
-    {true, hex(0x3A3050), hex(0xD04050), {}, Gear::Hood, false, false, true},                      // dark robe
+    {true, hex(0x9A7A52), hex(0xD8C090), {}, Gear::Hood, false, false, false},                    // plain robe
+    {true, hex(0x7A3C9C), hex(0xE2B440), {}, Gear::Hood, false, false, false},                    // silk robe
+    {true, hex(0x8A98B0), hex(0xE0E8F4), {}, Gear::Hood, false, false, false},                    // silver robe
+    {true, hex(0xEEEAE0), hex(0xE2B440), {}, Gear::Hood, false, false, false},                    // white robe
+    {true, hex(0x3A3050), hex(0xD04050), {}, Gear::Hood, false, false, true},                     // dark robe
 }};
 
 const Ramp kSkinRamp(kSkin);
@@ -44,9 +44,9 @@ const Ramp kBootRamp(kBoot);
 
 // Where the parts of a figure are in one frame.
 struct Frame {
-    int bob;         // -1 when the body is lifted mid-stride
-    bool rider;      // sitting on a mount
-    int k;           // frame number
+    int bob;                   // -1 when the body is lifted mid-stride
+    bool rider;                // sitting on a mount
+    int k;                     // frame number
     double nearFoot, farFoot;  // foot x offsets from the hip, forward negative
     int nearLift, farLift;
     HandSpot nearHand;
@@ -56,7 +56,13 @@ struct Frame {
 Frame walkFrame(int k) {
     static constexpr double kStride[6] = {-3, -1.5, 1.5, 3, 1.5, -1.5};
     const int bob = (k == 0 || k == 3) ? 0 : -1;
-    return {bob, false, k, kStride[k], -kStride[k], (k == 4 || k == 5) ? 1 : 0, (k == 1 || k == 2) ? 1 : 0,
+    return {bob,
+            false,
+            k,
+            kStride[k],
+            -kStride[k],
+            (k == 4 || k == 5) ? 1 : 0,
+            (k == 1 || k == 2) ? 1 : 0,
             {kNearHand.x, kNearHand.y + bob}};
 }
 
@@ -102,10 +108,12 @@ void drawArmourTorso(Image& img, const Outfit& o, const Frame& f, Side side) {
     const Ramp metal(o.main, 5, -0.7, 0.7), trim(o.trim), cloth(sideColour(side));
     const int y = 10 + f.bob;
     Image mask(kFigureW, kFigureH);
-    fillPolygon(mask, {{7.5, y + 0.0}, {12.5, y + 0.0}, {13, y + 4.0}, {12.5, y + 8.5}, {8, y + 8.5}, {7, y + 4.0}}, kInk);
+    fillPolygon(mask, {{7.5, y + 0.0}, {12.5, y + 0.0}, {13, y + 4.0}, {12.5, y + 8.5}, {8, y + 8.5}, {7, y + 4.0}},
+                kInk);
     bevel(img, mask, metal);
     if (o.mail)
-        recolour(img, 7, y + 1, 7, 8, [&](int x, int yy, Rgb c) { return (x + yy) % 2 == 0 && c == metal[2] ? metal[1] : c; });
+        recolour(img, 7, y + 1, 7, 8,
+                 [&](int x, int yy, Rgb c) { return (x + yy) % 2 == 0 && c == metal[2] ? metal[1] : c; });
     if (o.runes) {
         img.set(9, y + 3, trim[3]);
         img.set(10, y + 5, trim[3]);
@@ -127,7 +135,9 @@ void drawRobeTorso(Image& img, const Outfit& o, const Frame& f, Side side) {
     Image mask(kFigureW, kFigureH);
     if (f.rider) {
         // Skirts fall over the mount's flank.
-        fillPolygon(mask, {{7.5, y + 0.0}, {12.5, y + 0.0}, {13.5, y + 8.0}, {14.5, y + 13.0}, {5.5, y + 13.0}, {7, y + 8.0}}, kInk);
+        fillPolygon(mask,
+                    {{7.5, y + 0.0}, {12.5, y + 0.0}, {13.5, y + 8.0}, {14.5, y + 13.0}, {5.5, y + 13.0}, {7, y + 8.0}},
+                    kInk);
     } else {
         const double sway = f.nearFoot * 0.35;
         fillPolygon(mask, {{7.5, y + 0.0}, {12.5, y + 0.0}, {14.5 + sway, 27.5}, {5.0 + sway, 27.5}}, kInk);
@@ -161,54 +171,54 @@ void drawSoldierHead(Image& img, const Outfit& o, const Frame& f, Side side) {
     const double cy = 6.0 + f.bob;
     shadeEllipse(img, 10.0, cy, 2.6, 3.0, kSkinRamp);
     img.set(7, int(cy) + 1, kSkinRamp[2]);  // nose
-    img.set(8, int(cy), hex(0x2A2030));      // eye
+    img.set(8, int(cy), hex(0x2A2030));     // eye
     const Ramp metal(o.main, 5, -0.6, 0.8), trim(o.trim), plume(sideColour(side));
     const int top = 2 + f.bob;
     Image mask(kFigureW, kFigureH);
     switch (o.gear) {
-        case Gear::LeatherCap:
-            fillEllipse(mask, 10.5, top + 2.5, 3.0, 2.0, kInk);
-            fillRect(mask, 11, top + 2, 3, 4, kInk);
-            bevel(img, mask, metal);
-            break;
-        case Gear::NasalHelm:
-            fillEllipse(mask, 10.5, top + 2.8, 3.2, 2.6, kInk);
-            fillRect(mask, 12, top + 3, 2, 4, kInk);
-            bevel(img, mask, metal);
-            drawLine(img, {8, top + 3.0}, {8, top + 5.0}, metal[3]);  // nasal
-            break;
-        case Gear::GreatHelm:
-            fillRect(mask, 7, top + 0, 7, 8, kInk);
-            bevel(img, mask, metal);
-            drawLine(img, {7, top + 4.0}, {9, top + 4.0}, hex(0x20202C));  // visor slit
-            fillRect(img, 12, top, 2, 2, plume[2]);
-            img.set(13, top + 2, plume[1]);
-            break;
-        case Gear::WingedHelm:
-            fillEllipse(mask, 10.5, top + 2.8, 3.2, 2.6, kInk);
-            fillRect(mask, 12, top + 3, 2, 4, kInk);
-            bevel(img, mask, metal);
-            drawLine(img, {8, top + 2.0}, {13, top + 2.0}, trim[3]);
-            fillPolygon(img, {{12, top + 1.0}, {14.5, top + 0.0}, {14.5, top + 2.5}, {13, top + 3.0}}, hex(0xF4F4F8));
-            break;
-        case Gear::HornedHelm:
-            fillEllipse(mask, 10.5, top + 2.8, 3.2, 2.6, kInk);
-            fillRect(mask, 12, top + 3, 2, 4, kInk);
-            bevel(img, mask, metal);
-            drawLine(img, {9, top + 1.0}, {8, top - 1.0}, hex(0xE8E0C8));
-            img.set(9, top + 4, trim[3]);
-            break;
-        case Gear::Hood: {
-            const Ramp cloth(o.main, 5, -0.7, 0.6);
-            fillEllipse(mask, 10.8, top + 3.5, 3.4, 3.6, kInk);
-            fillPolygon(mask, {{12, top + 2.0}, {14.5, top + 5.0}, {13.5, top + 8.5}, {11, top + 8.5}}, kInk);
-            // The face looks out of the hood's opening.
-            for (int yy = top + 3; yy <= top + 7; ++yy)
-                for (int x = 7; x <= 9; ++x) mask.set(x, yy, kClear);
-            bevel(img, mask, cloth);
-            drawLine(img, {9, top + 2.0}, {9, top + 7.0}, cloth[1]);
-            break;
-        }
+    case Gear::LeatherCap:
+        fillEllipse(mask, 10.5, top + 2.5, 3.0, 2.0, kInk);
+        fillRect(mask, 11, top + 2, 3, 4, kInk);
+        bevel(img, mask, metal);
+        break;
+    case Gear::NasalHelm:
+        fillEllipse(mask, 10.5, top + 2.8, 3.2, 2.6, kInk);
+        fillRect(mask, 12, top + 3, 2, 4, kInk);
+        bevel(img, mask, metal);
+        drawLine(img, {8, top + 3.0}, {8, top + 5.0}, metal[3]);  // nasal
+        break;
+    case Gear::GreatHelm:
+        fillRect(mask, 7, top + 0, 7, 8, kInk);
+        bevel(img, mask, metal);
+        drawLine(img, {7, top + 4.0}, {9, top + 4.0}, hex(0x20202C));  // visor slit
+        fillRect(img, 12, top, 2, 2, plume[2]);
+        img.set(13, top + 2, plume[1]);
+        break;
+    case Gear::WingedHelm:
+        fillEllipse(mask, 10.5, top + 2.8, 3.2, 2.6, kInk);
+        fillRect(mask, 12, top + 3, 2, 4, kInk);
+        bevel(img, mask, metal);
+        drawLine(img, {8, top + 2.0}, {13, top + 2.0}, trim[3]);
+        fillPolygon(img, {{12, top + 1.0}, {14.5, top + 0.0}, {14.5, top + 2.5}, {13, top + 3.0}}, hex(0xF4F4F8));
+        break;
+    case Gear::HornedHelm:
+        fillEllipse(mask, 10.5, top + 2.8, 3.2, 2.6, kInk);
+        fillRect(mask, 12, top + 3, 2, 4, kInk);
+        bevel(img, mask, metal);
+        drawLine(img, {9, top + 1.0}, {8, top - 1.0}, hex(0xE8E0C8));
+        img.set(9, top + 4, trim[3]);
+        break;
+    case Gear::Hood: {
+        const Ramp cloth(o.main, 5, -0.7, 0.6);
+        fillEllipse(mask, 10.8, top + 3.5, 3.4, 3.6, kInk);
+        fillPolygon(mask, {{12, top + 2.0}, {14.5, top + 5.0}, {13.5, top + 8.5}, {11, top + 8.5}}, kInk);
+        // The face looks out of the hood's opening.
+        for (int yy = top + 3; yy <= top + 7; ++yy)
+            for (int x = 7; x <= 9; ++x) mask.set(x, yy, kClear);
+        bevel(img, mask, cloth);
+        drawLine(img, {9, top + 2.0}, {9, top + 7.0}, cloth[1]);
+        break;
+    }
     }
 }
 
@@ -223,7 +233,10 @@ Image paintHead(bool male, const Frame& f) {
     if (!male) {
         // Long hair down the back, swinging with the step, and a ribbon.
         const double swing = f.rider ? 1.0 : (f.k % 3) * 0.4;
-        fillPolygon(mask, {{11, top + 3.0}, {14, top + 3.0}, {15 + swing, top + 13.0}, {13 + swing, top + 14.0}, {11.5, top + 8.0}}, kInk);
+        fillPolygon(
+            mask,
+            {{11, top + 3.0}, {14, top + 3.0}, {15 + swing, top + 13.0}, {13 + swing, top + 14.0}, {11.5, top + 8.0}},
+            kInk);
     }
     fillEllipse(mask, 10.6, top + 2.6, 3.6, 2.7, kInk);
     fillRect(mask, 11, top + 2, 3, male ? 5 : 6, kInk);
@@ -240,8 +253,8 @@ Image paintHead(bool male, const Frame& f) {
         img.set(8, top + 2, hair[2]);  // fringe
     } else {
         fillRect(img, 8, top + 2, 2, 1, hair[3]);  // fringe
-        img.set(8, int(cy) + 3, hex(0xD86070));   // lips
-        img.set(13, top + 2, hex(0xF06090));      // ribbon
+        img.set(8, int(cy) + 3, hex(0xD86070));    // lips
+        img.set(13, top + 2, hex(0xF06090));       // ribbon
         img.set(14, top + 3, hex(0xF06090));
     }
     return img;
@@ -257,8 +270,10 @@ Image drawBody(const Outfit& o, const Frame& f, Side side) {
     Image img(kFigureW, kFigureH);
     drawCape(img, o, f, side);
     drawLegs(img, o, f);
-    if (o.robe) drawRobeTorso(img, o, f, side);
-    else drawArmourTorso(img, o, f, side);
+    if (o.robe)
+        drawRobeTorso(img, o, f, side);
+    else
+        drawArmourTorso(img, o, f, side);
     // The soldier's head and headgear keep within a man's head, the smaller of a general's
     // two heads, so that a general's head painted over it hides every helmet and hood.
     Image head(kFigureW, kFigureH);

@@ -13,10 +13,11 @@ namespace artgen {
 namespace {
 
 namespace gm {  // General MIDI programs, counted from 0
-constexpr int Piano = 0, Organ = 19, NylonGuitar = 24, OverdriveGuitar = 29, AcousticBass = 32, FingerBass = 33, Fretless = 35,
-              SynthBass = 38, Cello = 42, Contrabass = 43, TremoloStrings = 44, Pizzicato = 45, Harp = 46, Timpani = 47, Strings = 48,
-              SlowStrings = 49, Choir = 52, Trumpet = 56, Trombone = 57, Horn = 60, Brass = 61, Oboe = 68, Clarinet = 71, Flute = 73,
-              PanFlute = 75, Ocarina = 79, WarmPad = 89, ChoirPad = 91, Taiko = 116;
+constexpr int Piano = 0, Organ = 19, NylonGuitar = 24, OverdriveGuitar = 29, AcousticBass = 32, FingerBass = 33,
+              Fretless = 35, SynthBass = 38, Cello = 42, Contrabass = 43, TremoloStrings = 44, Pizzicato = 45,
+              Harp = 46, Timpani = 47, Strings = 48, SlowStrings = 49, Choir = 52, Trumpet = 56, Trombone = 57,
+              Horn = 60, Brass = 61, Oboe = 68, Clarinet = 71, Flute = 73, PanFlute = 75, Ocarina = 79, WarmPad = 89,
+              ChoirPad = 91, Taiko = 116;
 }
 
 struct Part {
@@ -29,8 +30,8 @@ struct PieceSpec {
     std::string title;
     int bpm, beats;
     Scale scale;
-    std::vector<int> a, b;  // one chord (scale degree, 0 = tonic) per bar, eight bars each
-    std::string form;       // order of sections, repeated until the piece is long enough
+    std::vector<int> a, b;                     // one chord (scale degree, 0 = tonic) per bar, eight bars each
+    std::string form;                          // order of sections, repeated until the piece is long enough
     std::vector<std::vector<double>> rhythms;  // note lengths in beats per bar; the last closes phrases
     int low, high;                             // melody range, in degrees
     Part lead, counter, accomp, pad, bass, timpani;
@@ -48,7 +49,7 @@ Song arrange(const PieceSpec& p, uint64_t seed) {
     song.bpm = p.bpm;
     song.beatsPerBar = p.beats;
     const std::pair<int, const Part*> parts[] = {{kLead, &p.lead}, {kCounter, &p.counter}, {kAccomp, &p.accomp},
-                                                 {kBass, &p.bass}, {kPad, &p.pad}, {kTimpani, &p.timpani}};
+                                                 {kBass, &p.bass}, {kPad, &p.pad},         {kTimpani, &p.timpani}};
     for (const auto& [channel, part] : parts)
         if (part->program >= 0) song.voices.push_back({channel, part->program, part->volume, part->pan, 50});
     if (p.drums != DrumStyle::None) song.voices.push_back({9, 0, 90, 64, 30});
@@ -73,7 +74,8 @@ Song arrange(const PieceSpec& p, uint64_t seed) {
             c.repeat(opening, firstBar[name], bar);
             c.melody(kLead, {chords.begin() + 4, chords.end()}, bar + 4, p.rhythms, p.low, p.high, 96);
         }
-        if (p.counter.program >= 0 && (name != 'A' || s >= int(p.form.size()))) c.counterLine(kCounter, chords, bar, p.low - 3, 72);
+        if (p.counter.program >= 0 && (name != 'A' || s >= int(p.form.size())))
+            c.counterLine(kCounter, chords, bar, p.low - 3, 72);
         if (p.accomp.program >= 0) c.accompany(kAccomp, chords, bar, p.accompStyle, p.accompOctave, 66);
         if (p.pad.program >= 0) c.accompany(kPad, chords, bar, AccompStyle::Pad, p.accompOctave + 2, 54);
         if (p.bass.program >= 0) c.bass(kBass, chords, bar, p.bassStyle, 86);
@@ -88,9 +90,11 @@ Song arrange(const PieceSpec& p, uint64_t seed) {
 const std::vector<std::vector<double>> kStately{{1.5, 0.5, 1, 1}, {2, 1, 1}, {1, 1, 1.5, 0.5}, {3, 1}};
 const std::vector<std::vector<double>> kFlowing{{1, 0.5, 0.5, 1, 1}, {0.5, 0.5, 1, 2}, {1.5, 0.5, 1, 0.5, 0.5}, {2, 2}};
 const std::vector<std::vector<double>> kWaltz{{1, 1, 1}, {2, 1}, {1.5, 0.5, 1}, {3}};
-const std::vector<std::vector<double>> kDriving{{0.5, 0.5, 0.5, 0.5, 1, 1}, {1, 0.5, 0.5, 1, 1}, {0.75, 0.75, 0.5, 1, 1}, {1, 1, 2}};
+const std::vector<std::vector<double>> kDriving{
+    {0.5, 0.5, 0.5, 0.5, 1, 1}, {1, 0.5, 0.5, 1, 1}, {0.75, 0.75, 0.5, 1, 1}, {1, 1, 2}};
 const std::vector<std::vector<double>> kSlow{{2, 2}, {3, 1}, {1, 1, 2}, {4}};
 
+// clang-format off
 PieceSpec spec(const std::string& file) {
     using enum AccompStyle;
     if (file == "Opening.mid")  // heroic and wide: the title
@@ -147,6 +151,7 @@ PieceSpec spec(const std::string& file) {
                 Arpeggio, -7, BassStyle::Roots, DrumStyle::None};
     throw std::runtime_error("no piece for " + file);
 }
+// clang-format on
 
 }  // namespace
 

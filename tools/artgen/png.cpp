@@ -18,7 +18,8 @@ std::vector<uint8_t> encodePng(const Image& img) {
         const auto* bytes = static_cast<const uint8_t*>(data);
         out.insert(out.end(), bytes, bytes + size);
     };
-    if (stbi_write_png_to_func(append, &file, img.width(), img.height(), 4, rgba.data(), img.width() * 4) == 0) return {};
+    if (stbi_write_png_to_func(append, &file, img.width(), img.height(), 4, rgba.data(), img.width() * 4) == 0)
+        return {};
     return file;
 }
 
@@ -27,14 +28,19 @@ std::optional<PngSize> pngSize(std::span<const uint8_t> bytes) {
     if (bytes.size() < 24 || std::memcmp(bytes.data(), kSignature, sizeof kSignature) != 0 ||
         std::memcmp(bytes.data() + 12, "IHDR", 4) != 0)
         return std::nullopt;
-    const auto word = [&](size_t at) { return int(bytes[at]) << 24 | int(bytes[at + 1]) << 16 | int(bytes[at + 2]) << 8 | int(bytes[at + 3]); };
+    const auto word = [&](size_t at) {
+        return int(bytes[at]) << 24 | int(bytes[at + 1]) << 16 | int(bytes[at + 2]) << 8 | int(bytes[at + 3]);
+    };
     return PngSize{word(16), word(20)};
 }
 
 std::vector<uint8_t> encodeIco(std::span<const std::vector<uint8_t>> pngs) {
     std::vector<uint8_t> out;
     const auto put16 = [&](unsigned v) { out.insert(out.end(), {uint8_t(v), uint8_t(v >> 8)}); };
-    const auto put32 = [&](size_t v) { put16(unsigned(v & 0xFFFF)); put16(unsigned(v >> 16)); };
+    const auto put32 = [&](size_t v) {
+        put16(unsigned(v & 0xFFFF));
+        put16(unsigned(v >> 16));
+    };
     put16(0);  // reserved
     put16(1);  // an icon, not a cursor
     put16(unsigned(pngs.size()));

@@ -55,8 +55,7 @@ zk::FigureSlot paint(const zk::FigureSheets& sheets, const Outfit& o, zk::Facing
 void drawFrame(zk::Canvas& scene, const zk::FigureSlot& slot, zk::Facing facing, int x, int y) {
     const int frames = slot.kind == zk::kFootFigure ? 6 : 4;
     const int step = (x + y) / 10 % frames;
-    const int frameX = facing == zk::Facing::kLeft ? slot.frameX + step * slot.width
-                                                   : slot.frameX - step * slot.width;
+    const int frameX = facing == zk::Facing::kLeft ? slot.frameX + step * slot.width : slot.frameX - step * slot.width;
     scene.copyTransparent(slot.picture, frameX, 0, slot.width, slot.height, x, y + slot.yOffset);
 }
 
@@ -71,27 +70,37 @@ zk::Canvas DrawFigurePreview(const zk::Canvas& battlefield) {
     };
     // The player's side on the right, facing left; the enemy's on the left, facing right.
     const std::vector<Unit> player{
-        {{sword(0), shield(0), armour(1), 0, kSoldier}, 380, 120}, {{sword(0), shield(0), armour(1), 0, kSoldier}, 400, 150},
-        {{spear(0), 0, armour(0), 0, kSoldier}, 380, 180},         {{spear(0), 0, armour(0), 0, kSoldier}, 400, 210},
-        {{staff(0), 0, clothes(1), 0, kSoldier}, 520, 150},        {{staff(1), 0, clothes(3), 0, kSoldier}, 540, 180},
-        {{sword(1), shield(1), armour(2), 0, kMan}, 450, 150},     {{staff(2), 0, clothes(2), 0, kWoman}, 560, 230},
+        {{sword(0), shield(0), armour(1), 0, kSoldier}, 380, 120},
+        {{sword(0), shield(0), armour(1), 0, kSoldier}, 400, 150},
+        {{spear(0), 0, armour(0), 0, kSoldier}, 380, 180},
+        {{spear(0), 0, armour(0), 0, kSoldier}, 400, 210},
+        {{staff(0), 0, clothes(1), 0, kSoldier}, 520, 150},
+        {{staff(1), 0, clothes(3), 0, kSoldier}, 540, 180},
+        {{sword(1), shield(1), armour(2), 0, kMan}, 450, 150},
+        {{staff(2), 0, clothes(2), 0, kWoman}, 560, 230},
         {{spear(1), shield(0), armour(1), horse(3), kSoldier}, 440, 270},
         {{sword(2), 0, armour(0), horse(0), kMan}, 490, 300},
         {{spear(2), 0, armour(3), dragon(3), kSoldier}, 450, 380},
         {{staff(3), 0, clothes(4), dragon(1), kWoman}, 540, 400},
     };
     const std::vector<Unit> enemy{
-        {{sword(0), shield(0), armour(0), 0, kSoldier}, 220, 120}, {{sword(0), shield(0), armour(0), 0, kSoldier}, 200, 150},
-        {{spear(0), 0, clothes(0), 0, kSoldier}, 220, 180},        {{spear(0), 0, clothes(0), 0, kSoldier}, 200, 210},
-        {{staff(0), 0, clothes(0), 0, kSoldier}, 90, 150},         {{staff(1), 0, clothes(4), 0, kSoldier}, 70, 180},
-        {{sword(1), shield(1), armour(3), 0, kWoman}, 150, 150},   {{staff(2), 0, clothes(1), 0, kMan}, 60, 230},
+        {{sword(0), shield(0), armour(0), 0, kSoldier}, 220, 120},
+        {{sword(0), shield(0), armour(0), 0, kSoldier}, 200, 150},
+        {{spear(0), 0, clothes(0), 0, kSoldier}, 220, 180},
+        {{spear(0), 0, clothes(0), 0, kSoldier}, 200, 210},
+        {{staff(0), 0, clothes(0), 0, kSoldier}, 90, 150},
+        {{staff(1), 0, clothes(4), 0, kSoldier}, 70, 180},
+        {{sword(1), shield(1), armour(3), 0, kWoman}, 150, 150},
+        {{staff(2), 0, clothes(1), 0, kMan}, 60, 230},
         {{spear(1), shield(0), armour(1), horse(5), kSoldier}, 140, 270},
         {{sword(2), 0, armour(2), horse(1), kWoman}, 100, 300},
         {{sword(3), shield(2), armour(1), dragon(5), kMan}, 130, 380},
         {{staff(3), 0, clothes(3), dragon(2), kSoldier}, 40, 400},
     };
-    for (const Unit& u : player) drawFrame(scene, paint(sheets, u.outfit, zk::Facing::kLeft), zk::Facing::kLeft, u.x, u.y);
-    for (const Unit& u : enemy) drawFrame(scene, paint(sheets, u.outfit, zk::Facing::kRight), zk::Facing::kRight, u.x, u.y);
+    for (const Unit& u : player)
+        drawFrame(scene, paint(sheets, u.outfit, zk::Facing::kLeft), zk::Facing::kLeft, u.x, u.y);
+    for (const Unit& u : enemy)
+        drawFrame(scene, paint(sheets, u.outfit, zk::Facing::kRight), zk::Facing::kRight, u.x, u.y);
 
     // Along the top, whole walking pictures of a few figures: the plain half on the left, the
     // flag half on the right.

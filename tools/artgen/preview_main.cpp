@@ -8,8 +8,8 @@
 #include <string>
 
 #include "art.h"
-#include "preview.h"
 #include "core/image_file.h"
+#include "preview.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -33,7 +33,8 @@ void paintSky(Image& img, int horizon, Rgb top, Rgb low, const Noise& clouds, do
 void paintRange(Image& img, const Noise& n, int baseline, double height, double roughness, Rgb colour, double seed) {
     for (int x = 0; x < W; ++x) {
         const int top = int(baseline - height * n.fractal(x * roughness + seed, seed, 4));
-        for (int y = std::max(0, top); y < H; ++y) img.set(x, y, y - top < 2 ? mix(colour, hex(0xFFFFFF), 0.15) : colour);
+        for (int y = std::max(0, top); y < H; ++y)
+            img.set(x, y, y - top < 2 ? mix(colour, hex(0xFFFFFF), 0.15) : colour);
     }
 }
 
@@ -123,7 +124,8 @@ Image wasteland() {
         }
     });
     const Ramp rock(hex(0x8A7A68), 5, -0.7, 0.5);
-    scatter(img, rng, 60, 80, [&](Image& im, int x, int y, double d) { shadeEllipse(im, x, y, 2 + 4 * d, 1.5 + 2.5 * d, rock); });
+    scatter(img, rng, 60, 80,
+            [&](Image& im, int x, int y, double d) { shadeEllipse(im, x, y, 2 + 4 * d, 1.5 + 2.5 * d, rock); });
     scatter(img, rng, 300, 80, [](Image& im, int x, int y, double d) { tuft(im, x, y, d, hex(0x8A7A40)); });
     return img;
 }
@@ -139,8 +141,10 @@ Image desert() {
         const double ripple = std::sin((y + 14 * dunes.fractal(x * 0.01, y * 0.01, 3)) * (0.5 / (0.3 + d)));
         const double v = n.fractal(x * 0.01, y * 0.02, 3);
         Rgb c = mix(hex(0xD8B878), hex(0xEAD098), v);
-        if (ripple > 0.9) c = mix(c, hex(0xF8E8B8), 0.3);
-        else if (ripple < -0.9) c = mix(c, hex(0xB89858), 0.25);
+        if (ripple > 0.9)
+            c = mix(c, hex(0xF8E8B8), 0.3);
+        else if (ripple < -0.9)
+            c = mix(c, hex(0xB89858), 0.25);
         return c;
     });
     const Ramp bone(hex(0xE8E0D0), 3);
@@ -184,7 +188,8 @@ Image lakeside() {
 }
 
 // Rolling mountains under a sky, for the story screens.
-Image storyScene(const std::string& seed, Rgb skyTop, Rgb skyLow, Rgb farHills, Rgb nearHills, Pt lamp, Rgb lampColour, double lampSize) {
+Image storyScene(const std::string& seed, Rgb skyTop, Rgb skyLow, Rgb farHills, Rgb nearHills, Pt lamp, Rgb lampColour,
+                 double lampSize) {
     Image img(W, H);
     Rng rng(seed);
     const Noise clouds(rng.next()), hills(rng.next());
@@ -218,20 +223,22 @@ Image storyScene(const std::string& seed, Rgb skyTop, Rgb skyLow, Rgb farHills, 
 
 Image drawBattlefield(int terrain) {
     switch (terrain) {
-        case 1: return forest();
-        case 2: return wasteland();
-        case 3: return desert();
-        case 4: return lakeside();
-        default: return grassland();
+    case 1: return forest();
+    case 2: return wasteland();
+    case 3: return desert();
+    case 4: return lakeside();
+    default: return grassland();
     }
 }
 
 Image drawOpening() {
-    return storyScene("opening", hex(0x0A0C24), hex(0x5A3050), hex(0x2A2440), hex(0x120E1C), {150, 120}, hex(0xF0F0E0), 26);
+    return storyScene("opening", hex(0x0A0C24), hex(0x5A3050), hex(0x2A2440), hex(0x120E1C), {150, 120}, hex(0xF0F0E0),
+                      26);
 }
 
 Image drawEnding() {
-    return storyScene("ending", hex(0x3A5A9A), hex(0xF8A050), hex(0x8A5A6A), hex(0x3A2838), {320, 215}, hex(0xFFD878), 34);
+    return storyScene("ending", hex(0x3A5A9A), hex(0xF8A050), hex(0x8A5A6A), hex(0x3A2838), {320, 215}, hex(0xFFD878),
+                      34);
 }
 
 }  // namespace artgen

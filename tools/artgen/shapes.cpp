@@ -72,9 +72,12 @@ void drawCurve(Image& img, Pt a, Pt control, Pt b, double width, Rgb c) {
     Pt last = a;
     for (int i = 1; i <= steps; ++i) {
         const double t = double(i) / steps, u = 1 - t;
-        const Pt p{u * u * a.x + 2 * u * t * control.x + t * t * b.x, u * u * a.y + 2 * u * t * control.y + t * t * b.y};
-        if (width <= 1) drawLine(img, last, p, c);
-        else drawThickLine(img, last, p, width, c);
+        const Pt p{u * u * a.x + 2 * u * t * control.x + t * t * b.x,
+                   u * u * a.y + 2 * u * t * control.y + t * t * b.y};
+        if (width <= 1)
+            drawLine(img, last, p, c);
+        else
+            drawThickLine(img, last, p, width, c);
         last = p;
     }
 }

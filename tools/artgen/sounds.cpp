@@ -1,13 +1,14 @@
 // The forty sound effects: clicks, the strategy screens' chimes, blows and deaths in battle, the
 // twenty-seven spells (fire roars, ice cracks, wind, thunder, holy chords, dark drones) and the
 // siege weapons and arrows.
+#include "sounds.h"
+
 #include <cmath>
 #include <functional>
 #include <map>
 #include <numbers>
 #include <stdexcept>
 
-#include "sounds.h"
 #include "synth.h"
 
 namespace artgen {
@@ -22,12 +23,15 @@ double semitones(double hz, double n) { return hz * std::pow(2.0, n / 12); }
 // A sequence of chimes, one every `step` seconds, each a pitch in semitones above base.
 Sound chimes(double base, const std::vector<double>& steps, double step, Wave wave, double ring) {
     Sound s(steps.size() * step + ring * 4);
-    for (size_t i = 0; i < steps.size(); ++i) s.mix(tone(ring * 4, semitones(base, steps[i]), semitones(base, steps[i]), wave, {0.004, 0, ring}), i * step);
+    for (size_t i = 0; i < steps.size(); ++i)
+        s.mix(tone(ring * 4, semitones(base, steps[i]), semitones(base, steps[i]), wave, {0.004, 0, ring}), i * step);
     return s;
 }
 
 // Air cut by a blade or blown by wind: noise whose band sweeps.
-Sound whoosh(double seconds, double from, double to, Rng& rng) { return noise(seconds, from, to, 2.5, {seconds * 0.4, 0, seconds * 0.25}, rng); }
+Sound whoosh(double seconds, double from, double to, Rng& rng) {
+    return noise(seconds, from, to, 2.5, {seconds * 0.4, 0, seconds * 0.25}, rng);
+}
 
 // A heavy body hitting something: a pitch-dropping thump with a burst of noise.
 Sound impact(double seconds, double hz, Rng& rng) {
@@ -50,7 +54,8 @@ Sound crackle(double seconds, double density, Rng& rng) {
     for (size_t i = 0; i < s.size(); ++i)
         if (rng.chance(density / kSampleRate * 100)) {
             const double amp = rng.uniform(0.3, 1) * (1 - double(i) / s.size());
-            for (size_t k = 0; k < 60 && i + k < s.size(); ++k) s[i + k] += float(amp * rng.uniform(-1, 1) * std::exp(-double(k) / 12));
+            for (size_t k = 0; k < 60 && i + k < s.size(); ++k)
+                s[i + k] += float(amp * rng.uniform(-1, 1) * std::exp(-double(k) / 12));
         }
     return s;
 }
@@ -58,7 +63,9 @@ Sound crackle(double seconds, double density, Rng& rng) {
 // A chord of sines with vibrato swelling in: holy light, healing, buffs.
 Sound choir(double seconds, double base, const std::vector<double>& notes, double shimmer) {
     Sound s(seconds);
-    for (const double n : notes) s.mix(tone(seconds, semitones(base, n), semitones(base, n + shimmer), Triangle, {seconds * 0.3, seconds * 0.2, seconds * 0.2}, 5.5, 0.006));
+    for (const double n : notes)
+        s.mix(tone(seconds, semitones(base, n), semitones(base, n + shimmer), Triangle,
+                   {seconds * 0.3, seconds * 0.2, seconds * 0.2}, 5.5, 0.006));
     return s;
 }
 
@@ -81,7 +88,9 @@ Sound effect(const std::string& name) {
     }
     if (name == "Trade") {  // coins dropping into a purse
         Sound s(0.7);
-        for (int i = 0; i < 4; ++i) s.mix(bell(0.3, rng.uniform(2600, 3400), {1, 1.48, 2.23, 3.1}, 0.05), 0.05 + i * rng.uniform(0.07, 0.12), 1 - i * 0.15);
+        for (int i = 0; i < 4; ++i)
+            s.mix(bell(0.3, rng.uniform(2600, 3400), {1, 1.48, 2.23, 3.1}, 0.05), 0.05 + i * rng.uniform(0.07, 0.12),
+                  1 - i * 0.15);
         return s;
     }
     if (name == "Equip") {  // buckles and plates settling
@@ -136,7 +145,8 @@ Sound effect(const std::string& name) {
     if (name == "Magic07") {  // blizzard: wind and tinkling ice
         Sound s = noise(1.4, 500, 1800, 5, {0.3, 0.6, 0.3}, rng);
         shape(s, [](double t) { return 0.6 + 0.4 * std::sin(2 * kPi * 1.8 * t); });
-        for (int i = 0; i < 10; ++i) s.mix(bell(0.3, rng.uniform(3000, 5000), {1, 2.3}, 0.04), rng.uniform(0.1, 1.1), 0.25);
+        for (int i = 0; i < 10; ++i)
+            s.mix(bell(0.3, rng.uniform(3000, 5000), {1, 2.3}, 0.04), rng.uniform(0.1, 1.1), 0.25);
         return s;
     }
     if (name == "Magic08") {  // ice spikes cracking out of the ground
@@ -151,7 +161,9 @@ Sound effect(const std::string& name) {
     if (name == "Magic09") {  // a water vortex: surging wash and bubbles
         Sound s = noise(1.6, 300, 900, 1.2, {0.4, 0.6, 0.4}, rng);
         shape(s, [](double t) { return 0.55 + 0.45 * std::sin(2 * kPi * 2.5 * t); });
-        for (int i = 0; i < 18; ++i) s.mix(tone(0.05, rng.uniform(300, 600), rng.uniform(900, 1400), Sine, {0.002, 0, 0.015}), rng.uniform(0, 1.5), 0.4);
+        for (int i = 0; i < 18; ++i)
+            s.mix(tone(0.05, rng.uniform(300, 600), rng.uniform(900, 1400), Sine, {0.002, 0, 0.015}),
+                  rng.uniform(0, 1.5), 0.4);
         return s;
     }
     if (name == "Magic10") {  // poison: gurgling and a hiss
@@ -184,7 +196,9 @@ Sound effect(const std::string& name) {
     }
     if (name == "Magic15") {  // a storm of blades
         Sound s(1.6);
-        for (int i = 0; i < 12; ++i) s.mix(whoosh(0.14, rng.uniform(1000, 2000), rng.uniform(4000, 7000), rng), i * 0.11 + rng.uniform(0, 0.03), 0.8);
+        for (int i = 0; i < 12; ++i)
+            s.mix(whoosh(0.14, rng.uniform(1000, 2000), rng.uniform(4000, 7000), rng), i * 0.11 + rng.uniform(0, 0.03),
+                  0.8);
         s.mix(noise(1.6, 400, 800, 1, {0.3, 0.8, 0.3}, rng), 0, 0.3);
         return s;
     }
@@ -208,7 +222,7 @@ Sound effect(const std::string& name) {
         return s;
     }
     if (name == "Magic19") return choir(1.5, 523, {0, 4, 7, 12}, 0.3);  // light rays: a bright major chord
-    if (name == "Magic20") {  // holy flare: a bell and a swelling fifth
+    if (name == "Magic20") {                                            // holy flare: a bell and a swelling fifth
         Sound s = bell(1.5, 784, {1, 2, 3, 4.2}, 0.4);
         s.mix(choir(1.5, 392, {0, 7, 12}, 0), 0, 0.6);
         return s;
@@ -234,7 +248,9 @@ Sound effect(const std::string& name) {
     if (name == "Magic24") {  // death wish: wailing spirits over a drone
         Sound s = tone(2.0, 48, 44, Saw, {0.5, 1.0, 0.4});
         lowPass(s, 400);
-        for (int i = 0; i < 3; ++i) s.mix(tone(1.2, rng.uniform(500, 700), rng.uniform(250, 350), Sine, {0.3, 0.2, 0.3}, 4, 0.04), 0.2 + i * 0.4, 0.35);
+        for (int i = 0; i < 3; ++i)
+            s.mix(tone(1.2, rng.uniform(500, 700), rng.uniform(250, 350), Sine, {0.3, 0.2, 0.3}, 4, 0.04),
+                  0.2 + i * 0.4, 0.35);
         return s;
     }
     if (name == "Magic25") return chimes(659, {0, 2, 4, 7, 9, 12, 14, 16}, 0.05, Triangle, 0.15);  // a buff rising
@@ -256,7 +272,8 @@ Sound effect(const std::string& name) {
     if (name == "Weapon02") {  // a boulder landing
         Sound s = impact(0.9, 60, rng);
         s.mix(rumble(0.8, 120, rng), 0.05, 0.6);
-        for (int i = 0; i < 8; ++i) s.mix(noise(0.05, 2500, 2500, 3, {0.001, 0, 0.015}, rng), rng.uniform(0.1, 0.6), 0.3);
+        for (int i = 0; i < 8; ++i)
+            s.mix(noise(0.05, 2500, 2500, 3, {0.001, 0, 0.015}, rng), rng.uniform(0.1, 0.6), 0.3);
         return s;
     }
     if (name == "Weapon03") {  // a ballista bolt: thrum of the cord, then the hit

@@ -12,10 +12,10 @@ constexpr double kTwoPi = 2 * std::numbers::pi;
 double oscillate(Wave w, double phase) {
     const double p = phase - std::floor(phase);
     switch (w) {
-        case Wave::Sine: return std::sin(kTwoPi * p);
-        case Wave::Triangle: return 4 * std::abs(p - 0.5) - 1;
-        case Wave::Square: return p < 0.5 ? 0.7 : -0.7;
-        case Wave::Saw: return 2 * p - 1;
+    case Wave::Sine: return std::sin(kTwoPi * p);
+    case Wave::Triangle: return 4 * std::abs(p - 0.5) - 1;
+    case Wave::Square: return p < 0.5 ? 0.7 : -0.7;
+    case Wave::Saw: return 2 * p - 1;
     }
     return 0;
 }
@@ -32,7 +32,8 @@ void Sound::finish(double peak) {
     for (const float v : s_) top = std::max(top, std::abs(v));
     if (top > 0)
         for (float& v : s_) v = float(v / top * peak);
-    const size_t in = std::min(s_.size() / 4, size_t(0.004 * kSampleRate)), out = std::min(s_.size() / 3, size_t(0.03 * kSampleRate));
+    const size_t in = std::min(s_.size() / 4, size_t(0.004 * kSampleRate)),
+                 out = std::min(s_.size() / 3, size_t(0.03 * kSampleRate));
     for (size_t i = 0; i < in; ++i) s_[i] *= float(double(i) / in);
     for (size_t i = 0; i < out; ++i) s_[s_.size() - 1 - i] *= float(double(i) / out);
 }
@@ -116,7 +117,9 @@ std::optional<WaveSummary> summariseWav(std::span<const uint8_t> b) {
         for (int i = n - 1; i >= 0; --i) v = v << 8 | b[at + size_t(i)];
         return v;
     };
-    auto tag = [&](size_t at, const char* t) { return at + 4 <= b.size() && std::equal(t, t + 4, b.begin() + long(at)); };
+    auto tag = [&](size_t at, const char* t) {
+        return at + 4 <= b.size() && std::equal(t, t + 4, b.begin() + long(at));
+    };
     if (b.size() < 12 || !tag(0, "RIFF") || !tag(8, "WAVE")) return std::nullopt;
     WaveSummary w;
     size_t at = 12;
@@ -126,7 +129,8 @@ std::optional<WaveSummary> summariseWav(std::span<const uint8_t> b) {
         if (body + len > b.size()) return std::nullopt;
         if (tag(at, "fmt ") && len >= 16) {
             if (get(body, 2) != 1) return std::nullopt;  // PCM only
-            w.channels = int(get(body + 2, 2)), w.sampleRate = int(get(body + 4, 4)), w.bitsPerSample = int(get(body + 14, 2));
+            w.channels = int(get(body + 2, 2)), w.sampleRate = int(get(body + 4, 4)),
+            w.bitsPerSample = int(get(body + 14, 2));
             format = true;
         } else if (tag(at, "data") && format && w.bitsPerSample == 16 && w.channels == 1 && w.sampleRate > 0) {
             const size_t count = len / 2;

@@ -40,7 +40,8 @@ struct Envelope {
 };
 
 // A tone gliding from one frequency to another along the envelope, with optional vibrato.
-Sound tone(double seconds, double fromHz, double toHz, Wave wave, Envelope env, double vibratoHz = 0, double vibratoDepth = 0);
+Sound tone(double seconds, double fromHz, double toHz, Wave wave, Envelope env, double vibratoHz = 0,
+           double vibratoDepth = 0);
 // Several inharmonic partials ringing together: bells, coins, struck metal.
 Sound bell(double seconds, double baseHz, const std::vector<double>& ratios, double decay);
 // White noise through a resonant band-pass whose centre glides, along the envelope.

@@ -36,18 +36,10 @@ void HeadlessPlatform::playScript() {
 
 bool HeadlessPlatform::takeEffect(const ScriptedInput& line) {
     switch (line.kind) {
-    case ScriptedInput::Kind::Event:
-        immediate_.push_back(line.event);
-        return true;
-    case ScriptedInput::Kind::Answer:
-        answers_.push_back(line.answer);
-        return true;
-    case ScriptedInput::Kind::Text:
-        texts_.push_back(line.text);
-        return true;
-    case ScriptedInput::Kind::File:
-        files_.push_back(line.text);
-        return true;
+    case ScriptedInput::Kind::Event: immediate_.push_back(line.event); return true;
+    case ScriptedInput::Kind::Answer: answers_.push_back(line.answer); return true;
+    case ScriptedInput::Kind::Text: texts_.push_back(line.text); return true;
+    case ScriptedInput::Kind::File: files_.push_back(line.text); return true;
     case ScriptedInput::Kind::Click: {
         int x = 0, y = 0;
         if (screen_ == nullptr || !screen_->findLiveButton(line.text, x, y)) return false;
@@ -55,8 +47,7 @@ bool HeadlessPlatform::takeEffect(const ScriptedInput& line) {
         immediate_.push_back({InputKind::LeftDown, x, y});
         return true;
     }
-    case ScriptedInput::Kind::Expect:
-        return screen_ != nullptr && screen_->shows(line.text);
+    case ScriptedInput::Kind::Expect: return screen_ != nullptr && screen_->shows(line.text);
     }
     return false;
 }

@@ -70,10 +70,10 @@ private:
     uint32_t presentCost_ = 0;
     int framesPresented_ = 0;
     std::vector<ScriptedInput> script_;
-    size_t next_ = 0;              // the first line that has not taken effect
-    int scriptFrame_ = -1;         // the frame the script was last played for
-    int lastEffect_ = 0;           // the frame in which the line before next_ took effect
-    int waitingSince_ = -1;        // the frame from which next_ has been waiting, -1 if not
+    size_t next_ = 0;        // the first line that has not taken effect
+    int scriptFrame_ = -1;   // the frame the script was last played for
+    int lastEffect_ = 0;     // the frame in which the line before next_ took effect
+    int waitingSince_ = -1;  // the frame from which next_ has been waiting, -1 if not
     std::string scriptFailure_;
     ScriptScreen* screen_ = nullptr;
     std::deque<InputEvent> immediate_;

@@ -37,7 +37,9 @@ bool parseLine(const std::string& line, ScriptedInput& out, std::string& why) {
             why = verb + " takes no arguments";
             return false;
         }
-        out.event.kind = verb == "left" ? InputKind::LeftDown : verb == "right" ? InputKind::RightDown : InputKind::Close;
+        out.event.kind = verb == "left"    ? InputKind::LeftDown
+                         : verb == "right" ? InputKind::RightDown
+                                           : InputKind::Close;
     } else if (verb == "key") {
         std::string key;
         if (!(in >> key) || key != "F4" || !nothingLeft()) {

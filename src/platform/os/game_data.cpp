@@ -1,6 +1,6 @@
-#include "platform/os/program_dir.h"
-
 #include <system_error>
+
+#include "platform/os/program_dir.h"
 
 namespace zk {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/sjis.h"
 #include "core/canvas.h"
+#include "core/sjis.h"
 
 namespace zk {
 
@@ -63,9 +63,7 @@ public:
             text_ += e.text.text;
             composing_.clear();
             break;
-        case SDL_TEXTEDITING:
-            composing_ = e.edit.text;
-            break;
+        case SDL_TEXTEDITING: composing_ = e.edit.text; break;
         case SDL_KEYDOWN:
             // While the input method composes, its keys belong to it.
             if (e.key.windowID != id || !composing_.empty()) break;
@@ -73,7 +71,8 @@ public:
             if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) return true;
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.windowID == id && e.button.button == SDL_BUTTON_LEFT) pressing_ = inside(kOk, e.button.x, e.button.y);
+            if (e.button.windowID == id && e.button.button == SDL_BUTTON_LEFT)
+                pressing_ = inside(kOk, e.button.x, e.button.y);
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.windowID != id || e.button.button != SDL_BUTTON_LEFT) break;
@@ -89,8 +88,7 @@ public:
         case SDL_QUIT:
             quitAsked_ = true;  // handed on once the name is in
             break;
-        default:
-            break;  // the game's window takes no input while the entry is open
+        default: break;  // the game's window takes no input while the entry is open
         }
         return false;
     }
@@ -146,9 +144,9 @@ std::string RunNameEntry(SDL_Window* owner, int scale, const std::string& captio
                                           kWidth * scale, kHeight * scale, SDL_WINDOW_ALWAYS_ON_TOP);
     if (window == nullptr) return current;
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-    SDL_Texture* texture = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                                        kWidth, kHeight)
-                                    : nullptr;
+    SDL_Texture* texture =
+        renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight)
+                 : nullptr;
     if (texture == nullptr) {
         if (renderer) SDL_DestroyRenderer(renderer);
         SDL_DestroyWindow(window);

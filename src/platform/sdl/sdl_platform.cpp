@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_platform.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <csignal>
@@ -7,12 +9,10 @@
 #include <cstring>
 #include <ctime>
 
-#include <unistd.h>
-
+#include "core/canvas.h"
 #include "core/sjis.h"
 #include "platform/sdl/legacy_title.h"
 #include "platform/sdl/name_entry.h"
-#include "core/canvas.h"
 #include "resources/resources.h"
 
 namespace zk {
@@ -166,16 +166,15 @@ bool SdlPlatform::pollEvent(InputEvent& event) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-        case SDL_QUIT:
-            event = {InputKind::Close, 0, 0};
-            return true;
-        case SDL_MOUSEMOTION:
-            event = {InputKind::MouseMove, e.motion.x, e.motion.y};
-            return true;
+        case SDL_QUIT: event = {InputKind::Close, 0, 0}; return true;
+        case SDL_MOUSEMOTION: event = {InputKind::MouseMove, e.motion.x, e.motion.y}; return true;
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT) event = {InputKind::LeftDown, e.button.x, e.button.y};
-            else if (e.button.button == SDL_BUTTON_RIGHT) event = {InputKind::RightDown, e.button.x, e.button.y};
-            else break;
+            if (e.button.button == SDL_BUTTON_LEFT)
+                event = {InputKind::LeftDown, e.button.x, e.button.y};
+            else if (e.button.button == SDL_BUTTON_RIGHT)
+                event = {InputKind::RightDown, e.button.x, e.button.y};
+            else
+                break;
             return true;
         case SDL_KEYDOWN:
             if (e.key.keysym.sym == SDLK_F4 && e.key.repeat == 0) {
@@ -187,8 +186,7 @@ bool SdlPlatform::pollEvent(InputEvent& event) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED) showFrame();
             break;
-        default:
-            break;
+        default: break;
         }
     }
     return false;
@@ -214,8 +212,8 @@ bool SdlPlatform::askYesNo(const std::string& question, const std::string& capti
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
     };
-    const SDL_MessageBoxData data = {SDL_MESSAGEBOX_INFORMATION, window_, title.c_str(), text.c_str(), 2, buttons,
-                                     nullptr};
+    const SDL_MessageBoxData data = {
+        SDL_MESSAGEBOX_INFORMATION, window_, title.c_str(), text.c_str(), 2, buttons, nullptr};
     int chosen = 0;
     const bool shown = SDL_ShowMessageBox(&data, &chosen) == 0;
     // The question holds the game's window still: clicks and keys the player gave it
@@ -252,8 +250,6 @@ bool SdlPlatform::setFullScreen(bool on) {
 
 std::unique_ptr<WindowPlatform> OpenWindow(int scale) { return std::make_unique<SdlPlatform>(scale); }
 
-void SdlPlatform::centreWindow() {
-    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-}
+void SdlPlatform::centreWindow() { SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED); }
 
 }  // namespace zk

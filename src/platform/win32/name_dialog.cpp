@@ -35,8 +35,8 @@ INT_PTR CALLBACK NameProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM 
 
 std::wstring RunNameDialog(HWND owner, const std::wstring& caption, const std::wstring& current) {
     Entry entry{caption, current};
-    const INT_PTR result = ::DialogBoxParamW(::GetModuleHandleW(nullptr), L"NAME", owner, NameProcedure,
-                                             reinterpret_cast<LPARAM>(&entry));
+    const INT_PTR result =
+        ::DialogBoxParamW(::GetModuleHandleW(nullptr), L"NAME", owner, NameProcedure, reinterpret_cast<LPARAM>(&entry));
     return result == IDOK ? entry.text : current;
 }
 

@@ -130,15 +130,9 @@ LRESULT Win32Platform::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:  // the close box, Alt+F4 and the system's own close request
         push(InputKind::Close, 0);
         return 0;
-    case WM_MOUSEMOVE:
-        push(InputKind::MouseMove, lParam);
-        return 0;
-    case WM_LBUTTONDOWN:
-        push(InputKind::LeftDown, lParam);
-        return 0;
-    case WM_RBUTTONDOWN:
-        push(InputKind::RightDown, lParam);
-        return 0;
+    case WM_MOUSEMOVE: push(InputKind::MouseMove, lParam); return 0;
+    case WM_LBUTTONDOWN: push(InputKind::LeftDown, lParam); return 0;
+    case WM_RBUTTONDOWN: push(InputKind::RightDown, lParam); return 0;
     case WM_KEYDOWN:
         // Bit 30: the key was already down, a repeat.
         if (wParam == VK_F4 && (lParam & (1L << 30)) == 0) push(InputKind::KeyF4, 0);
@@ -146,16 +140,14 @@ LRESULT Win32Platform::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case MM_MCINOTIFY:
         if (audio_) audio_->musicNotice(wParam, lParam);
         return 0;
-    case WM_ERASEBKGND:
-        return 1;  // the picture covers the client area, the black bars included
+    case WM_ERASEBKGND: return 1;  // the picture covers the client area, the black bars included
     case WM_PAINT: {
         PAINTSTRUCT ps;
         paint(::BeginPaint(window_, &ps));
         ::EndPaint(window_, &ps);
         return 0;
     }
-    default:
-        return ::DefWindowProcW(window_, message, wParam, lParam);
+    default: return ::DefWindowProcW(window_, message, wParam, lParam);
     }
 }
 
@@ -231,9 +223,13 @@ void Win32Platform::paint(HDC dc) {
 
 void Win32Platform::dropWaitingInput() {
     MSG message;
-    while (::PeekMessageW(&message, window_, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {}
-    while (::PeekMessageW(&message, window_, WM_LBUTTONDOWN, WM_MBUTTONDBLCLK, PM_REMOVE)) {}
-    std::erase_if(events_, [](const InputEvent& e) { return e.kind == InputKind::LeftDown || e.kind == InputKind::RightDown || e.kind == InputKind::KeyF4; });
+    while (::PeekMessageW(&message, window_, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
+    }
+    while (::PeekMessageW(&message, window_, WM_LBUTTONDOWN, WM_MBUTTONDBLCLK, PM_REMOVE)) {
+    }
+    std::erase_if(events_, [](const InputEvent& e) {
+        return e.kind == InputKind::LeftDown || e.kind == InputKind::RightDown || e.kind == InputKind::KeyF4;
+    });
 }
 
 bool Win32Platform::askYesNo(const std::string& question, const std::string& caption) {

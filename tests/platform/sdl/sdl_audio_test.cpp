@@ -1,3 +1,5 @@
+#include "platform/sdl/sdl_audio.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,7 +10,6 @@
 #include "app/frame_loop.h"
 #include "app/game.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/sdl/sdl_audio.h"
 
 namespace zk {
 namespace {
@@ -16,10 +17,10 @@ namespace {
 // A General MIDI piece of four half-second notes.
 std::string TinyMidi() {
     const unsigned char track[] = {
-        0x00, 0xC0, 0x00,                                                // piano
-        0x00, 0x90, 60, 100, 0x60, 0x80, 60, 64, 0x00, 0x90, 64, 100, 0x60, 0x80, 64, 64,
-        0x00, 0x90, 67, 100, 0x60, 0x80, 67, 64, 0x00, 0x90, 72, 100, 0x60, 0x80, 72, 64,
-        0x00, 0xFF, 0x2F, 0x00,                                          // end of track
+        0x00, 0xC0, 0x00,  // piano
+        0x00, 0x90, 60,   100, 0x60, 0x80, 60,   64, 0x00, 0x90, 64,   100, 0x60, 0x80, 64,   64,   0x00, 0x90, 67,
+        100,  0x60, 0x80, 67,  64,   0x00, 0x90, 72, 100,  0x60, 0x80, 72,  64,   0x00, 0xFF, 0x2F, 0x00,  // end of
+                                                                                                           // track
     };
     std::string midi("MThd\0\0\0\6\0\0\0\1\0\x60MTrk\0\0\0", 21);
     midi += static_cast<char>(sizeof track);
@@ -69,8 +70,10 @@ TEST(SdlAudio, WithoutADeviceEveryCallIsSilentAndNothingHangs) {
         EXPECT_EQ(game.scenes().currentScene(), Scene::WorldMap);
         EXPECT_EQ(game.sound().musicOn(), 0);
     }
-    if (before) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-    else unsetenv("SDL_AUDIODRIVER");
+    if (before)
+        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST(SdlAudio, AHaltedPieceReportsItsEndOnce) {

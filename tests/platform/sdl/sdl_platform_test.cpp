@@ -1,10 +1,10 @@
+#include "platform/sdl/sdl_platform.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <vector>
-
-#include "platform/sdl/sdl_platform.h"
 
 namespace zk {
 namespace {

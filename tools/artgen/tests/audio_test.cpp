@@ -21,10 +21,10 @@ TEST(Midi, WrittenFileReadsBackWithItsLengthAndEveryNoteClosed) {
     song.voices = {{0, 73, 100, 64, 40}, {9, 0, 100, 64, 0}};
     const int beat = Song::kTicksPerBeat;
     song.notes = {{0, beat, 0, 60, 90},
-                  {beat, beat, 0, 60, 90},           // the same key again at once: retriggers
-                  {3 * beat, 4 * beat, 0, 64, 90},   // rings past the loop point: cut there
-                  {beat, 20000, 9, 36, 100},         // a long delta after it
-                  {5 * beat, beat, 0, 67, 90}};      // after the end: dropped
+                  {beat, beat, 0, 60, 90},          // the same key again at once: retriggers
+                  {3 * beat, 4 * beat, 0, 64, 90},  // rings past the loop point: cut there
+                  {beat, 20000, 9, 36, 100},        // a long delta after it
+                  {5 * beat, beat, 0, 67, 90}};     // after the end: dropped
     const auto summary = summariseSmf(song.toSmf());
     ASSERT_TRUE(summary);
     EXPECT_EQ(summary->notes, 4);
@@ -57,7 +57,8 @@ TEST(Sound, FilteredNoiseStaysBoundedAcrossTheBand) {
     for (const double hz : {100.0, 2000.0, 6000.0, 10000.0})
         for (const double q : {0.5, 1.0, 8.0}) {
             const Sound s = noise(0.3, hz, hz * 1.5, q, {0.001, 0.3, 0.1}, rng);
-            for (size_t i = 0; i < s.size(); ++i) ASSERT_TRUE(std::isfinite(s[i]) && std::abs(s[i]) < 20) << hz << " Hz, q " << q;
+            for (size_t i = 0; i < s.size(); ++i)
+                ASSERT_TRUE(std::isfinite(s[i]) && std::abs(s[i]) < 20) << hz << " Hz, q " << q;
         }
 }
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "bmp.h"
+
+#include <gtest/gtest.h>
 
 namespace artgen {
 namespace {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "embed.h"
+
+#include <gtest/gtest.h>
 
 namespace artgen {
 namespace {
@@ -17,7 +17,8 @@ std::vector<uint8_t> literalAfter(const std::string& source, const std::string& 
                 continue;
             }
             int value = 0, digits = 0;
-            while (digits < 3 && source[at + 1] >= '0' && source[at + 1] <= '7') value = value * 8 + (source[++at] - '0'), ++digits;
+            while (digits < 3 && source[at + 1] >= '0' && source[at + 1] <= '7')
+                value = value * 8 + (source[++at] - '0'), ++digits;
             bytes.push_back(uint8_t(value));
         }
         at = source.find_first_not_of(" \n", at + 1);
@@ -29,7 +30,8 @@ std::vector<uint8_t> literalAfter(const std::string& source, const std::string& 
 TEST(Embed, EveryByteValueSurvivesInAnyNeighbourhood) {
     std::vector<uint8_t> data;
     for (int v = 0; v < 256; ++v)
-        for (const uint8_t next : {uint8_t('0'), uint8_t('7'), uint8_t('8'), uint8_t('a'), uint8_t(0), uint8_t(200)}) data.insert(data.end(), {uint8_t(v), next});
+        for (const uint8_t next : {uint8_t('0'), uint8_t('7'), uint8_t('8'), uint8_t('a'), uint8_t(0), uint8_t(200)})
+            data.insert(data.end(), {uint8_t(v), next});
     const std::string source = embeddedTableSource({{"Sample", data}, {"Other", {1, 2, 3}}});
     EXPECT_EQ(literalAfter(source, "kSample[]"), data);
     EXPECT_EQ(literalAfter(source, "kOther[]"), (std::vector<uint8_t>{1, 2, 3}));

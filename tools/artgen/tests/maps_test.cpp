@@ -1,9 +1,10 @@
+#include "maps.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <queue>
 
-#include "maps.h"
 #include "world/stage_template.h"
 
 namespace artgen {
@@ -11,10 +12,10 @@ namespace {
 
 Ground expectedGround(uint8_t terrain) {
     switch (terrain) {
-        case zk::kForest: return Ground::Forest;
-        case zk::kWasteland: return Ground::Waste;
-        case zk::kDesert: return Ground::Desert;
-        default: return Ground::Grass;  // grassland, and the shore of a lake
+    case zk::kForest: return Ground::Forest;
+    case zk::kWasteland: return Ground::Waste;
+    case zk::kDesert: return Ground::Desert;
+    default: return Ground::Grass;  // grassland, and the shore of a lake
     }
 }
 
@@ -56,7 +57,8 @@ TEST(WorldMaps, FitEveryStagesTerritories) {
                 int water = 0;
                 for (int y = a.mapY - 50; y < a.mapY + 90; ++y)
                     for (int x = a.mapX - 50; x < a.mapX + 90; ++x)
-                        if (x >= 0 && y >= 0 && x < kMapWidth && y < kMapHeight) water += plan[size_t(y) * kMapWidth + x] == Ground::Lake;
+                        if (x >= 0 && y >= 0 && x < kMapWidth && y < kMapHeight)
+                            water += plan[size_t(y) * kMapWidth + x] == Ground::Lake;
                 EXPECT_GT(water, 400) << "stage " << stage << " territory " << i + 1 << " has no lake";
             }
             const std::vector<bool> reach = landReachable(plan, a.mapX + 20, a.mapY + 20);

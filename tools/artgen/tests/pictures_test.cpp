@@ -1,3 +1,5 @@
+#include "pictures.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,7 +8,6 @@
 #include "bmp.h"
 #include "glyphs.h"
 #include "manifest.h"
-#include "pictures.h"
 #include "png.h"
 #include "verify.h"
 
@@ -16,14 +17,16 @@ namespace {
 // The sizes the game's code relies on, written out independently of the manifest.
 TEST(Manifest, ResourceSizesAreTheGamesOwn) {
     const std::map<std::string, std::pair<int, int>> sizes{
-        {"Icon", {32, 32}},       {"Title", {640, 240}},    {"Area", {320, 120}},     {"Frame1", {640, 20}},    {"Frame2", {20, 480}},
-        {"Frame3", {20, 480}},    {"Frame4", {640, 20}},    {"Hand", {80, 210}},      {"Body", {400, 360}},     {"Vehicle", {1280, 360}},
-        {"Magic01", {640, 48}},   {"Magic02", {48, 48}},    {"Magic03", {48, 48}},    {"Magic04", {768, 192}},  {"Magic05", {960, 192}},
-        {"Magic06", {768, 192}},  {"Magic07", {960, 192}},  {"Magic08", {960, 192}},  {"Magic09", {1152, 192}}, {"Magic10", {960, 192}},
-        {"Magic11", {1152, 192}}, {"Magic12", {1152, 192}}, {"Magic13", {768, 192}},  {"Magic14", {1152, 192}}, {"Magic15", {1152, 192}},
-        {"Magic16", {960, 192}},  {"Magic17", {960, 192}},  {"Magic18", {960, 192}},  {"Magic19", {960, 192}},  {"Magic20", {960, 192}},
-        {"Magic21", {960, 192}},  {"Magic22", {960, 192}},  {"Magic23", {1152, 192}}, {"Magic24", {1152, 192}}, {"Magic25", {288, 96}},
-        {"Magic26", {768, 192}},  {"Magic27", {240, 60}},   {"Recite", {1152, 96}},   {"Weapon01", {200, 30}},  {"Weapon02", {300, 200}},
+        {"Icon", {32, 32}},       {"Title", {640, 240}},    {"Area", {320, 120}},     {"Frame1", {640, 20}},
+        {"Frame2", {20, 480}},    {"Frame3", {20, 480}},    {"Frame4", {640, 20}},    {"Hand", {80, 210}},
+        {"Body", {400, 360}},     {"Vehicle", {1280, 360}}, {"Magic01", {640, 48}},   {"Magic02", {48, 48}},
+        {"Magic03", {48, 48}},    {"Magic04", {768, 192}},  {"Magic05", {960, 192}},  {"Magic06", {768, 192}},
+        {"Magic07", {960, 192}},  {"Magic08", {960, 192}},  {"Magic09", {1152, 192}}, {"Magic10", {960, 192}},
+        {"Magic11", {1152, 192}}, {"Magic12", {1152, 192}}, {"Magic13", {768, 192}},  {"Magic14", {1152, 192}},
+        {"Magic15", {1152, 192}}, {"Magic16", {960, 192}},  {"Magic17", {960, 192}},  {"Magic18", {960, 192}},
+        {"Magic19", {960, 192}},  {"Magic20", {960, 192}},  {"Magic21", {960, 192}},  {"Magic22", {960, 192}},
+        {"Magic23", {1152, 192}}, {"Magic24", {1152, 192}}, {"Magic25", {288, 96}},   {"Magic26", {768, 192}},
+        {"Magic27", {240, 60}},   {"Recite", {1152, 96}},   {"Weapon01", {200, 30}},  {"Weapon02", {300, 200}},
         {"Weapon03", {300, 200}},
     };
     const std::vector<PictureSpec> specs = resourcePictures();
@@ -39,7 +42,8 @@ TEST(Pictures, DrawingTwiceGivesTheSameBytes) {
     const Glyphs none = Glyphs::load("", U"");
     for (const PictureSpec& spec : resourcePictures()) {
         if (spec.name != "Body" && spec.name != "Magic11") continue;
-        EXPECT_EQ(encodeBmp(toPalette(drawResource(spec, none))), encodeBmp(toPalette(drawResource(spec, none)))) << spec.name;
+        EXPECT_EQ(encodeBmp(toPalette(drawResource(spec, none))), encodeBmp(toPalette(drawResource(spec, none))))
+            << spec.name;
     }
     const PictureSpec map = backgroundPictures()[2];
     EXPECT_EQ(encodeBmp(toPalette(drawBackground(map), true)), encodeBmp(toPalette(drawBackground(map), true)));
@@ -95,7 +99,8 @@ TEST(DesktopIcon, EverySizeHoldsTheShieldOnAClearGround) {
         EXPECT_TRUE(icon.visible(size / 2, size / 2)) << size;
         // Nothing cut off at the edges: the shield's outline stays inside the picture.
         for (int i = 0; i < size; ++i)
-            EXPECT_FALSE(icon.visible(i, 0) || icon.visible(i, last) || icon.visible(0, i) || icon.visible(last, i)) << size;
+            EXPECT_FALSE(icon.visible(i, 0) || icon.visible(i, last) || icon.visible(0, i) || icon.visible(last, i))
+                << size;
 
         const std::vector<uint8_t> png = encodePng(icon);
         const std::optional<PngSize> found = pngSize(png);

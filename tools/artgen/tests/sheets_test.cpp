@@ -1,8 +1,8 @@
 // The figure sheets are read by position: these tests hold the drawings to the layout the
 // battle's figure painter relies on.
-#include <gtest/gtest.h>
-
 #include "sheets.h"
+
+#include <gtest/gtest.h>
 
 namespace artgen {
 namespace {
@@ -40,7 +40,8 @@ TEST(Sheets, RightFacingStripsMirrorTheLeftFacingOnesInAnimationOrder) {
     for (const Strip& s : strips) {
         const Image& sheet = s.w == 20 ? body : vehicle;
         for (int k = 0; k < s.frames; ++k)
-            EXPECT_EQ(silhouette(sheet, s.rightX + s.w * k, s.y, s.w, s.h, true), silhouette(sheet, s.leftX + s.w * (s.frames - 1 - k), s.y, s.w, s.h))
+            EXPECT_EQ(silhouette(sheet, s.rightX + s.w * k, s.y, s.w, s.h, true),
+                      silhouette(sheet, s.leftX + s.w * (s.frames - 1 - k), s.y, s.w, s.h))
                 << s.what << " at y " << s.y << " frame " << k;
     }
 }
@@ -50,7 +51,8 @@ TEST(Sheets, HandPosesFacingRightMirrorThoseFacingLeft) {
     const Image hand = drawHandSheet();
     for (int y = 30; y <= 120; y += 30)
         for (int c = 0; c < 4; ++c)
-            EXPECT_EQ(silhouette(hand, 70 - 10 * c, y, 10, 30, true), silhouette(hand, 10 * c, y, 10, 30)) << "row " << y << " column " << c;
+            EXPECT_EQ(silhouette(hand, 70 - 10 * c, y, 10, 30, true), silhouette(hand, 10 * c, y, 10, 30))
+                << "row " << y << " column " << c;
 }
 
 // A general's head is painted over a soldier's helmet or hood; none of the headgear may show
@@ -66,7 +68,8 @@ TEST(Sheets, GeneralsHeadsHideEveryHelmetAndHood) {
                     for (int x = 0; x < 20; ++x) {
                         if (!body.visible(x0 + x, row * 30 + y)) continue;
                         EXPECT_TRUE(body.visible(x0 + x, head + y))
-                            << "outfit row " << row << " cell " << cell << " pixel " << x << "," << y << " under head " << head;
+                            << "outfit row " << row << " cell " << cell << " pixel " << x << "," << y << " under head "
+                            << head;
                     }
             }
 }
@@ -83,7 +86,8 @@ TEST(Sheets, WeaponsPassThroughTheHandThatHoldsThem) {
             EXPECT_GT(inFist, 0) << "row " << y << " column " << column;
         }
     for (int y = 30; y <= 90; y += 30)
-        for (const auto& [column, spot] : {std::pair{0, kFarHandA}, std::pair{10, kFarHandB}}) EXPECT_TRUE(hand.visible(column + spot.x, y + spot.y));
+        for (const auto& [column, spot] : {std::pair{0, kFarHandA}, std::pair{10, kFarHandB}})
+            EXPECT_TRUE(hand.visible(column + spot.x, y + spot.y));
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ GameFolders ChooseGameFolders(const FolderClues& clues) {
     for (const std::string& folder : {clues.current, clues.programDir})
         if (HoldsGameData(folder)) return GameFolders(folder);
     const fs::path installed = (fs::path(clues.programDir) / "../share/games/zarukmoa").lexically_normal();
-    if (!clues.programDir.empty() && HoldsGameData(installed)) return GameFolders(installed.string(), UserSaveFolder(clues));
+    if (!clues.programDir.empty() && HoldsGameData(installed))
+        return GameFolders(installed.string(), UserSaveFolder(clues));
     return GameFolders(clues.current);
 }
 

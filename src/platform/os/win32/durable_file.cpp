@@ -32,8 +32,8 @@ HANDLE CreateTemporary(const std::wstring& stem, std::wstring& name) {
         unsigned long long seed = ::GetCurrentProcessId() * 1000003ull + ::GetTickCount64() * 7919ull + ++counter;
         name = stem;
         for (size_t i = 0; i < kUniqueChars; ++i, seed /= 36) name += kDigits[seed % 36];
-        const HANDLE file = ::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                          FILE_ATTRIBUTE_NORMAL, nullptr);
+        const HANDLE file =
+            ::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_FILE_EXISTS) return file;
     }
     return INVALID_HANDLE_VALUE;
