@@ -6,6 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --windows
+scripts/build.sh sjislit
 scripts/build.sh font_data
 scripts/build.sh art_assets
 

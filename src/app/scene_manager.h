@@ -11,7 +11,7 @@ class Game;
 
 // Knows the current scene and changes it behind a fade of black horizontal bands; in the
 // one fully black frame it loads the new scene's background and music and enters its screen.
-class SceneManager : public SceneControl {
+class SceneManager final : public SceneControl {
 public:
     explicit SceneManager(Game& game);
 

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 #include "core/canvas.h"
 #include "core/sjis.h"
@@ -148,10 +148,8 @@ SdlPlatform::~SdlPlatform() {
 }
 
 int SdlPlatform::localMillisecond() {
-    // <chrono> cannot be compiled with the Shift-JIS literal setting, so ask the C library.
-    timespec now{};
-    timespec_get(&now, TIME_UTC);
-    return static_cast<int>(now.tv_nsec / 1000000 % 1000);
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 1000);
 }
 
 bool SdlPlatform::pollEvent(InputEvent& event) {
