@@ -119,12 +119,13 @@ void Canvas::copySpans(const Canvas& src, const OpaqueSpans& spans, int sx, int 
     const int right = sx + w;
     for (int row = 0; row < h; ++row) {
         const Colour* s = src.pixels() + size_t(sy + row) * src.width();
-        Colour* d = &pixels_[size_t(dy + row) * width_ + dx - sx];
+        // The destination row itself: a pointer shifted left by sx could point before the canvas.
+        Colour* d = &pixels_[size_t(dy + row) * width_];
         for (const OpaqueSpans::Span* span = spans.rowBegin(sy + row); span != spans.rowEnd(sy + row); ++span) {
             if (span->begin >= right) break;
             const int begin = std::max(span->begin, sx);
             const int end = std::min(span->end, right);
-            if (begin < end) std::copy(s + begin, s + end, d + begin);
+            if (begin < end) std::copy(s + begin, s + end, d + (dx - sx + begin));
         }
     }
 }
