@@ -11,7 +11,8 @@
 # into fuzz/regressions/TARGET, which CI replays on every run (scripts/fuzz-ci.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-all_targets=(save_file_fuzz picture_fuzz picture_folder_fuzz)
+source scripts/fuzz-settings.sh
+all_targets=("${fuzz_targets[@]}")
 
 if [ "${1:-}" = keep ]; then
   [ $# -ge 3 ] && [[ " ${all_targets[*]} " == *" $2 "* ]] || {
@@ -46,11 +47,11 @@ for target in "${targets[@]}"; do
   mkdir -p "$corpus" "$findings" "$work"
   starts=("$root/build-asan/fuzz/seeds/$target")
   [ -d "$regressions" ] && starts+=("$regressions")
+  [ -d "$root/fuzz/corpus/$target" ] && starts+=("$root/fuzz/corpus/$target")
   log="$root/build-asan/fuzz/$target.log"
-  # Save files are 76977 bytes; 80000 lets the fuzzer try longer ones too.
-  # The same sanitizer settings as CI's fuzz step (scripts/fuzz-ci.sh says why).
-  if ! (cd "$work" && ASAN_OPTIONS="${ASAN_OPTIONS:-}:max_allocation_size_mb=1024:allocator_may_return_null=0:quarantine_size_mb=64" \
-        "$root/build-asan/fuzz/$target" -max_total_time="$per_target" -max_len=80000 -timeout=30 -rss_limit_mb=2048 \
+  if ! (cd "$work" && ASAN_OPTIONS="$fuzz_asan" UBSAN_OPTIONS="$fuzz_ubsan" \
+        "$root/build-asan/fuzz/$target" -max_total_time="$per_target" -max_len="${fuzz_max_len[$target]}" \
+        -timeout=30 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" "${starts[@]}") >"$log" 2>&1; then
     tail -n 60 "$log" >&2
     echo "fuzz.sh: $target found a fault; the input is in $findings" \

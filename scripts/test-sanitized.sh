@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The checking run: every test again with AddressSanitizer and UndefinedBehaviorSanitizer
-# (in build-asan/), then the fixed fuzz runs of everything that reads outside data.
+# The checking run: every test again, built by Clang with AddressSanitizer and
+# UndefinedBehaviorSanitizer (in build-asan/), then the replay of the fuzz corpora of
+# everything that reads outside data.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
