@@ -94,7 +94,7 @@ constexpr char kUsage[] =
     "test and debug builds); 6 game over; 7 out of frames; 8 a loop (more than 200 turns in\n"
     "one stage; the stage, the turns and the territories that changed hands most are printed).\n";
 
-constexpr size_t kMaxScriptSize = 16u * 1024 * 1024;
+constexpr size_t kMaxScriptSize = size_t{16} * 1024 * 1024;
 
 // Numbers are 64-bit wide on every system: seeds and clocks go up to 4000000000, beyond a
 // Windows long.

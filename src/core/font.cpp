@@ -33,14 +33,14 @@ Glyph GlyphAt(std::string_view text, size_t pos, size_t& length) {
         if (pos + 1 < text.size() && IsSjisTrailByte(static_cast<unsigned char>(text[pos + 1]))) {
             length = 2;
             const int cell = fullCell(b, static_cast<unsigned char>(text[pos + 1]));
-            if (font_data::kFullPresent[cell]) return {16, &font_data::kFullGlyphs[cell * 32], false};
+            if (font_data::kFullPresent[cell]) return {16, &font_data::kFullGlyphs[size_t(cell) * 32], false};
             return {16, kFullBox, true};
         }
         length = 1;  // a lead byte without its partner: one broken half-width cell
         return {8, kHalfBox, true};
     }
     length = 1;
-    if (font_data::kHalfPresent[b]) return {8, &font_data::kHalfGlyphs[b * 16], false};
+    if (font_data::kHalfPresent[b]) return {8, &font_data::kHalfGlyphs[size_t(b) * 16], false};
     return {8, kHalfBox, true};
 }
 

@@ -71,7 +71,7 @@ namespace zk {
 
 namespace {
 
-constexpr size_t kMaxFileSize = 64u * 1024 * 1024;
+constexpr size_t kMaxFileSize = size_t{64} * 1024 * 1024;
 // Enough of a file for its header to tell the picture's size.
 constexpr size_t kHeaderBytes = 1024;
 
@@ -108,7 +108,8 @@ bool decode(const unsigned char* data, size_t size, Canvas& out) {
     unsigned char* rgb = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &channels, 3);
     if (rgb == nullptr) return false;
     Canvas picture(w, h);
-    for (int i = 0; i < w * h; ++i) picture.pixels()[i] = Rgb(rgb[i * 3], rgb[i * 3 + 1], rgb[i * 3 + 2]);
+    const unsigned char* from = rgb;
+    for (int i = 0; i < w * h; ++i, from += 3) picture.pixels()[i] = Rgb(from[0], from[1], from[2]);
     stbi_image_free(rgb);
     out = std::move(picture);
     return true;
@@ -129,11 +130,12 @@ bool LoadPictureFile(const std::string& path, Canvas& out) {
 bool SavePictureFile(const Canvas& picture, const std::string& path) {
     const int w = picture.width(), h = picture.height();
     std::vector<unsigned char> rgb(size_t(w) * h * 3);
-    for (int i = 0; i < w * h; ++i) {
+    unsigned char* to = rgb.data();
+    for (int i = 0; i < w * h; ++i, to += 3) {
         const Colour c = picture.pixels()[i];
-        rgb[i * 3] = c >> 16 & 0xFF;
-        rgb[i * 3 + 1] = c >> 8 & 0xFF;
-        rgb[i * 3 + 2] = c & 0xFF;
+        to[0] = c >> 16 & 0xFF;
+        to[1] = c >> 8 & 0xFF;
+        to[2] = c & 0xFF;
     }
     std::string ext = path.size() >= 4 ? path.substr(path.size() - 4) : "";
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });

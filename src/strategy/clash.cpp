@@ -71,7 +71,7 @@ ClashArmy LoadArmy(const World& world, int army, bool attacking) {
         for (int k = 0; k < kSoldierPlaces; ++k) {
             const int hp = world.soldiers.hpAt(g, k);
             if (hp <= 0) continue;
-            ClashUnit& u = result.units[static_cast<size_t>(p * kSoldierPlaces + k)];
+            ClashUnit& u = result.units[static_cast<size_t>(p) * kSoldierPlaces + k];
             u.hp = hp;
             u.attack = figures.physAttack + bonus;
             u.defence = figures.physDefence + bonus + (attacking ? 0 : ground.defence / 10);
@@ -85,7 +85,7 @@ void WriteBack(World& world, const ClashArmy& side) {
         const int g = world.armies.leaderAt(side.army, p);
         if (g == 0) continue;
         for (int k = 0; k < kSoldierPlaces; ++k) {
-            world.soldiers.setHp(g, k, side.units[static_cast<size_t>(p * kSoldierPlaces + k)].hp);
+            world.soldiers.setHp(g, k, side.units[static_cast<size_t>(p) * kSoldierPlaces + k].hp);
         }
         world.soldiers.compact(g);
     }

@@ -30,7 +30,7 @@ std::string pictureName(const std::string& utf8) {
     const std::string name = Utf8ToSjis(utf8);
     if (SjisToUtf8(name) != utf8 || name.size() > kMaxPictureName) return {};
     const size_t dot = name.rfind('.');
-    if (dot == std::string::npos || dot > kMaxBaseName) return {};
+    if (dot > kMaxBaseName) return {};  // no extension (npos) too
     return hasPictureExtension(name.substr(dot)) ? name : std::string{};
 }
 

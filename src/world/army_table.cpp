@@ -114,8 +114,8 @@ void ArmyTable::removePlatoon(int a, int p) {
         SetText(army->name, world_.generals.name(army->leaders[1]));
     }
     for (int i = p; i + 1 < kPlatoonsPerArmy; ++i) {
-        army->leaders[static_cast<size_t>(i)] = army->leaders[static_cast<size_t>(i + 1)];
-        army->originalLeaders[static_cast<size_t>(i)] = army->originalLeaders[static_cast<size_t>(i + 1)];
+        army->leaders[static_cast<size_t>(i)] = army->leaders[static_cast<size_t>(i) + 1];
+        army->originalLeaders[static_cast<size_t>(i)] = army->originalLeaders[static_cast<size_t>(i) + 1];
     }
     army->leaders[kPlatoonsPerArmy - 1] = 0;
     army->originalLeaders[kPlatoonsPerArmy - 1] = 0;

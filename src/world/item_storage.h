@@ -31,7 +31,7 @@ int StorageListOf(int item);
 
 class ItemStorage {
 public:
-    static constexpr size_t kBlockSize = kStorageLists * kStorageEntries * sizeof(StoredItem);  // 300
+    static constexpr size_t kBlockSize = size_t{kStorageLists} * kStorageEntries * sizeof(StoredItem);  // 300
 
     explicit ItemStorage(World& world) : world_(world) {}
     ItemStorage(const ItemStorage&) = delete;

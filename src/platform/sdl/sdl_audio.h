@@ -10,7 +10,7 @@ namespace zk {
 
 // Music and effects through SDL2_mixer; MIDI plays with FluidSynth and a General MIDI
 // SoundFont. Without an audio device every call is silent and reports failure, never hangs.
-class SdlAudio : public AudioDevice {
+class SdlAudio final : public AudioDevice {
 public:
     SdlAudio();
     ~SdlAudio() override;
