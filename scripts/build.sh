@@ -10,7 +10,7 @@ if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 if [ ! -f build/CMakeCache.txt ]; then
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZK_WERROR="${ZK_WERROR:-OFF}" "${launcher[@]}" >/dev/null
 fi
 cmake --build build --target "$target" -j"$(nproc)" -- --no-print-directory >/dev/null || {
   # Show the errors of a failed build once more, without the progress noise.

@@ -7,7 +7,7 @@
 set -euo pipefail
 packages=(g++ cmake make pkg-config libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev
           timgm6mb-soundfont unifont xfonts-shinonome zlib1g-dev libstb-dev libgtest-dev libgmock-dev
-          libbenchmark-dev ccache libclang-rt-14-dev)
+          libbenchmark-dev ccache clang clang-format clang-tidy libclang-rt-14-dev)
 for option in "$@"; do
   case "$option" in
     --packaging) packages+=(dpkg-dev lintian desktop-file-utils appstream) ;;
