@@ -127,8 +127,11 @@ bool decode(const unsigned char* data, size_t size, Canvas& out) {
 bool LoadPictureMemory(const unsigned char* data, size_t size, Canvas& out) { return decode(data, size, out); }
 
 bool LoadPictureFile(const std::string& path, Canvas& out) {
+    // A file larger than any picture is refused by its size; one whose header tells a picture
+    // larger than the game takes, by its first kilobyte.
     std::vector<unsigned char> bytes;
-    if (!ReadFileStart(path, kHeaderBytes, bytes) || bytes.empty() || !acceptableSize(bytes.data(), bytes.size()))
+    if (!IsReadableFile(path, kMaxFileSize) || !ReadFileStart(path, kHeaderBytes, bytes) || bytes.empty() ||
+        !acceptableSize(bytes.data(), bytes.size()))
         return false;
     if (!ReadFileBytes(path, kMaxFileSize, bytes)) return false;
     return decode(bytes.data(), bytes.size(), out);
