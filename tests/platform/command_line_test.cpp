@@ -25,13 +25,14 @@ std::string slurp(const std::string& path) {
     return all.str();
 }
 
-// Runs the program without a display, environment being more of env's arguments.
-Outcome RunGame(const std::string& arguments, const std::string& environment = "") {
+// Runs the program without a display, environment being more of env's arguments; the
+// program of another folder when given, started there.
+Outcome RunGame(const std::string& arguments, const std::string& environment = "", const std::string& folder = "") {
     // Files of this process's own: the tests run side by side.
     const std::string out = ::testing::TempDir() + "/zk-" + std::to_string(getpid()) + "-out.txt";
     const std::string err = ::testing::TempDir() + "/zk-" + std::to_string(getpid()) + "-err.txt";
-    const std::string command =
-        "env -u DISPLAY -u WAYLAND_DISPLAY " + environment + " ./zarukmoa " + arguments + " > " + out + " 2> " + err;
+    const std::string command = (folder.empty() ? "" : "cd " + folder + " && ") + "env -u DISPLAY -u WAYLAND_DISPLAY " +
+                                environment + " ./zarukmoa " + arguments + " > " + out + " 2> " + err;
     const int raw = std::system(command.c_str());
     Outcome outcome{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
     std::filesystem::remove(out);
@@ -108,6 +109,26 @@ TEST(CommandLine, AnAutomaticGameReportsItsEventsAndTheSameSeedPlaysTheSameGame)
     const Outcome cut = RunGame("--headless --autoplay --seed 1 --until turn16 --frames 30");
     EXPECT_EQ(cut.status, 7) << cut.out;
     EXPECT_NE(cut.out.find("ran out of frames before turn16"), std::string::npos) << cut.out;
+}
+
+// The program copied alone into a folder, as a player might copy a game's executable: with no
+// data beside it or anywhere it looks, it says where it looked, and ends with status 1.
+TEST(CommandLine, WithoutItsDataTheGameSaysWhereItLookedAndFails) {
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "zk-alone/games";
+    std::filesystem::remove_all(dir.parent_path());
+    std::filesystem::create_directories(dir);
+    std::error_code error;
+    std::filesystem::create_hard_link("zarukmoa", dir / "zarukmoa", error);
+    if (error) std::filesystem::copy_file("zarukmoa", dir / "zarukmoa");
+    for (const char* arguments : {"--headless --frames 1", "--headless --autoplay", ""}) {
+        const Outcome run = RunGame(arguments, "XDG_RUNTIME_DIR=" + dir.string(), dir.string());
+        EXPECT_EQ(run.status, 1) << arguments;
+        for (const std::string& place :
+             {dir.string() + "/Scenario/Master", (dir.parent_path() / "share/games/zarukmoa/Scenario/Master").string()})
+            EXPECT_NE(run.err.find("\n  " + place + "\n"), std::string::npos) << arguments << ": " << run.err;
+        EXPECT_FALSE(std::filesystem::exists(dir / "Save")) << arguments;
+    }
+    std::filesystem::remove_all(dir.parent_path());
 }
 
 TEST(CommandLine, TheWindowWithoutADisplaySaysSoAndFails) {
