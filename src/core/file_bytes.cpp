@@ -61,4 +61,17 @@ bool IsReadableFile(const std::string& path, size_t limit) {
     return ReadFileStart(path, 1, first) && !first.empty();
 }
 
+bool WriteFileBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
+    const std::filesystem::path name = PathFromUtf8(path);
+    std::ofstream file(name, std::ios::binary | std::ios::trunc);
+    if (!file) return false;
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (file) return true;
+    // Only a plain file is ours to take away; a device that refused the bytes stays.
+    std::error_code error;
+    if (std::filesystem::is_regular_file(name, error)) std::filesystem::remove(name, error);
+    return false;
+}
+
 }  // namespace zk

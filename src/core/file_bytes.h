@@ -17,4 +17,8 @@ bool ReadFileStart(const std::string& path, size_t count, std::vector<unsigned c
 // byte of it is read.
 bool IsReadableFile(const std::string& path, size_t limit);
 
+// Writes the whole file, or fails: a full disk or a failing write takes away what was
+// written, so no torn file is left where a whole one was asked for.
+bool WriteFileBytes(const std::string& path, const std::vector<unsigned char>& bytes);
+
 }  // namespace zk

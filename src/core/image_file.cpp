@@ -62,9 +62,8 @@ void DecoderFree(void* block) {
 #include <stb/stb_image.h>
 #pragma GCC diagnostic pop
 #define STB_IMAGE_WRITE_IMPLEMENTATION
-// File names are UTF-8 everywhere; where the system reads narrow names otherwise, the writer
-// converts them itself.
-#define STBIW_WINDOWS_UTF8
+// The writer fills memory; the file is written by our own checked writer.
+#define STBI_WRITE_NO_STDIO
 #include <stb/stb_image_write.h>
 
 namespace zk {
@@ -148,8 +147,15 @@ bool SavePictureFile(const Canvas& picture, const std::string& path) {
     }
     std::string ext = path.size() >= 4 ? path.substr(path.size() - 4) : "";
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (ext == ".bmp") return stbi_write_bmp(path.c_str(), w, h, 3, rgb.data()) != 0;
-    return stbi_write_png(path.c_str(), w, h, 3, rgb.data(), w * 3) != 0;
+    std::vector<unsigned char> file;
+    const auto append = [](void* context, void* data, int size) {
+        auto& out = *static_cast<std::vector<unsigned char>*>(context);
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        out.insert(out.end(), bytes, bytes + size);
+    };
+    const int encoded = ext == ".bmp" ? stbi_write_bmp_to_func(append, &file, w, h, 3, rgb.data())
+                                      : stbi_write_png_to_func(append, &file, w, h, 3, rgb.data(), w * 3);
+    return encoded != 0 && WriteFileBytes(path, file);
 }
 
 }  // namespace zk

@@ -1,5 +1,8 @@
 // The program's command line, run as a player or a tool runs it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/image_file.h"
 #include "core/sjis.h"
 #include "support/test_game.h"
 
@@ -129,6 +133,54 @@ TEST(CommandLine, WithoutItsDataTheGameSaysWhereItLookedAndFails) {
         EXPECT_FALSE(std::filesystem::exists(dir / "Save")) << arguments;
     }
     std::filesystem::remove_all(dir.parent_path());
+}
+
+// Runs the program headless with its files limited to limit bytes, as a disk that fills up
+// stops its writes, its error output going to err; its exit status, or -1.
+int RunWithFilesUpTo(rlim_t limit, const std::string& shot, const std::string& err) {
+    const std::string program = std::filesystem::absolute("zarukmoa").string();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const rlimit files{limit, limit};
+        const int log = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        // Ignored, the signal of a write beyond the limit leaves the write to fail as on a full disk.
+        if (log < 0 || ::dup2(log, STDERR_FILENO) < 0 || ::setrlimit(RLIMIT_FSIZE, &files) != 0 ||
+            ::signal(SIGXFSZ, SIG_IGN) == SIG_ERR)
+            ::_exit(127);
+        ::execl(program.c_str(), program.c_str(), "--headless", "--frames", "1", "--screenshot", shot.c_str(),
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(CommandLine, AScreenshotIsWrittenWholeOrFailsAndLeavesNoTornFile) {
+    const std::string base = ::testing::TempDir() + "/zk-" + std::to_string(getpid());
+    const struct {
+        rlim_t limit;
+        int status;
+    } cases[] = {{4096, 1}, {RLIM_INFINITY, 0}};
+    for (const auto& c : cases) {
+        for (const char* kind : {".png", ".bmp"}) {
+            const std::string shot = base + "-shot" + kind;
+            std::filesystem::remove(shot);
+            SCOPED_TRACE(shot + (c.status ? " on a full disk" : ""));
+            EXPECT_EQ(RunWithFilesUpTo(c.limit, shot, base + "-err.txt"), c.status);
+            Canvas picture(0, 0);
+            if (c.status == 0) {
+                EXPECT_TRUE(LoadPictureFile(shot, picture));
+                EXPECT_EQ(picture.width(), 640);
+                EXPECT_EQ(picture.height(), 480);
+            } else {
+                EXPECT_FALSE(std::filesystem::exists(shot));
+                EXPECT_NE(slurp(base + "-err.txt").find("cannot write " + shot), std::string::npos);
+            }
+            std::filesystem::remove(shot);
+        }
+    }
+    std::filesystem::remove(base + "-err.txt");
 }
 
 TEST(CommandLine, TheWindowWithoutADisplaySaysSoAndFails) {
