@@ -166,7 +166,7 @@ int parseOptions(int argc, char** argv, Options& options) {
         }
         const bool takesValue = arg == "--frames" || arg == "--input" || arg == "--screenshot" || arg == "--clock" ||
                                 arg == "--scale" || arg == "--seed" || arg == "--until" || arg == "--save-loop";
-        if (!takesValue) return refuse("unknown option " + arg);
+        if (!takesValue) return refuse("unknown option " + zk::ShortForMessage(arg));
         if (i + 1 >= argc) return refuse(arg + " needs a value");
         const char* value = argv[++i];
         if (arg == "--scale") {
@@ -201,6 +201,8 @@ int parseOptions(int argc, char** argv, Options& options) {
         if (autoplayOnly && !options.autoplay) return refuse(given + " works only with --autoplay");
         if (scriptOnly && options.autoplay)
             return refuse(given + " does not go with --autoplay, which plays by itself");
+        if (options.saveLoop > 0 && given != "--save-loop")
+            return refuse(given + " does not go with --save-loop, which only saves");
     }
     if (options.headless && options.scaleGiven) return refuse("--scale works only for the window, not with --headless");
     return -1;

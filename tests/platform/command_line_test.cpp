@@ -72,12 +72,20 @@ TEST(CommandLine, HelpListsBothModesAndBadOptionsAreNamed) {
         {"--headless --autoplay --input x.txt", "--input does not go with --autoplay"},
         {"--save-loop 3", "--save-loop works only with --headless"},
         {"--headless --save-loop 0", "--save-loop takes a count"},
+        {"--headless --autoplay --save-loop 3", "--autoplay does not go with --save-loop, which only saves"},
+        {"--headless --save-loop 3 --input x.txt", "--input does not go with --save-loop"},
     };
     for (const auto& c : refused) {
         const Outcome run = RunGame(c.arguments);
         EXPECT_EQ(run.status, 2) << c.arguments;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << ": " << run.err;
     }
+    // An option of a hundred thousand letters is named by its first forty.
+    const Outcome huge = RunGame("--" + std::string(100000, 'x'));
+    EXPECT_EQ(huge.status, 2);
+    EXPECT_NE(huge.err.find("unknown option --" + std::string(38, 'x') + "...\n"), std::string::npos) << huge.err;
+    EXPECT_LT(huge.err.size(), 200u);
+
     const Outcome folder = RunGame("--headless --frames 1 --input " + dir + "/zk-folder.txt");
     EXPECT_EQ(folder.status, 2);
     EXPECT_NE(folder.err.find("cannot read the input script"), std::string::npos) << folder.err;
@@ -99,6 +107,22 @@ TEST(CommandLine, HeadlessWithoutFramesRunsUntilTheScriptIsPlayedOutAndDescribes
     EXPECT_NE(missing.err.find(SjisToUtf8("line 2: no live button \"出陣\" within 250 frames")), std::string::npos)
         << missing.err;
     EXPECT_NE(missing.err.find("  text \"ver\""), std::string::npos) << "the screen is shown: " << missing.err;
+
+    // A script saved by an editor that marks its UTF-8, waiting for a label of ten thousand
+    // characters: read, and the label named by its first forty.
+    const auto repeated = [](int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i) text += "出";
+        return SjisToUtf8(text);
+    };
+    const std::string mark = "\xEF\xBB\xBF";
+    testing::WriteFile(dir + "/zk-long.txt", mark + "0 expect ver\n+1 click " + repeated(10000) + "\n");
+    const Outcome longLabel = RunGame("--headless --input " + dir + "/zk-long.txt");
+    EXPECT_EQ(longLabel.status, 3);
+    EXPECT_NE(longLabel.err.find("line 2: no live button \"" + repeated(40) + "...\" within 250 frames"),
+              std::string::npos)
+        << longLabel.err.substr(0, 500);
+    EXPECT_EQ(longLabel.err.find(repeated(41)), std::string::npos);
 }
 
 TEST(CommandLine, AnAutomaticGameReportsItsEventsAndTheSameSeedPlaysTheSameGame) {
