@@ -138,7 +138,9 @@ windowed() {
   # The close box sits at the right end of the caption.
   DISPLAY=$display xdotool mousemove --window "$window" $(( 640 + border - 9 )) $(( border + 9 )) click 1
   wait_until 60 found_question || fail "the close box asked nothing"
-  DISPLAY=$display xdotool key --window "$question" Return  # Yes, the question's default
+  # Yes, the question's default. The box closes on the key's press, so the release may find no
+  # window (BadWindow, status 1): whether the key was taken, the game's end tells.
+  DISPLAY=$display xdotool key --window "$question" Return 2>/dev/null || true
   wait_until 60 game_ended || fail "Yes did not end the game"
 }
 

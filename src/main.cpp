@@ -79,16 +79,18 @@ constexpr char kUsage[] =
     "click and expect wait at most 250 frames; labels match with or without padding blanks.\n"
     "Questions the game asked are printed as 'question: ...'.\n"
     "\n"
-    "Files: the game reads its pictures, music and sounds from the first Scenario folder it\n"
-    "finds: in the current folder, beside the program, then in the share folder installed\n"
-    "with it (../share/games/zarukmoa from the program's folder). Its saves go to Save\n"
-    "beside that Scenario, except for the installed one, which is not the player's to\n"
-    "write: then they go to zarukmoa/Save in the user's data folder ($XDG_DATA_HOME, or\n"
-    "~/.local/share when that is not set), made at the first save. The title's slots and\n"
-    "the file chooser start in that Save folder.\n"
+    "Files: the game reads its pictures, music and sounds from the first Scenario/Master\n"
+    "folder it finds: in the current folder, beside the program, then in the share folder\n"
+    "installed with it (../share/games/zarukmoa from the program's folder); with none, it\n"
+    "says where it looked and ends. Its saves go to Save beside that Scenario, except for\n"
+    "the installed one, which is not the player's to write: then they go to zarukmoa/Save\n"
+    "in the user's data folder ($XDG_DATA_HOME, or ~/.local/share when that is not set),\n"
+    "made at the first save. The title's slots and the file chooser start in that Save\n"
+    "folder.\n"
     "\n"
-    "Exit status: 0 done; 1 the window or the screenshot failed; 2 a bad command line or\n"
-    "input script; 3 a click or expect line waited in vain (the screen is printed).\n"
+    "Exit status: 0 done; 1 no game data found, or the window or the screenshot failed; 2 a\n"
+    "bad command line or input script; 3 a click or expect line waited in vain (the screen is\n"
+    "printed).\n"
     "An automatic game ends with 0 when it reached EVENT; 4 stuck (the same screen for a long\n"
     "stretch; the screen is printed); 5 a rule of the game broken (checked every turn in\n"
     "test and debug builds); 6 game over; 7 out of frames; 8 a loop (more than 200 turns in\n"
@@ -164,7 +166,7 @@ int parseOptions(int argc, char** argv, Options& options) {
         }
         const bool takesValue = arg == "--frames" || arg == "--input" || arg == "--screenshot" || arg == "--clock" ||
                                 arg == "--scale" || arg == "--seed" || arg == "--until" || arg == "--save-loop";
-        if (!takesValue) return refuse("unknown option " + arg);
+        if (!takesValue) return refuse("unknown option " + zk::ShortForMessage(arg));
         if (i + 1 >= argc) return refuse(arg + " needs a value");
         const char* value = argv[++i];
         if (arg == "--scale") {
@@ -199,6 +201,8 @@ int parseOptions(int argc, char** argv, Options& options) {
         if (autoplayOnly && !options.autoplay) return refuse(given + " works only with --autoplay");
         if (scriptOnly && options.autoplay)
             return refuse(given + " does not go with --autoplay, which plays by itself");
+        if (options.saveLoop > 0 && given != "--save-loop")
+            return refuse(given + " does not go with --save-loop, which only saves");
     }
     if (options.headless && options.scaleGiven) return refuse("--scale works only for the window, not with --headless");
     return -1;
@@ -308,6 +312,15 @@ int runWindow(const Options& options, const zk::GameFolders& folders) {
     return 0;
 }
 
+// Without its data the game would play on black screens in silence, and save where no player
+// looks for it.
+int TellMissingData(const std::vector<std::string>& looked) {
+    std::string why = "the game's data (Scenario/Master) is in none of the folders it looks in:";
+    for (const std::string& place : looked) why += "\n  " + place;
+    zk::TellWhyTheGameCannotStart(why);
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -315,7 +328,9 @@ int main(int argc, char** argv) {
     Options options;
     const int status = parseOptions(argc, argv, options);
     if (status >= 0) return status;
-    const zk::GameFolders folders = zk::FindGameFolders(argv[0]);
+    const zk::FoundFolders found = zk::FindGameFolders(argv[0]);
+    if (!found.folders) return TellMissingData(found.looked);
+    const zk::GameFolders& folders = *found.folders;
     if (options.autoplay) {
         zk::AutoplayOptions autoplay;
         autoplay.seed = static_cast<uint32_t>(options.seed);

@@ -28,9 +28,8 @@ void FrameLoop::handleInput(const InputEvent& event) {
     case InputKind::Close: requestClose(); break;
     case InputKind::Interrupt: interrupt(); break;
     case InputKind::MusicFinished:
-        // Whatever ended, the open piece starts again: music loops, and a change of piece
-        // starts the new one.
-        game_.sound().playMusic();
+        // The open piece starts again: music loops, and a change of piece starts the new one.
+        game_.sound().musicEnded();
         break;
     }
 }

@@ -17,7 +17,7 @@ Game::Game(Platform& platform, GameFolders folders, std::unique_ptr<SaveManager>
     backBuffer_.setTextColour(colours::kText);
     backBuffer_.fill(colours::kBlack);
 
-    sound_ = std::make_unique<SoundPlayer>(platform_.audio(), scenarioDir_);
+    sound_ = std::make_unique<SoundPlayer>(platform_.audio(), platform_, scenarioDir_);
     display_ = std::make_unique<DisplayMode>(platform_);
     scenes_ = std::make_unique<SceneManager>(*this);
     mouse_ = std::make_unique<MouseState>(*sound_, *scenes_);

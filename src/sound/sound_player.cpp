@@ -26,8 +26,8 @@ bool readLe32(std::istream& in, int32_t& v) {
 
 }  // namespace
 
-SoundPlayer::SoundPlayer(AudioDevice& device, std::string scenarioDir)
-    : device_(device), scenarioDir_(std::move(scenarioDir)) {}
+SoundPlayer::SoundPlayer(AudioDevice& device, Clock& clock, std::string scenarioDir)
+    : device_(device), clock_(clock), scenarioDir_(std::move(scenarioDir)) {}
 
 SoundPlayer::~SoundPlayer() {
     closeMusic();
@@ -63,6 +63,18 @@ void SoundPlayer::playMusic() {
     // closing below has no end to report.
     musicPlaying_ = device_.playMusic() ? 1 : 0;
     if (!musicPlaying_) closeMusic();
+    pieceStarted_ = clock_.ticks();
+}
+
+void SoundPlayer::musicEnded() {
+    if (!notificationDue_ && musicPlaying_) {
+        musicPlaying_ = 0;  // the open piece's own end: its request is over
+        if (clock_.ticks() - pieceStarted_ < kShortestPieceMs) {
+            closeMusic();
+            return;
+        }
+    }
+    playMusic();
 }
 
 void SoundPlayer::closeMusic() {

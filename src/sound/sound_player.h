@@ -3,6 +3,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "core/clock.h"
 #include "core/sound_effect.h"
 #include "platform/audio.h"
 
@@ -13,8 +14,8 @@ namespace zk {
 class SoundPlayer {
 public:
     // scenarioDir is the "Scenario/Master" folder; music is read from its "Midi" folder and
-    // effects from its "Wave" folder.
-    SoundPlayer(AudioDevice& device, std::string scenarioDir);
+    // effects from its "Wave" folder. The clock times the pieces played.
+    SoundPlayer(AudioDevice& device, Clock& clock, std::string scenarioDir);
     ~SoundPlayer();
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
@@ -25,6 +26,13 @@ public:
     void openMusic(const std::string& fileName);
     // Plays the open piece from its beginning; a refused request closes the music.
     void playMusic();
+    // A piece stopped, at its end or closed for another: the open piece starts (again). One
+    // that ended as soon as it began, a file the device opens but cannot play, closes the
+    // music instead, as a file that cannot be opened does, rather than being tried every
+    // frame or two.
+    void musicEnded();
+    // Less than this between a piece's start and its end is no piece played.
+    static constexpr uint32_t kShortestPieceMs = 1000;
     void closeMusic();
     void openSounds();
     void playSound(SoundEffect effect);
@@ -54,7 +62,9 @@ public:
 
 private:
     AudioDevice& device_;
+    Clock& clock_;
     std::string scenarioDir_;
+    uint32_t pieceStarted_ = 0;    // the tick count the open piece last started at
     int32_t musicDevice_ = 0;      // 1 while a piece is open
     int32_t musicPlaying_ = 0;     // a play request is outstanding on the open piece
     int32_t notificationDue_ = 0;  // a playing piece was closed and its end is yet to arrive

@@ -250,6 +250,7 @@ TEST(FrameLoop, F4TogglesTheDisplayModeAndMusicEndingReplaysThePiece) {
     testing::WriteFile(t.game().scenarioDir() + "/Midi/Opening.mid", "MThd");
     t.game().sound().setMusic(1);  // the missing file at start switched the music off
     t.game().sound().openMusic("Opening.mid");
+    t.runFrames(30);  // the piece plays a while before its end
     t.audio().clearLog();
     t.platform().push({InputKind::MusicFinished, 0, 0});
     t.runFrames();

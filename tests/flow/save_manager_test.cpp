@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -95,17 +102,57 @@ TEST_F(SaveManagerTest, AnInterruptedSaveLeavesThePreviousFileWhole) {
     EXPECT_EQ(running().funds.get(), 12345);
 }
 
-TEST_F(SaveManagerTest, TheNextSaveClearsWhatAKilledSaveLeftButNotThePlayersFiles) {
-    // What a save killed before its rename leaves, beside files of the player's own naming.
-    const std::string stopped = slotPath(2) + ".saving-a1B2c3";
-    const std::vector<std::string> kept = {slotPath(2) + ".backup", slotPath(2) + ".saving-old",
-                                           slotPath(3) + ".saving-x1y2z3"};
-    for (const std::string& path : kept) put(path, {1, 2, 3});
-    put(stopped, std::vector<uint8_t>(500, 9));
+#ifdef _WIN32
+unsigned long RunningProcess() { return ::GetCurrentProcessId(); }
+// The number of a process that has ended, not yet taken again; 0 if none could be started.
+unsigned long EndedProcess() {
+    STARTUPINFOW start{};
+    start.cb = sizeof start;
+    PROCESS_INFORMATION process{};
+    wchar_t command[] = L"cmd.exe /c exit";
+    if (!::CreateProcessW(nullptr, command, nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &start,
+                          &process))
+        return 0;
+    ::WaitForSingleObject(process.hProcess, INFINITE);
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+    return process.dwProcessId;
+}
+#else
+unsigned long RunningProcess() { return static_cast<unsigned long>(::getppid()); }
+unsigned long EndedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    return child > 0 && ::waitpid(child, nullptr, 0) == child ? static_cast<unsigned long>(child) : 0;
+}
+#endif
+
+TEST_F(SaveManagerTest, TheNextSaveClearsWhatAKilledSaveLeftButNotThePlayersFilesNorAnotherCopysSave) {
+    const unsigned long ended = EndedProcess();
+    ASSERT_NE(ended, 0u);
+    const std::string slot = slotPath(2);
+    const auto hoursAgo = [](int hours) { return fs::file_time_type::clock::now() - std::chrono::hours(hours); };
+    const struct {
+        std::string path;
+        fs::file_time_type written;
+        bool stays;
+    } cases[] = {
+        {slot + ".saving-" + std::to_string(ended) + "-a1B2c3", hoursAgo(0), false},            // its writer was killed
+        {slot + ".saving-" + std::to_string(RunningProcess()) + "-a1B2c3", hoursAgo(5), true},  // a copy saving now
+        {slot + ".saving-x1y2z3", hoursAgo(2), false},  // an older version's, which named no writer
+        {slot + ".saving-x1y2z4", hoursAgo(0), true},   // and one such that may be under way
+        {slot + ".backup", hoursAgo(2), true},
+        {slot + ".saving-old", hoursAgo(2), true},
+        {slot + ".saving-0-a1B2c3", hoursAgo(2), true},
+        {slotPath(3) + ".saving-x1y2z3", hoursAgo(2), true},  // another slot's
+    };
+    for (const auto& c : cases) {
+        put(c.path, std::vector<uint8_t>(500, 9));
+        fs::last_write_time(c.path, c.written);
+    }
     ASSERT_TRUE(saves().save(2));
-    EXPECT_FALSE(fs::exists(stopped));
-    for (const std::string& path : kept) EXPECT_TRUE(fs::exists(path)) << path;
-    EXPECT_EQ(contents(slotPath(2)).size(), kSaveFileSize);
+    for (const auto& c : cases) EXPECT_EQ(fs::exists(c.path), c.stays) << c.path;
+    EXPECT_EQ(contents(slot).size(), kSaveFileSize);
 }
 
 TEST_F(SaveManagerTest, ASaveThatCannotBeWrittenFails) {

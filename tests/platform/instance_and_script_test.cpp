@@ -93,6 +93,20 @@ TEST(InputScript, ReportsTheFirstMalformedLineByNumber) {
         EXPECT_EQ(script.error, c.error) << c.text;
         EXPECT_TRUE(script.inputs.empty());
     }
+    // A word of a megabyte is named by its first forty characters.
+    std::istringstream huge("0 " + std::string(1 << 20, 'z') + "\n");
+    EXPECT_EQ(ParseInputScript(huge).error, "line 1: unknown event '" + std::string(40, 'z') + "...'");
+}
+
+TEST(InputScript, AByteOrderMarkBeforeTheFirstLineIsPassedOver) {
+    const std::string mark = "\xEF\xBB\xBF";
+    for (const std::string& text : {mark + "0 left\n", mark + "# a comment\n0 left\n"}) {
+        std::istringstream in(text);
+        const InputScript script = ParseInputScript(in);
+        EXPECT_EQ(script.error, "") << text;
+        ASSERT_EQ(script.inputs.size(), 1u) << text;
+        EXPECT_EQ(script.inputs[0].event.kind, InputKind::LeftDown);
+    }
 }
 
 TEST(HeadlessRun, ScriptedCloseIsAnsweredAndMalformedInputFails) {

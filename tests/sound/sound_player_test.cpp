@@ -53,6 +53,7 @@ TEST(Music, AChangeOfSceneStartsTheNewPieceWhenTheClosedOneReportsItsEnd) {
 
 TEST(Music, APieceThatEndsStartsAgain) {
     MusicGame g;
+    g.t.runFrames(30);  // a piece plays for a while before it ends
     g.audio().finishPiece();
     EXPECT_FALSE(g.audio().musicPlaying());
     g.t.runFrames();
@@ -109,6 +110,7 @@ TEST(Music, AfterARefusedReplayTheNextMapEntryStartsItsMusic) {
     ASSERT_TRUE(g.audio().musicPlaying());
 
     // The piece ends and the device refuses to play it again: the music closes.
+    g.t.runFrames(30);
     g.audio().refusePlay(true);
     g.audio().finishPiece();
     g.t.runFrames();
@@ -120,6 +122,30 @@ TEST(Music, AfterARefusedReplayTheNextMapEntryStartsItsMusic) {
     EXPECT_EQ(g.sound().musicOn(), 1);
     EXPECT_TRUE(g.audio().musicPlaying());
     EXPECT_EQ(g.audio().openPiece(), g.midi("World1.mid"));
+}
+
+// A file the mixer opens but cannot play ends the moment it starts; played again at each end,
+// it was tried every frame or two, and each try printed the mixer's errors.
+TEST(Music, APieceThatEndsAsSoonAsItStartsIsTriedOnceUntilTheNextMap) {
+    MusicGame g;
+    g.audio().clearLog();
+    g.t.game().scenes().requestScene(Scene::WorldMap);
+    for (int frame = 0; frame < 100; ++frame) {
+        if (g.audio().musicPlaying() && g.audio().openPiece() == g.midi("World1.mid")) g.audio().finishPiece();
+        g.t.runFrames();
+    }
+    const std::vector<std::string>& log = g.audio().log();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "play"), 1);
+    EXPECT_EQ(g.sound().musicOn(), 0);
+    EXPECT_EQ(g.sound().musicSetting(), 1) << "the player's choice stays";
+
+    // A playable piece at the next entry to the map plays and loops.
+    g.changeScene(Scene::WorldMap);
+    EXPECT_TRUE(g.audio().musicPlaying());
+    g.t.runFrames(30);
+    g.audio().finishPiece();
+    g.t.runFrames();
+    EXPECT_TRUE(g.audio().musicPlaying());
 }
 
 TEST(Music, ARefusedPlayRequestClosesTheMusic) {

@@ -23,8 +23,9 @@ void HeadlessPlatform::playScript() {
         if (!takeEffect(line)) {
             if (frame - waitingSince_ >= kScriptWaitFrames) {
                 const char* what = line.kind == ScriptedInput::Kind::Click ? "no live button" : "no text";
-                scriptFailure_ = "line " + std::to_string(line.line) + ": " + what + " \"" + SjisToUtf8(line.text) +
-                                 "\" within " + std::to_string(kScriptWaitFrames) + " frames";
+                scriptFailure_ = "line " + std::to_string(line.line) + ": " + what + " \"" +
+                                 ShortForMessage(SjisToUtf8(line.text)) + "\" within " +
+                                 std::to_string(kScriptWaitFrames) + " frames";
             }
             return;
         }

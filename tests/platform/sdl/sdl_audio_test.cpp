@@ -92,25 +92,52 @@ TEST(SdlAudio, AHaltedPieceReportsItsEndOnce) {
     EXPECT_FALSE(audio.takeMusicFinished());
 }
 
-TEST(SdlAudio, ASceneChangeStartsTheNewPieceOnTheOldOnesEnd) {
+// A whole game on the mixer, through the dummy driver.
+struct MixerGame {
     ProgramFolder folder;
-    UseAudioDriver("dummy");
+    bool driverChosen = (UseAudioDriver("dummy"), true);
     SdlAudio audio;
-    ASSERT_TRUE(audio.deviceOpen());
-    HeadlessPlatform platform(&audio);
-    Game game(platform, folder.dir.string());
-    FrameLoop loop(game);
-    loop.step();
-    ASSERT_TRUE(Mix_PlayingMusic()) << "the opening music plays from the start";
+    HeadlessPlatform platform{&audio};
+    Game game{platform, folder.dir.string()};
+    FrameLoop loop{game};
 
-    game.campaign().stage = 1;
-    game.scenes().requestScene(Scene::WorldMap);
-    while (!game.scenes().switchingNow()) loop.step();
-    loop.step();  // the switch: the opening piece is closed, the map's piece opened
+    // Runs to the switch to the first stage's map, where the opening piece is closed and the
+    // map's opened.
+    void switchToTheMap() {
+        game.campaign().stage = 1;
+        game.scenes().requestScene(Scene::WorldMap);
+        while (!game.scenes().switchingNow()) loop.step();
+        loop.step();
+    }
+};
+
+TEST(SdlAudio, ASceneChangeStartsTheNewPieceOnTheOldOnesEnd) {
+    MixerGame g;
+    ASSERT_TRUE(g.audio.deviceOpen());
+    g.loop.step();
+    ASSERT_TRUE(Mix_PlayingMusic()) << "the opening music plays from the start";
+    g.switchToTheMap();
     EXPECT_FALSE(Mix_PlayingMusic());
-    loop.step();  // the closed piece's end is reported and starts the new one
+    g.loop.step();  // the closed piece's end is reported and starts the new one
     EXPECT_TRUE(Mix_PlayingMusic());
-    EXPECT_EQ(game.sound().musicOn(), 1);
+    EXPECT_EQ(g.game.sound().musicOn(), 1);
+}
+
+// A file the mixer opens and starts but cannot play (a MIDI header and nothing more) ends on
+// the mixer's thread the moment it starts; it is tried once, not at every end again.
+TEST(SdlAudio, APieceTheMixerCannotPlayIsTriedOnce) {
+    MixerGame g;
+    ASSERT_TRUE(g.audio.deviceOpen());
+    std::ofstream(g.folder.midi("World1.mid"), std::ios::binary | std::ios::trunc) << "MThd";
+    g.switchToTheMap();
+    g.loop.step();  // the opening's end starts the map's piece
+    ASSERT_EQ(g.game.sound().musicOn(), 1);
+    // Its end comes from the mixer's thread; wait for it, however long a loaded machine takes.
+    for (int wait = 0; wait < 100000 && Mix_PlayingMusic(); ++wait) ::usleep(100);
+    ASSERT_FALSE(Mix_PlayingMusic());
+    for (int frame = 0; frame < 30; ++frame) g.loop.step();
+    EXPECT_EQ(g.game.sound().musicOn(), 0);
+    EXPECT_FALSE(Mix_PlayingMusic());
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <string>
+
+#include "core/utf8_path.h"
 
 namespace zk {
 namespace {
@@ -24,6 +27,15 @@ void ConnectConsole() {
     if ((out && err) || !::AttachConsole(ATTACH_PARENT_PROCESS)) return;
     if (!out) std::freopen("CONOUT$", "w", stdout);
     if (!err) std::freopen("CONOUT$", "w", stderr);
+}
+
+void TellWhyTheGameCannotStart(const std::string& why) {
+    if (Inherited(STD_ERROR_HANDLE) || ::GetConsoleWindow() != nullptr) {
+        std::fprintf(stderr, "zarukmoa: %s\n", why.c_str());
+        return;
+    }
+    // A path's text converts from UTF-8 to the system's wide text, whatever it says.
+    ::MessageBoxW(nullptr, PathFromUtf8(why).c_str(), L"zarukmoa", MB_OK | MB_ICONERROR);
 }
 
 }  // namespace zk

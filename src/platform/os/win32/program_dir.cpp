@@ -45,15 +45,17 @@ fs::path UserSaveFolder(const fs::path& fallback) {
 
 }  // namespace
 
-// The data is the first folder with a "Scenario" in it: the current folder, then the program's
-// own. Its saves go beside it when that folder is writable, else to %APPDATA%\zarukmoa.
-GameFolders FindGameFolders(const char* /*argv0*/) {
+// The data is the first folder with a "Scenario/Master" in it: the current folder, then the
+// program's own. Its saves go beside it when that folder is writable, else to
+// %APPDATA%\zarukmoa.
+FoundFolders FindGameFolders(const char* /*argv0*/) {
     std::error_code error;
-    const fs::path current = fs::current_path(error);
-    const fs::path program = ProgramFolder();
-    fs::path data = current;
-    if (!HoldsGameData(current) && HoldsGameData(program)) data = program;
-    return GameFolders(Utf8FromPath(data), Utf8FromPath(Writable(data) ? data : UserSaveFolder(data)));
+    FoundFolders found;
+    const std::optional<fs::path> data = FirstWithGameData({fs::current_path(error), ProgramFolder()}, found.looked);
+    if (!data) return found;
+    found.looked.clear();
+    found.folders.emplace(Utf8FromPath(*data), Utf8FromPath(Writable(*data) ? *data : UserSaveFolder(*data)));
+    return found;
 }
 
 }  // namespace zk
