@@ -2,8 +2,8 @@
 # Installs the Debian packages the game and its tests need; silent when all are present.
 # With --packaging also what building and checking the installed game and its Debian
 # package takes (scripts/package-deb.sh, scripts/test-install.sh). With --windows also what
-# cross-building the Windows program and testing it under Wine takes (scripts/build-windows.sh,
-# scripts/test-windows.sh).
+# cross-building the Windows program, its installer, and testing both under Wine takes
+# (scripts/build-windows.sh, scripts/test-windows.sh).
 set -euo pipefail
 packages=(g++ cmake make pkg-config libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev
           timgm6mb-soundfont unifont xfonts-shinonome zlib1g-dev libstb-dev libgtest-dev libgmock-dev
@@ -11,7 +11,7 @@ packages=(g++ cmake make pkg-config libsdl2-dev libsdl2-mixer-dev libfluidsynth-
 for option in "$@"; do
   case "$option" in
     --packaging) packages+=(dpkg-dev lintian desktop-file-utils appstream) ;;
-    --windows) packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64 xvfb xdotool imagemagick) ;;
+    --windows) packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64 xvfb xdotool imagemagick nsis) ;;
     *) echo "install-deps.sh: unknown option $option" >&2; exit 2 ;;
   esac
 done
