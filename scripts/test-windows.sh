@@ -34,6 +34,8 @@ trap cleanup EXIT
 
 fail() {
   echo "test-windows: $*" >&2
+  # The window as last seen, for a look at what it showed instead.
+  if [ -f "$work/grab.png" ]; then cp "$work/grab.png" build-windows/last-window.png; fi
   exit 1
 }
 # Each check says how long it took.
@@ -142,16 +144,33 @@ grab() {
   border=$(( (width - 640) / 2 ))
   DISPLAY=$display import -window "$window" -crop "640x480+$border+$(( height - 480 - border ))" +repage "$1" 2>/dev/null
 }
-# True when the window shows the picture: grabbed, not black, and close to the one the Linux
-# program drew for the same screen (fonts and the save's line may differ by a few pixels).
+# True when the window shows the picture: grabbed, not black, close to the one the Linux
+# program drew for the same screen (fonts and the save's line may differ by a few pixels), and
+# settled: hardly a pixel changed since the grab before, so no fade is running, which would
+# let a click go by.
 shows() {
+  if [ -f "$work/grab.png" ]; then mv "$work/grab.png" "$work/grab-before.png"; fi
   grab "$work/grab.png" || return 1
-  local mean difference
+  [ -f "$work/grab-before.png" ] || return 1
+  local mean difference changed
   mean=$(convert "$work/grab.png" -format '%[fx:mean]' info:)
   difference=$(compare -metric RMSE "$work/grab.png" "$1" null: 2>&1 | sed -n 's/.*(\(.*\))/\1/p')
-  awk -v m="$mean" -v d="$difference" 'BEGIN { exit !(m > 0.02 && d != "" && d < 0.05) }'
+  changed=$(compare -metric AE -fuzz 2% "$work/grab.png" "$work/grab-before.png" null: 2>&1 || true)
+  awk -v m="$mean" -v d="$difference" -v c="$changed" 'BEGIN { exit !(m > 0.02 && d != "" && d < 0.05 && c + 0 < 3072) }'
 }
-found_window() { window=$(DISPLAY=$display xdotool search --name 'ザルクモア戦記' 2>/dev/null | head -1) && [ -n "$window" ]; }
+# The game's window: shown, and as wide as the picture (not the question, nor a window of the
+# copy before that the system has not taken down yet).
+found_window() {
+  local candidate width
+  for candidate in $(DISPLAY=$display xdotool search --onlyvisible --name 'ザルクモア戦記' 2>/dev/null); do
+    width=$(DISPLAY=$display xdotool getwindowgeometry "$candidate" 2>/dev/null | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
+    if [ "${width:-0}" -ge 640 ]; then
+      window=$candidate
+      return 0
+    fi
+  done
+  return 1
+}
 found_question() {
   question=$(DISPLAY=$display xdotool search --name 'ザルクモア戦記' 2>/dev/null | grep -vx "$window" | head -1) && [ -n "$question" ]
 }
@@ -194,11 +213,17 @@ click_button() {
   [ -n "$h" ] || fail "$2 shows no $1"
   click_at $(( x + w / 2 )) $(( y + h / 2 ))
 }
-# Closes the game through the close box and Yes in the question.
-close_game() {
+# Clicks the close box until the question shows: during a scene's fade the game takes no
+# close, and while the question is up the system gives the window no clicks.
+asked_to_close() {
+  found_question && return 0
   # The close box sits at the right end of the caption.
   DISPLAY=$display xdotool mousemove --window "$window" $(( 640 + border - 9 )) $(( border + 9 )) click 1
-  wait_until 60 found_question || fail "the close box asked nothing"
+  return 1
+}
+# Closes the game through the close box and Yes in the question.
+close_game() {
+  wait_until 60 asked_to_close || fail "the close box asked nothing"
   # Yes is the question's default. Wine may take the box away before the key is let go.
   DISPLAY=$display xdotool key --window "$question" Return 2>/dev/null || true
   wait_until 60 game_ended || fail "Yes did not end the game"
@@ -238,10 +263,19 @@ windowed() {
 found_dialog() {
   dialog=$(DISPLAY=$display xdotool search --name "$1" 2>/dev/null | head -1) && [ -n "$dialog" ]
 }
-# The dialog's window drawn: mostly light, as the system's dialogs are.
+# The dialog's window drawn and settled: mostly light, as the system's dialogs are, and the
+# same as half a second before (it lists the folder after it opens, and takes keys after).
 dialog_drawn() {
   DISPLAY=$display import -window "$dialog" "$work/dialog.png" 2>/dev/null || return 1
-  awk -v m="$(convert "$work/dialog.png" -format '%[fx:mean]' info:)" 'BEGIN { exit !(m > 0.6) }'
+  local before=$work/dialog-before.png
+  mv "$work/dialog.png" "$work/dialog-now.png"
+  if [ -f "$before" ] && [ "$(compare -metric AE "$work/dialog-now.png" "$before" null: 2>&1)" = 0 ]; then
+    rm "$before"
+    awk -v m="$(convert "$work/dialog-now.png" -format '%[fx:mean]' info:)" 'BEGIN { exit !(m > 0.6) }'
+    return
+  fi
+  mv "$work/dialog-now.png" "$before"
+  return 1
 }
 # Types a file name into the system's dialog and confirms it.
 answer_dialog() {
