@@ -3,7 +3,7 @@
 # With --packaging also what building the Debian package takes (scripts/package-deb.sh), with
 # --package-checks what checking the installed game and the package takes (lintian and the
 # desktop's validators, scripts/test-install.sh). With --windows also what cross-building the
-# Windows program and testing it under Wine takes (scripts/build-windows.sh,
+# Windows program and its installer, and testing both under Wine takes (scripts/build-windows.sh,
 # scripts/test-windows.sh). Another install running meanwhile is waited for.
 set -euo pipefail
 packages=(g++ cmake make pkg-config libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev
@@ -13,7 +13,7 @@ for option in "$@"; do
   case "$option" in
     --packaging) packages+=(dpkg-dev) ;;
     --package-checks) packages+=(lintian desktop-file-utils appstream) ;;
-    --windows) packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64 xvfb xdotool imagemagick) ;;
+    --windows) packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64 xvfb xdotool imagemagick nsis) ;;
     *) echo "install-deps.sh: unknown option $option" >&2; exit 2 ;;
   esac
 done

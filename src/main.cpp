@@ -20,81 +20,89 @@
 #include "platform/os/console.h"
 #include "platform/os/instance_lock.h"
 #include "platform/os/program_dir.h"
+#include "platform/os/system_help.h"
 #include "platform/window.h"
 #include "strategy/general_creation.h"
 #include "strategy/stage_setup.h"
 
 namespace {
 
-constexpr char kUsage[] =
+// The usage text, around what it says of this system (platform/os/system_help.h); every
+// line fits an 80-column console.
+constexpr char kUsageStart[] =
     "usage: zarukmoa [--scale N]\n"
-    "       zarukmoa --headless [--frames N] [--input FILE] [--screenshot FILE.png|FILE.bmp]\n"
-    "                [--clock MS] [--describe]\n"
-    "       zarukmoa --headless --autoplay [--seed N] [--until EVENT] [--frames N] [--trace]\n"
-    "                [--screenshot FILE.png|FILE.bmp]\n"
+    "       zarukmoa --headless [--frames N] [--input FILE]\n"
+    "                [--screenshot FILE.png|FILE.bmp] [--clock MS] [--describe]\n"
+    "       zarukmoa --headless --autoplay [--seed N] [--until EVENT] [--frames N]\n"
+    "                [--trace] [--screenshot FILE.png|FILE.bmp]\n"
+    "\n";
+constexpr char kUsageOptions[] =
+    "  --scale N          show the window N times as large (1 to 16; lowered to\n"
+    "                     what the desktop holds)\n"
     "\n"
-    "The game opens its 640 x 480 window; it needs a desktop session (X11 or Wayland).\n"
-    "  --scale N          show the window N times as large (1 to 16; lowered to what the\n"
-    "                     desktop holds)\n"
-    "\n"
-    "With --headless it runs without a window or sound device, for tests, tools and\n"
-    "benchmarks: frames run as fast as the CPU allows while the game sees exact 40 ms frames.\n"
-    "  --frames N         run N frames; without it, run until the input has been played out\n"
-    "                     and no scene change is running, or until the game closes\n"
+    "With --headless it runs without a window or sound device, for tests, tools\n"
+    "and benchmarks: frames run as fast as the CPU allows while the game sees\n"
+    "exact 40 ms frames.\n"
+    "  --frames N         run N frames; without it, run until the input has been\n"
+    "                     played out and no scene change is running, or until the\n"
+    "                     game closes\n"
     "  --input FILE       play this input script (below)\n"
     "  --screenshot FILE  write the last frame as PNG (.png) or BMP (.bmp)\n"
-    "  --clock MS         the millisecond of the local time the random draws start from\n"
+    "  --clock MS         the millisecond of the local time the random draws\n"
+    "                     start from\n"
     "  --describe         print the last frame's buttons and texts\n"
-    "  --save-loop N      for the crash-during-save test: start a new game, stage 1 set up, and\n"
-    "                     save it N times, into slots 1 to 5 in turn, with the money at the\n"
-    "                     save's number (1 to 99999, then from 1 again); prints 'saving SLOT\n"
-    "                     NUMBER' before and 'saved SLOT NUMBER' after each save\n"
+    "  --save-loop N      for the crash-during-save test: start a new game, stage 1\n"
+    "                     set up, and save it N times, into slots 1 to 5 in turn,\n"
+    "                     with the money at the save's number (1 to 99999, then\n"
+    "                     from 1 again); prints 'saving SLOT NUMBER' before and\n"
+    "                     'saved SLOT NUMBER' after each save\n"
     "  --help             print this text\n"
     "\n"
-    "With --autoplay a careful automatic player plays a new game from the title, using only\n"
-    "what the screen shows, and prints a line for each notable event and a summary.\n"
-    "  --seed N           the game's chance and the player's choices (the same seed plays\n"
-    "                     the same game; 1 unless given)\n"
-    "  --until EVENT      stop at stage1 .. stage5 (set up in the first cycle), ending,\n"
-    "                     cycleN (stage 1 of cycle N set up), turnN or N (turns played);\n"
-    "                     ending unless given\n"
+    "With --autoplay a careful automatic player plays a new game from the title,\n"
+    "using only what the screen shows, and prints a line for each notable event\n"
+    "and a summary.\n"
+    "  --seed N           the game's chance and the player's choices (the same\n"
+    "                     seed plays the same game; 1 unless given)\n"
+    "  --until EVENT      stop at stage1 .. stage5 (set up in the first cycle),\n"
+    "                     ending, cycleN (stage 1 of cycle N set up), turnN or N\n"
+    "                     (turns played); ending unless given\n"
     "  --frames N         give up after N frames (3000000 unless given)\n"
     "  --trace            print every move with the screen it answered\n"
     "\n"
-    "The input script has one line per event, played in file order; each line waits for its\n"
-    "frame (0 is the first) and for the line before it. '+N' in place of the frame means N\n"
-    "frames after the line before took effect. Lines starting with '#' are comments.\n"
+    "The input script has one line per event, played in file order; each line\n"
+    "waits for its frame (0 is the first) and for the line before it. '+N' in\n"
+    "place of the frame means N frames after the line before took effect. Lines\n"
+    "starting with '#' are comments.\n"
     "  <frame> move <x> <y>\n"
-    "  <frame> left | right          mouse buttons\n"
+    "  <frame> left | right       mouse buttons\n"
     "  <frame> key F4\n"
-    "  <frame> close                 the window's close box\n"
-    "  <frame> answer yes|no         the answer to the next question\n"
-    "  <frame> text <utf-8 text>     what the next name entry types\n"
-    "  <frame> file <path>           the answer to the next file choice (a relative path\n"
-    "                                counts from the folder that holds Save); a save still\n"
-    "                                asks before it overwrites\n"
-    "  <frame> click <label>         waits until the button is drawn, enabled and live, and\n"
-    "                                clicks it\n"
-    "  <frame> expect <text>         waits until the text is drawn (or a button shows it)\n"
-    "click and expect wait at most 250 frames; labels match with or without padding blanks.\n"
-    "Questions the game asked are printed as 'question: ...'.\n"
+    "  <frame> close              the window's close box\n"
+    "  <frame> answer yes|no      the answer to the next question\n"
+    "  <frame> text <utf-8 text>  what the next name entry types\n"
+    "  <frame> file <path>        the answer to the next file choice (a relative\n"
+    "                             path counts from the folder that holds Save); a\n"
+    "                             save still asks before it overwrites\n"
+    "  <frame> click <label>      waits until the button is drawn, enabled and\n"
+    "                             live, and clicks it\n"
+    "  <frame> expect <text>      waits until the text is drawn (or a button\n"
+    "                             shows it)\n"
+    "click and expect wait at most 250 frames; labels match with or without\n"
+    "padding blanks. Questions the game asked are printed as 'question: ...'.\n"
+    "\n";
+constexpr char kUsageEnd[] =
     "\n"
-    "Files: the game reads its pictures, music and sounds from the first Scenario/Master\n"
-    "folder it finds: in the current folder, beside the program, then in the share folder\n"
-    "installed with it (../share/games/zarukmoa from the program's folder); with none, it\n"
-    "says where it looked and ends. Its saves go to Save beside that Scenario, except for\n"
-    "the installed one, which is not the player's to write: then they go to zarukmoa/Save\n"
-    "in the user's data folder ($XDG_DATA_HOME, or ~/.local/share when that is not set),\n"
-    "made at the first save. The title's slots and the file chooser start in that Save\n"
-    "folder.\n"
-    "\n"
-    "Exit status: 0 done; 1 no game data found, or the window or the screenshot failed; 2 a\n"
-    "bad command line or input script; 3 a click or expect line waited in vain (the screen is\n"
-    "printed).\n"
-    "An automatic game ends with 0 when it reached EVENT; 4 stuck (the same screen for a long\n"
-    "stretch; the screen is printed); 5 a rule of the game broken (checked every turn in\n"
-    "test and debug builds); 6 game over; 7 out of frames; 8 a loop (more than 200 turns in\n"
-    "one stage; the stage, the turns and the territories that changed hands most are printed).\n";
+    "Exit status: 0 done; 1 no game data found, or the window or the screenshot\n"
+    "failed; 2 a bad command line or input script; 3 a click or expect line waited\n"
+    "in vain (the screen is printed). An automatic game ends with 0 when it reached\n"
+    "EVENT; 4 stuck (the same screen for a long stretch; the screen is printed); 5 a\n"
+    "rule of the game broken (checked every turn in test and debug builds); 6 game\n"
+    "over; 7 out of frames; 8 a loop (more than 200 turns in one stage; the stage,\n"
+    "the turns and the territories that changed hands most are printed).\n";
+
+void PrintUsage() {
+    for (const char* part : {kUsageStart, zk::kWindowHelp, kUsageOptions, zk::kFoldersHelp, kUsageEnd})
+        std::fputs(part, stdout);
+}
 
 constexpr size_t kMaxScriptSize = size_t{16} * 1024 * 1024;
 
@@ -142,7 +150,7 @@ int parseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
+            PrintUsage();
             return 0;
         }
         if (arg == "--headless") {

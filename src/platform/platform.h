@@ -13,6 +13,10 @@ class Canvas;
 // SIGTERM from outside.
 enum class InputKind { MouseMove, LeftDown, RightDown, KeyF4, Close, Interrupt, MusicFinished };
 
+// What a system's own file dialog gave; NoDialog where the platform has none, and the game's
+// own chooser serves.
+enum class SystemFileChoice { NoDialog, Chosen, Cancelled };
+
 struct InputEvent {
     InputKind kind = InputKind::MouseMove;
     int x = 0;
@@ -34,8 +38,15 @@ public:
     // confirmed with OK (Shift-JIS, not yet cut to any length).
     virtual std::string askName(const std::string& caption, const std::string& current) = 0;
     // The file a script named for the next file choice (a UTF-8 path), taken once; false
-    // when none waits. Players choose their files on the game's own chooser.
+    // when none waits.
     virtual bool takeFileAnswer(std::string& /*path*/) { return false; }
+    // The system's own dialog for a game file to load (saving false) or to save as, where the
+    // system has one: it starts in folder (UTF-8) and puts the chosen path (UTF-8) in path. The
+    // save dialog has asked before it named an existing file.
+    virtual SystemFileChoice chooseFileInSystemDialog(bool /*saving*/, const std::string& /*folder*/,
+                                                      std::string& /*path*/) {
+        return SystemFileChoice::NoDialog;
+    }
     // Switches between the window and full screen; false if the platform refuses.
     virtual bool setFullScreen(bool on) = 0;
     virtual AudioDevice& audio() = 0;

@@ -78,27 +78,41 @@ void FileChooser::open(Purpose purpose) {
     open_ = true;
     asking_ = false;
     answered_ = false;
+    systemDialog_ = false;
     chosen_.clear();
     name_.clear();
     layerBefore_ = context_.menuLayer.value;
     context_.menuLayer.value = Layer::Choice;
 
-    std::error_code error;
-    if (folder_.empty()) {
-        // The slots' folder is the natural home of exported games too; a save would make it.
-        const fs::path saves = PathFromUtf8(context_.saveDir) / "Save";
-        fs::create_directories(saves, error);
-        folder_ = fs::absolute(fs::is_directory(saves, error) ? saves : PathFromUtf8(context_.saveDir), error)
-                      .lexically_normal();
-        if (!folder_.has_filename() && folder_.has_relative_path()) folder_ = folder_.parent_path();
-    }
-    showFolder(folder_);
-
     std::string answer;
     if (context_.platform.takeFileAnswer(answer)) {
+        showFolder(folder_.empty() ? savesFolder() : folder_);
         const fs::path file = PathFromUtf8(answer);
         take(file.is_absolute() ? file : PathFromUtf8(context_.saveDir) / file);
+        return;
     }
+    // Where the system has file dialogs of its own, its players know them: they type names,
+    // reach every drive and keep their favourite folders. They start in the slots' folder.
+    const bool saving = purpose_ == Purpose::Save;
+    const SystemFileChoice shown =
+        context_.platform.chooseFileInSystemDialog(saving, Utf8FromPath(savesFolder()), answer);
+    if (shown != SystemFileChoice::NoDialog) {
+        systemDialog_ = true;
+        if (shown == SystemFileChoice::Chosen) take(PathFromUtf8(answer));
+        return;
+    }
+    showFolder(folder_.empty() ? savesFolder() : folder_);
+}
+
+fs::path FileChooser::savesFolder() const {
+    // The slots' folder is the natural home of exported games too; a save would make it.
+    std::error_code error;
+    const fs::path saves = PathFromUtf8(context_.saveDir) / "Save";
+    fs::create_directories(saves, error);
+    fs::path folder =
+        fs::absolute(fs::is_directory(saves, error) ? saves : PathFromUtf8(context_.saveDir), error).lexically_normal();
+    if (!folder.has_filename() && folder.has_relative_path()) folder = folder.parent_path();
+    return folder;
 }
 
 void FileChooser::showFolder(const fs::path& folder) {
@@ -129,8 +143,11 @@ int FileChooser::pageCount() const { return std::max(1, (static_cast<int>(entrie
 
 void FileChooser::take(const fs::path& file) {
     chosen_ = Utf8FromPath(file);
+    const std::string written = SaveManager::exportFileName(chosen_);
+    // The system's save dialog has asked about the name it gave, but the export may add ".dat".
+    const bool asked = systemDialog_ && written == chosen_;
     std::error_code error;
-    if (purpose_ == Purpose::Save && fs::exists(PathFromUtf8(SaveManager::exportFileName(chosen_)), error)) {
+    if (purpose_ == Purpose::Save && !asked && fs::exists(PathFromUtf8(written), error)) {
         asking_ = true;
         return;
     }
@@ -149,17 +166,21 @@ FileChooser::Outcome FileChooser::close(Outcome outcome) {
 FileChooser::Outcome FileChooser::frame() {
     if (!open_) return Outcome::Cancelled;
     if (answered_) return close(Outcome::Chosen);
+    // After the system's dialog only the question of an overwrite can remain.
+    if (systemDialog_ && !asking_) return close(Outcome::Cancelled);
     const bool live = !asking_;
-    context_.toolkit.drawPanel(40, 30, 560, 420);
-    drawHeader(live);
-    drawList(live);
-    if (purpose_ == Purpose::Save) drawNameField(live);
-    if (context_.toolkit.button(510, 420, 80, 20, "キャンセル", Layer::Choice, live) == ButtonResult::Clicked)
-        return close(Outcome::Cancelled);
+    if (!systemDialog_) {
+        context_.toolkit.drawPanel(40, 30, 560, 420);
+        drawHeader(live);
+        drawList(live);
+        if (purpose_ == Purpose::Save) drawNameField(live);
+        if (context_.toolkit.button(510, 420, 80, 20, "キャンセル", Layer::Choice, live) == ButtonResult::Clicked)
+            return close(Outcome::Cancelled);
+    }
     if (asking_) drawOverwriteQuestion();
     if (answered_) return close(Outcome::Chosen);
     if (context_.mouse.takeRightClick()) {
-        if (!asking_) return close(Outcome::Cancelled);
+        if (!asking_ || systemDialog_) return close(Outcome::Cancelled);
         asking_ = false;
     }
     return Outcome::Choosing;

@@ -51,6 +51,9 @@ TEST(CommandLine, HelpListsBothModesAndBadOptionsAreNamed) {
                              "--describe", "--save-loop N", "click <label>", "expect <text>", "+N", "played out",
                              "--autoplay", "--seed N", "--until EVENT", "XDG_DATA_HOME", "~/.local/share"})
         EXPECT_NE(help.out.find(part), std::string::npos) << part;
+    // A console 80 columns wide shows every line whole, without a wrap.
+    std::istringstream lines(help.out);
+    for (std::string line; std::getline(lines, line);) EXPECT_LT(line.size(), 80u) << line;
 
     const std::string dir = ::testing::TempDir();
     std::filesystem::create_directories(dir + "/zk-folder.txt");

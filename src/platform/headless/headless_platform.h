@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ public:
     bool askYesNo(const std::string& question, const std::string& caption) override;
     std::string askName(const std::string& caption, const std::string& current) override;
     bool takeFileAnswer(std::string& path) override;
+    SystemFileChoice chooseFileInSystemDialog(bool saving, const std::string& folder, std::string& path) override {
+        return fileDialog_ ? fileDialog_(saving, folder, path) : SystemFileChoice::NoDialog;
+    }
     bool setFullScreen(bool on) override;
     AudioDevice& audio() override { return sound_ ? *sound_ : audio_; }
 
@@ -50,6 +54,10 @@ public:
     void queueAnswer(bool yes) { answers_.push_back(yes); }
     void queueText(const std::string& sjis) { texts_.push_back(sjis); }
     void queueFile(const std::string& path) { files_.push_back(path); }
+    // Plays a system with file dialogs of its own: each file choice the game opens calls
+    // dialog (empty: none, the game's chooser serves), as the Windows build calls the system's.
+    using FileDialog = std::function<SystemFileChoice(bool saving, const std::string& folder, std::string& path)>;
+    void offerFileDialog(FileDialog dialog) { fileDialog_ = std::move(dialog); }
 
     int framesPresented() const { return framesPresented_; }
     // Every question asked (Shift-JIS), in order.
@@ -80,6 +88,7 @@ private:
     std::deque<bool> answers_;
     std::deque<std::string> texts_;
     std::deque<std::string> files_;
+    FileDialog fileDialog_;
     std::vector<std::string> questions_;
     std::vector<std::string> nameCaptions_;
     bool fullScreen_ = false;

@@ -16,7 +16,8 @@ public:
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
 
-    // False when another copy holds the lock.
+    // False when another copy holds the lock; on Windows that copy's window has then been
+    // brought to the front.
     bool acquired() const { return held_; }
 
 private:

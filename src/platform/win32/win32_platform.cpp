@@ -5,6 +5,8 @@
 
 #include "core/canvas.h"
 #include "core/sjis.h"
+#include "core/utf8_path.h"
+#include "platform/win32/file_dialog.h"
 #include "platform/win32/name_dialog.h"
 #include "platform/win32/wide_text.h"
 
@@ -33,45 +35,42 @@ bool TakeStopSignal() {
     return false;
 }
 
-// The outer size of a window whose client area is width x height.
-SIZE OuterSize(int width, int height) {
+// The display's scaling in whole monitor pixels per picture pixel: 1 at 100% (96 dots per
+// inch) and 125%, 2 from 150% to 225%, and so on; a picture stretched by a fraction blurs.
+int ScalingStep(UINT dpi) { return std::max(1, static_cast<int>((dpi + 48) / 96)); }
+
+// The outer size of a window whose client area is width x height, framed as the monitor's
+// scaling draws frames.
+SIZE OuterSize(int width, int height, UINT dpi) {
     RECT rect{0, 0, width, height};
-    ::AdjustWindowRectEx(&rect, kWindowedStyle, FALSE, 0);
+    ::AdjustWindowRectExForDpi(&rect, kWindowedStyle, FALSE, 0, dpi);
     return {rect.right - rect.left, rect.bottom - rect.top};
 }
 
-RECT WorkArea() {
-    RECT area{0, 0, kWidth, kHeight};
-    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-    return area;
+RECT WorkArea(HMONITOR monitor) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (!::GetMonitorInfoW(monitor, &info)) return {0, 0, kWidth, kHeight};
+    return info.rcWork;
 }
 
-// The largest factor up to wanted whose window fits the desktop's work area.
-int FittingScale(int wanted) {
-    const RECT area = WorkArea();
-    int scale = wanted;
-    while (scale > 1) {
-        const SIZE outer = OuterSize(kWidth * scale, kHeight * scale);
+// The largest factor up to wanted whose window fits the work area.
+int FittingFactor(int wanted, const RECT& area, UINT dpi) {
+    int factor = wanted;
+    while (factor > 1) {
+        const SIZE outer = OuterSize(kWidth * factor, kHeight * factor, dpi);
         if (outer.cx <= area.right - area.left && outer.cy <= area.bottom - area.top) break;
-        --scale;
+        --factor;
     }
-    return scale;
-}
-
-// The window of the given client size, centred on the work area.
-RECT CentredWindow(int width, int height) {
-    const RECT area = WorkArea();
-    const SIZE outer = OuterSize(width, height);
-    const LONG left = area.left + std::max(0L, (area.right - area.left - outer.cx) / 2);
-    const LONG top = area.top + std::max(0L, (area.bottom - area.top - outer.cy) / 2);
-    return {left, top, left + outer.cx, top + outer.cy};
+    return factor;
 }
 
 }  // namespace
 
 std::unique_ptr<WindowPlatform> OpenWindow(int scale) { return std::make_unique<Win32Platform>(scale); }
 
-Win32Platform::Win32Platform(int scale) : scale_(scale < 1 ? 1 : scale), frame_(size_t{kWidth} * kHeight, 0) {
+Win32Platform::Win32Platform(int scale)
+    : wantedScale_(scale < 1 ? 1 : scale), scale_(wantedScale_), frame_(size_t{kWidth} * kHeight, 0) {
     const HINSTANCE instance = ::GetModuleHandleW(nullptr);
     const auto icon = [instance](int side) {
         return static_cast<HICON>(::LoadImageW(instance, L"Icon", IMAGE_ICON, side, side, 0));
@@ -88,18 +87,35 @@ Win32Platform::Win32Platform(int scale) : scale_(scale < 1 ? 1 : scale), frame_(
         error_ = "the window class could not be registered";
         return;
     }
-    scale_ = FittingScale(scale_);
-    const RECT place = CentredWindow(kWidth * scale_, kHeight * scale_);
-    window_ = ::CreateWindowExW(0, kName, kName, kWindowedStyle, place.left, place.top, place.right - place.left,
-                                place.bottom - place.top, nullptr, nullptr, instance, this);
+    window_ = ::CreateWindowExW(0, kName, kName, kWindowedStyle, CW_USEDEFAULT, CW_USEDEFAULT, kWidth, kHeight, nullptr,
+                                nullptr, instance, this);
     if (window_ == nullptr) {
         error_ = "the window could not be created";
         return;
     }
+    // The window is sized for the monitor it opened on, whose scaling it now knows.
+    placeWindow(::GetDpiForWindow(window_), nullptr);
     ::SetConsoleCtrlHandler(NoteStopSignal, TRUE);
     audio_ = std::make_unique<MciAudio>(window_);
     ::ShowWindow(window_, SW_SHOWNORMAL);
     ::UpdateWindow(window_);
+}
+
+void Win32Platform::placeWindow(UINT dpi, const RECT* suggested) {
+    const HMONITOR monitor = suggested != nullptr ? ::MonitorFromRect(suggested, MONITOR_DEFAULTTONEAREST)
+                                                  : ::MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY);
+    const RECT area = WorkArea(monitor);
+    const int step = ScalingStep(dpi);
+    const int factor = FittingFactor(wantedScale_ * step, area, dpi);
+    scale_ = std::max(1, factor / step);
+    const SIZE outer = OuterSize(kWidth * factor, kHeight * factor, dpi);
+    LONG left = area.left + std::max(0L, (area.right - area.left - outer.cx) / 2);
+    LONG top = area.top + std::max(0L, (area.bottom - area.top - outer.cy) / 2);
+    if (suggested != nullptr) {
+        left = suggested->left;
+        top = suggested->top;
+    }
+    ::SetWindowPos(window_, nullptr, left, top, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 Win32Platform::~Win32Platform() {
@@ -129,6 +145,15 @@ LRESULT Win32Platform::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CLOSE:  // the close box, Alt+F4 and the system's own close request
         push(InputKind::Close, 0);
+        return 0;
+    case WM_QUERYENDSESSION:
+        // Logoff or shutdown: the game hears it as it hears an end asked for from outside
+        // (Ctrl+C, or SIGTERM on Linux), and the session goes on without waiting.
+        push(InputKind::Interrupt, 0);
+        return TRUE;
+    case WM_DPICHANGED:
+        // Moved to a monitor of another scaling, or the scaling changed: whole-number steps again.
+        if (!fullScreen_) placeWindow(LOWORD(wParam), reinterpret_cast<const RECT*>(lParam));
         return 0;
     case WM_MOUSEMOVE: push(InputKind::MouseMove, lParam); return 0;
     case WM_LBUTTONDOWN: push(InputKind::LeftDown, lParam); return 0;
@@ -245,6 +270,14 @@ std::string Win32Platform::askName(const std::string& caption, const std::string
     return SjisFromWide(typed);
 }
 
+SystemFileChoice Win32Platform::chooseFileInSystemDialog(bool saving, const std::string& folder, std::string& path) {
+    std::filesystem::path chosen;
+    const SystemFileChoice choice = RunFileDialog(window_, saving, PathFromUtf8(folder), chosen);
+    dropWaitingInput();
+    if (choice == SystemFileChoice::Chosen) path = Utf8FromPath(chosen);
+    return choice;
+}
+
 bool Win32Platform::setFullScreen(bool on) {
     if (window_ == nullptr || on == fullScreen_) return window_ != nullptr;
     if (on) {
@@ -258,10 +291,10 @@ bool Win32Platform::setFullScreen(bool on) {
         ::SetWindowPos(window_, HWND_TOP, desktop.left, desktop.top, desktop.right - desktop.left,
                        desktop.bottom - desktop.top, SWP_FRAMECHANGED | SWP_SHOWWINDOW);
     } else {
-        const RECT place = CentredWindow(kWidth * scale_, kHeight * scale_);
         ::SetWindowLongPtrW(window_, GWL_STYLE, kWindowedStyle | WS_VISIBLE);
-        ::SetWindowPos(window_, HWND_NOTOPMOST, place.left, place.top, place.right - place.left,
-                       place.bottom - place.top, SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+        ::SetWindowPos(window_, HWND_NOTOPMOST, 0, 0, 0, 0,
+                       SWP_NOMOVE | SWP_NOSIZE | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+        placeWindow(::GetDpiForWindow(window_), nullptr);
     }
     fullScreen_ = on;
     ::InvalidateRect(window_, nullptr, FALSE);
