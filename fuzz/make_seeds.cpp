@@ -66,7 +66,7 @@ void SendRebelsHome(zk::World& world) {
     zk::CampaignState& c = world.campaign;
     world.armies.deleteArmy(c.intruderArmy);
     c.intruderArmy = 0;
-    c.engagementPhase = 0;
+    c.endEngagement();
 }
 
 // A few turns of the pass in which the enemy stands and rebels go home, with money, items

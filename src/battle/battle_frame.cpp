@@ -171,7 +171,7 @@ void Battle::settleOutcome() {
         world_.armies.setReady(side(0).army, 0);
         if (state_.engagement == Engagement::kSortie) {
             menuLayer = 1;
-            c.engagementPhase = 0;
+            c.endEngagement();
             c.defeatedArmies = 0;
         } else {
             menuLayer = 2;

@@ -161,8 +161,7 @@ void TakeOverLoadedGame(World& running, SoundSettingsBlock& sound, const LoadedG
     running.takeSavedGameOf(loaded.world);
     CampaignState& c = running.campaign;
     c.saveSlot = origin;
-    c.commandPhase = 1;
-    c.engagementPhase = 0;
+    c.resumeOrders();
     if (loaded.hasSoundSettings) {
         std::istringstream in(ToString(loaded.soundSettings), std::ios::binary);
         sound.read(in);

@@ -131,7 +131,7 @@ void StrategyHud::runHud() {
 void StrategyHud::advanceTurn() {
     World& world = context_.world;
     const CampaignState& campaign = world.campaign;
-    if (campaign.commandPhase != 0 || campaign.engagementPhase != 0 || campaign.gameOver != 0 ||
+    if (campaign.givingOrders() || campaign.engagementOpen() || campaign.isGameOver() ||
         context_.scenes.transitionInProgress())
         return;
     switch (AdvanceTerritory(world, context_.random)) {
@@ -427,15 +427,13 @@ void StrategyHud::runStatusPanel() {
 
 void StrategyHud::runGameOver() {
     CampaignState& campaign = context_.world.campaign;
-    if (campaign.gameOver != 1) return;
+    if (!campaign.isGameOver()) return;
     if (!context_.toolkit.messagePanel("    GameOver    ", Layer::Screen)) return;
     context_.scenes.requestScene(Scene::Title);
     if (campaign.autosave == 1) context_.saves.deleteSlot(campaign.saveSlot);
     context_.menuLayer.value = Layer::Screen;
-    campaign.commandPhase = 1;
-    campaign.engagementPhase = 0;
     campaign.autosave = 0;
-    campaign.gameOver = 0;
+    campaign.closeGameOver();
 }
 
 }  // namespace zk

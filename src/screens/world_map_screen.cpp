@@ -58,7 +58,7 @@ int WorldMapScreen::runHiring(int army, int level) {
 }
 
 void WorldMapScreen::enter() {
-    if (context_.world.campaign.engagementPhase == 0) hud_.war().forget();
+    if (!context_.world.campaign.engagementOpen()) hud_.war().forget();
 }
 
 void WorldMapScreen::frame() {

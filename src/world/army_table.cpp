@@ -82,7 +82,7 @@ int ArmyTable::create(int g) {
     army.ready = 1;
 
     CampaignState& campaign = world_.campaign;
-    if (campaign.engagementPhase == 1) {
+    if (campaign.engagementOpen()) {
         campaign.intruderArmy = index;
     } else {
         world_.territories.placeArmy(campaign.currentTerritory, index);

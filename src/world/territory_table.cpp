@@ -142,7 +142,7 @@ void TerritoryTable::conquer(int slot) {
         }
         home->armies[0] = intruder;
         campaign.intruderArmy = 0;
-        campaign.commandPhase = 0;
+        campaign.endOrders();
         return;
     }
 
