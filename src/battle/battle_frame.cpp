@@ -130,7 +130,7 @@ void Battle::runEnd() {
         }
         break;
     case 1:
-        if (world_.armies.showLevelUps(side(0).army) == 1) state_.endPhase = 2;
+        if (!showLevelUps_ || showLevelUps_(side(0).army)) state_.endPhase = 2;
         break;
     case 2:
         // The write-back follows in the same frame, so that no scene change in between

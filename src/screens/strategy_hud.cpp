@@ -2,6 +2,7 @@
 
 #include "flow/save_manager.h"
 #include "resources/resources.h"
+#include "screens/level_up_panel.h"
 #include "screens/organisation_screen.h"
 #include "screens/screen_context.h"
 #include "sound/sound_player.h"
@@ -244,7 +245,7 @@ void StrategyHud::runLevelCommand() {
         break;
     }
     default:
-        if (world.armies.showLevelUps(w.army) == 1) resetCommand();
+        if (context_.levelUps.showArmy(w.army)) resetCommand();
         break;
     }
 }
@@ -329,7 +330,7 @@ void StrategyHud::runConscript() {
         }
         break;
     default:
-        if (world.armies.showLevelUps(w.army) == 1) resetCommand();
+        if (context_.levelUps.showArmy(w.army)) resetCommand();
         break;
     }
 }
@@ -390,7 +391,7 @@ void StrategyHud::runHire() {
         break;
     }
     default:
-        if (world.armies.showLevelUps(w.army) == 1) resetCommand();
+        if (context_.levelUps.showArmy(w.army)) resetCommand();
         break;
     }
 }

@@ -66,7 +66,7 @@ void WorldMapScreen::frame() {
     drawMap();
     hud_.runHud();
     armyPanel_.update();
-    UpdateLevelUpPanel(context_);
+    context_.levelUps.frame();
 }
 
 void WorldMapScreen::drawMap() {
@@ -92,7 +92,7 @@ void WorldMapScreen::drawMap() {
         if (result == ButtonResult::Hovered) hovered = t;
         if (result == ButtonResult::Clicked && territory.armies[0] != 0 && territory.owner == 0) {
             context_.menuLayer.value = Layer::Panel;
-            world.territories.panelTerritory = t;
+            armyPanel_.open(t);
         }
         if (territory.isTarget == 1) {
             canvas.setTextColour(kBlinkTarget[blink_]);

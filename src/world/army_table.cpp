@@ -135,17 +135,6 @@ void ArmyTable::deleteArmy(int a) {
     *army = Army{};
 }
 
-int ArmyTable::showLevelUps(int a) {
-    while (levelUpPlatoon_ < kPlatoonsPerArmy) {
-        // A leader whose panel is open (or closes later) is asked again on the next call;
-        // after the panel his experience is below a level's worth, so he passes.
-        if (world_.generals.checkLevelUp(leaderAt(a, levelUpPlatoon_)) == 0) return 0;
-        ++levelUpPlatoon_;
-    }
-    levelUpPlatoon_ = 0;
-    return 1;
-}
-
 bool ArmyTable::allLeadersReady(int a) const {
     if (!exists(a)) return false;
     for (int g : at(a).leaders) {
@@ -229,10 +218,7 @@ int ArmyTable::leadCharm(int a) const {
     return leadFigure(a, [](const General& g) { return EffStat(g, kCharm); });
 }
 
-void ArmyTable::reset() {
-    armies_.fill(Army{});
-    levelUpPlatoon_ = 0;
-}
+void ArmyTable::reset() { armies_.fill(Army{}); }
 
 void ArmyTable::write(BlockWriter& writer) const {
     for (const Army& a : armies_) Transfer(writer, a);

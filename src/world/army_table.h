@@ -90,10 +90,6 @@ public:
     // Clears the army together with its three leaders and their soldiers.
     void deleteArmy(int a);
 
-    // Runs the level-up presentation for the three leaders in turn; call every frame until
-    // it returns 1.
-    int showLevelUps(int a);
-
     bool allLeadersReady(int a) const;
     int platoonCount(int a) const;
     int soldierTotal(int a) const;
@@ -113,7 +109,7 @@ public:
 
     // Always writes the current 3744-byte form. Reads that form for files newer than the
     // old format, else the 3168-byte old form, converted.
-    // The records of a loaded game replace these; the screen state here stays.
+    // The records of a loaded game replace these.
     void takeRecordsOf(const ArmyTable& loaded) { armies_ = loaded.armies_; }
     void write(BlockWriter& out) const;
     bool read(BlockReader& in, int saveVersion);
@@ -126,7 +122,6 @@ private:
 
     World& world_;
     std::array<Army, kArmyCount> armies_{};
-    int levelUpPlatoon_ = 0;  // the platoon whose leader showLevelUps is presenting
 };
 
 }  // namespace zk
