@@ -28,7 +28,7 @@ void ArmyPanel::update() {
 
 bool ArmyPanel::run(int t) {
     if (choosingDestination_) {
-        context_.toolkit.drawBackedText(145, 10, "所属の移動先を決定してください。");
+        DrawMapHelpLine(context_.toolkit, "所属の移動先を決定してください。");
         if (organisation_.chooseDestination(t)) choosingDestination_ = false;
     } else if (platoonShown_) {
         runDetail(t);

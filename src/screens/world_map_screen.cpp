@@ -4,6 +4,7 @@
 #include <string>
 
 #include "screens/level_up_panel.h"
+#include "screens/panel_parts.h"
 #include "screens/screen_context.h"
 #include "ui/mouse_state.h"
 #include "ui/toolkit.h"
@@ -48,13 +49,13 @@ WorldMapScreen::WorldMapScreen(ScreenContext& context)
     hud_.setHiringStep([this](int army, int level) { return runHiring(army, level); });
 }
 
-int WorldMapScreen::runHiring(int army, int level) {
+HiringAnswer WorldMapScreen::runHiring(int army, int level) {
     // A half-shaped general waits for the player's next hire from here.
     hireWizard_.open(GeneralCreationWizard::Mode::Hire, army, level);
-    if (hireWizard_.frame()) return 1;
+    if (hireWizard_.frame()) return HiringAnswer::Hired;
     // The wizard steps back through its own choices; with no name typed the click is left
     // to the hire, which goes back to its level.
-    return context_.mouse.takeRightClick() ? -1 : 0;
+    return context_.mouse.takeRightClick() ? HiringAnswer::SteppedBack : HiringAnswer::Shaping;
 }
 
 void WorldMapScreen::enter() {
@@ -108,7 +109,7 @@ void WorldMapScreen::drawInformation(int t) {
     Canvas& canvas = context_.screen;
     const World& world = context_.world;
     const Territory& territory = world.territories.at(t);
-    toolkit.drawBackedText(145, 10, "自軍領地をクリックすると部隊情報を参照できます。");
+    DrawMapHelpLine(toolkit, "自軍領地をクリックすると部隊情報を参照できます。");
     const int armies =
         static_cast<int>(std::count_if(territory.armies.begin(), territory.armies.end(), [](int a) { return a != 0; }));
     const std::string kindLine = KindLine(territory);
