@@ -183,15 +183,6 @@ int ArmyTable::highestIntellect(int a) const {
 int ArmyTable::sumMight(int a) const {
     return sumOverLeaders(a, [](const General& g) { return EffStat(g, kMight); });
 }
-int ArmyTable::sumIntellect(int a) const {
-    return sumOverLeaders(a, [](const General& g) { return EffStat(g, kIntellect); });
-}
-int ArmyTable::sumCharm(int a) const {
-    return sumOverLeaders(a, [](const General& g) { return EffStat(g, kCharm); });
-}
-int ArmyTable::sumCommand(int a) const {
-    return sumOverLeaders(a, [](const General& g) { return EffStat(g, kCommand); });
-}
 
 int ArmyTable::sumMightPlus(int a) const {
     const int firstMight = EffStat(world_.generals.at(leaderAt(a, 0)), kMight);

@@ -95,11 +95,9 @@ public:
     int soldierTotal(int a) const;
     int highestLevel(int a) const;
     int highestIntellect(int a) const;
+    // The leaders' effective 武力, and with half of the first leader's for each further platoon
+    // (plunder).
     int sumMight(int a) const;
-    int sumIntellect(int a) const;
-    int sumCharm(int a) const;
-    int sumCommand(int a) const;
-    // sumMight with half of the first leader's 武力 for each further platoon (plunder).
     int sumMightPlus(int a) const;
     // The first leader's figure with half of each further leader's (commands and hiring).
     int leadIntellect(int a) const;

@@ -187,9 +187,6 @@ TEST_F(ArmyTableTest, Aggregates) {
     EXPECT_EQ(world.armies.highestLevel(a), 12);
     EXPECT_EQ(world.armies.highestIntellect(a), 34);
     EXPECT_EQ(world.armies.sumMight(a), 40);
-    EXPECT_EQ(world.armies.sumIntellect(a), 51);
-    EXPECT_EQ(world.armies.sumCharm(a), 31);
-    EXPECT_EQ(world.armies.sumCommand(a), 45);
     EXPECT_EQ(world.armies.sumMightPlus(a), 40 + 10 + 10);
     EXPECT_EQ(world.armies.leadIntellect(a), 34 + 2 + 6);
     EXPECT_EQ(world.armies.leadCharm(a), 8 + 10 + 1);
