@@ -1,6 +1,5 @@
 // zarukmoa: the game. With --headless it runs without a window or sound device, for tests,
 // tools and benchmarks; otherwise it opens its window. `zarukmoa --help` lists the options.
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +13,7 @@
 #include "app/game.h"
 #include "app/game_script_screen.h"
 #include "core/file_bytes.h"
+#include "core/file_name.h"
 #include "core/image_file.h"
 #include "core/sjis.h"
 #include "platform/headless/headless_platform.h"
@@ -129,10 +129,7 @@ bool parseNumber(const char* text, long long low, long long high, long long& out
 }
 
 bool hasPictureExtension(const std::string& path) {
-    if (path.size() < 4) return false;
-    std::string ext = path.substr(path.size() - 4);
-    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return ext == ".png" || ext == ".bmp";
+    return zk::EndsWithIgnoringCase(path, ".png") || zk::EndsWithIgnoringCase(path, ".bmp");
 }
 
 // Parses the command line; returns an exit status to stop with, or -1 to go on.

@@ -1,11 +1,11 @@
 #include "core/image_file.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <vector>
 
 #include "core/file_bytes.h"
+#include "core/file_name.h"
 
 namespace zk {
 namespace {
@@ -137,9 +137,7 @@ bool SavePictureFile(const Canvas& picture, const std::string& path) {
         to[1] = c >> 8 & 0xFF;
         to[2] = c & 0xFF;
     }
-    std::string ext = path.size() >= 4 ? path.substr(path.size() - 4) : "";
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (ext == ".bmp") return stbi_write_bmp(path.c_str(), w, h, 3, rgb.data()) != 0;
+    if (EndsWithIgnoringCase(path, ".bmp")) return stbi_write_bmp(path.c_str(), w, h, 3, rgb.data()) != 0;
     return stbi_write_png(path.c_str(), w, h, 3, rgb.data(), w * 3) != 0;
 }
 
