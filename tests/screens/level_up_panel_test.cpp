@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "support/test_game.h"
+#include "support/test_general.h"
 #include "support/ui_driver.h"
 #include "ui/info_line.h"
+#include "world/race_catalogue.h"
 #include "world/skill_catalogue.h"
 
 namespace zk {
@@ -32,11 +34,7 @@ protected:
     explicit LevelUpPanelTest(Scene scene = Scene::WorldMap) {
         World& world = t.game().world();
         world.startNewGame(0);
-        General& r = *world.generals.find(kGeneral);
-        world.generals.setName(kGeneral, "ガルド");
-        r.male = 1;
-        r.ready = 1;
-        world.generals.initFromRace(kGeneral, 8, t.game().random());
+        General& r = testing::MakeRaceGeneral(world, t.game().random(), kGeneral, kHuman, 8, "ガルド");
         r.skills = kSkills;
         r.awakeningSkills[1] = kOffered;
         r.experience = 25000;
@@ -199,8 +197,7 @@ TEST_F(LevelUpPanelTest, DecliningKeepsTheSkills) {
 TEST_F(LevelUpPanelTest, AnArmysLeadersAreShownOneAfterAnother) {
     World& world = t.game().world();
     const int second = 3;
-    world.generals.setName(second, "ベルン");
-    world.generals.initFromRace(second, 2, t.game().random());
+    testing::MakeRaceGeneral(world, t.game().random(), second, kHuman, 2, "ベルン");
     world.generals.find(second)->experience = 10000;  // to level 3, which offers nothing
     general().level = 3;
     general().experience = 10000;  // to level 4
@@ -235,7 +232,7 @@ TEST_F(LevelUpPanelTest, AnArmysLeadersAreShownOneAfterAnother) {
 TEST_F(LevelUpPanelTest, OnlyOneLevelUpIsPresentedAtATime) {
     World& world = t.game().world();
     const int other = 3;
-    world.generals.initFromRace(other, 2, t.game().random());
+    testing::MakeRaceGeneral(world, t.game().random(), other, kHuman, 2);
     EXPECT_TRUE(levelUps().announce(0));
     world.generals.find(other)->experience = 0;
     EXPECT_TRUE(levelUps().announce(other)) << "not enough experience";
@@ -266,10 +263,7 @@ TEST_F(LevelUpPanelTest, OnlyOneLevelUpIsPresentedAtATime) {
 TEST_F(LevelUpPanelTest, AnArmysLeadersAreAnnouncedInPlatoonOrderAndTheNextArmyStartsAfresh) {
     World& world = t.game().world();
     world.campaign.currentTerritory = 1;
-    for (const int g : {7, 9, 11}) {
-        world.generals.setName(g, "テスト");
-        world.generals.initFromRace(g, 1, t.game().random());
-    }
+    for (const int g : {7, 9, 11}) testing::MakeRaceGeneral(world, t.game().random(), g, kHuman, 1);
     world.generals.find(7)->experience = 10000;
     world.generals.find(11)->experience = 10000;
     const int a = world.armies.create(7);
