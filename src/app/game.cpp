@@ -70,8 +70,8 @@ void WorldNotices::equipmentChanged(int general) { game_.sprites().onEquipmentCh
 
 void WorldNotices::soundEffect(SoundEffect effect) { game_.sound().playSound(effect); }
 
-void SoundSettingsOfPlayer::write(std::ostream& out) const { game_.sound().writeSettings(out); }
+SoundSettings SoundSettingsOfPlayer::settings() const { return game_.sound().settings(); }
 
-bool SoundSettingsOfPlayer::read(std::istream& in) { return game_.sound().readSettings(in) != 0; }
+void SoundSettingsOfPlayer::takeSettings(const SoundSettings& settings) { game_.sound().takeSettings(settings); }
 
 }  // namespace zk

@@ -43,8 +43,8 @@ private:
 class SoundSettingsOfPlayer : public SoundSettingsBlock {
 public:
     explicit SoundSettingsOfPlayer(Game& game) : game_(game) {}
-    void write(std::ostream& out) const override;
-    bool read(std::istream& in) override;
+    SoundSettings settings() const override;
+    void takeSettings(const SoundSettings& settings) override;
 
 private:
     Game& game_;
