@@ -18,9 +18,6 @@ namespace zk {
 struct ScreenContext;
 class OrganisationScreen;
 
-// The commands of the bar that run as a panel of their own.
-enum class Command { Develop, Defend, Research, Conscript, Hire };
-
 class StrategyHud {
 public:
     StrategyHud(ScreenContext& context, OrganisationScreen& organisation);
@@ -41,6 +38,9 @@ public:
     WarView& war() { return war_; }
 
 private:
+    // The commands of the bar that run as a panel of their own.
+    enum class Command { Develop, Defend, Research, Conscript, Hire };
+
     void runCommandBar();
     void commandButton(Command command, int x, const char* label, const char* help);
     // A button of the bar that opens a screen of its own; true when clicked.
