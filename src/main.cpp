@@ -1,19 +1,21 @@
 // zarukmoa: the game. With --headless it runs without a window or sound device, for tests,
 // tools and benchmarks; otherwise it opens its window. `zarukmoa --help` lists the options.
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/autoplay_session.h"
+#include "app/exit_status.h"
 #include "app/frame_loop.h"
 #include "app/game.h"
 #include "app/game_script_screen.h"
 #include "core/file_bytes.h"
+#include "core/file_name.h"
 #include "core/image_file.h"
 #include "core/sjis.h"
 #include "platform/headless/headless_platform.h"
@@ -125,9 +127,9 @@ struct Options {
     zk::AutoplayGoal goal;
 };
 
-int refuse(const std::string& why) {
+zk::ExitStatus refuse(const std::string& why) {
     std::fprintf(stderr, "zarukmoa: %s\n(zarukmoa --help lists the options)\n", why.c_str());
-    return 2;
+    return zk::ExitStatus::kBadUsage;
 }
 
 bool parseNumber(const char* text, long long low, long long high, long long& out) {
@@ -139,19 +141,16 @@ bool parseNumber(const char* text, long long low, long long high, long long& out
 }
 
 bool hasPictureExtension(const std::string& path) {
-    if (path.size() < 4) return false;
-    std::string ext = path.substr(path.size() - 4);
-    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return ext == ".png" || ext == ".bmp";
+    return zk::EndsWithIgnoringCase(path, ".png") || zk::EndsWithIgnoringCase(path, ".bmp");
 }
 
-// Parses the command line; returns an exit status to stop with, or -1 to go on.
-int parseOptions(int argc, char** argv, Options& options) {
+// Parses the command line; returns an exit status to stop with, or none to go on.
+std::optional<zk::ExitStatus> parseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             PrintUsage();
-            return 0;
+            return zk::ExitStatus::kDone;
         }
         if (arg == "--headless") {
             options.headless = true;
@@ -213,24 +212,24 @@ int parseOptions(int argc, char** argv, Options& options) {
             return refuse(given + " does not go with --save-loop, which only saves");
     }
     if (options.headless && options.scaleGiven) return refuse("--scale works only for the window, not with --headless");
-    return -1;
+    return std::nullopt;
 }
 
-// Reads and checks the input script; an exit status on failure, else -1.
-int loadScript(const std::string& path, zk::HeadlessPlatform& platform) {
+// Reads and checks the input script; false, said on stderr, on failure.
+bool loadScript(const std::string& path, zk::HeadlessPlatform& platform) {
     std::vector<unsigned char> bytes;
     if (!zk::ReadFileBytes(path, kMaxScriptSize, bytes)) {
         std::fprintf(stderr, "zarukmoa: cannot read the input script %s\n", path.c_str());
-        return 2;
+        return false;
     }
     std::istringstream in(std::string(bytes.begin(), bytes.end()));
     const zk::InputScript script = zk::ParseInputScript(in);
     if (!script.error.empty()) {
         std::fprintf(stderr, "zarukmoa: %s: %s\n", path.c_str(), script.error.c_str());
-        return 2;
+        return false;
     }
     platform.setScript(script);
-    return -1;
+    return true;
 }
 
 // A new game as the prologue leaves it: a commander of random name and stage 1 set up, so that
@@ -247,7 +246,7 @@ void StartNewGame(zk::Game& game) {
 
 // Saves a new game over and over, telling each save before and after, so that a test can kill
 // the program at any moment and know which files it may find.
-int runSaveLoop(long long saves, const zk::GameFolders& folders) {
+zk::ExitStatus runSaveLoop(long long saves, const zk::GameFolders& folders) {
     zk::HeadlessPlatform platform;
     zk::Game game(platform, folders);
     StartNewGame(game);
@@ -260,22 +259,19 @@ int runSaveLoop(long long saves, const zk::GameFolders& folders) {
         std::fflush(stdout);
         if (!game.saves().save(slot)) {
             std::fprintf(stderr, "zarukmoa: save %lld failed\n", n + 1);
-            return 1;
+            return zk::ExitStatus::kFailed;
         }
         std::printf("saved %d %d\n", slot + 1, number);
         std::fflush(stdout);
     }
-    return 0;
+    return zk::ExitStatus::kDone;
 }
 
-int runHeadless(const Options& options, const zk::GameFolders& folders) {
+zk::ExitStatus runHeadless(const Options& options, const zk::GameFolders& folders) {
     if (options.saveLoop > 0) return runSaveLoop(options.saveLoop, folders);
     zk::HeadlessPlatform platform;
     platform.setClockBase(static_cast<uint32_t>(options.clock));
-    if (!options.input.empty()) {
-        const int status = loadScript(options.input, platform);
-        if (status >= 0) return status;
-    }
+    if (!options.input.empty() && !loadScript(options.input, platform)) return zk::ExitStatus::kBadUsage;
     zk::Game game(platform, folders);
     zk::GameScriptScreen screen(game);
     platform.setScreen(&screen);
@@ -290,26 +286,26 @@ int runHeadless(const Options& options, const zk::GameFolders& folders) {
         std::printf("question: %s\n", zk::SjisToUtf8(question).c_str());
     const std::string screenText = zk::DescribeRecord(game.uiRecord());
     if (options.describe) std::fputs(screenText.c_str(), stdout);
-    int status = 0;
+    zk::ExitStatus status = zk::ExitStatus::kDone;
     if (!platform.scriptFailure().empty()) {
         std::fprintf(stderr, "zarukmoa: %s: %s; the screen shows:\n%s", options.input.c_str(),
                      platform.scriptFailure().c_str(), screenText.c_str());
-        status = 3;
+        status = zk::ExitStatus::kScriptWaited;
     }
     if (!options.screenshot.empty() && !zk::SavePictureFile(game.backBuffer(), options.screenshot)) {
         std::fprintf(stderr, "zarukmoa: cannot write %s\n", options.screenshot.c_str());
-        if (status == 0) status = 1;
+        if (status == zk::ExitStatus::kDone) status = zk::ExitStatus::kFailed;
     }
     return status;
 }
 
-int runWindow(const Options& options, const zk::GameFolders& folders) {
+zk::ExitStatus runWindow(const Options& options, const zk::GameFolders& folders) {
     zk::InstanceLock lock;
-    if (!lock.acquired()) return 0;  // another copy is running: leave quietly
+    if (!lock.acquired()) return zk::ExitStatus::kDone;  // another copy is running: leave quietly
     const std::unique_ptr<zk::WindowPlatform> platform = zk::OpenWindow(static_cast<int>(options.scale));
     if (!platform->ready()) {
         std::fprintf(stderr, "zarukmoa: cannot open the window: %s\n", platform->error());
-        return 1;
+        return zk::ExitStatus::kFailed;
     }
     if (platform->scale() < options.scale)
         std::fprintf(stderr, "zarukmoa: --scale %lld does not fit the desktop; using %d\n", options.scale,
@@ -317,7 +313,7 @@ int runWindow(const Options& options, const zk::GameFolders& folders) {
     zk::Game game(*platform, folders);
     zk::FrameLoop loop(game);
     while (!loop.closed()) loop.step();
-    return 0;
+    return zk::ExitStatus::kDone;
 }
 
 // Without its data the game would play on black screens in silence, and save where no player
@@ -326,7 +322,7 @@ int TellMissingData(const std::vector<std::string>& looked) {
     std::string why = "the game's data (Scenario/Master) is in none of the folders it looks in:";
     for (const std::string& place : looked) why += "\n  " + place;
     zk::TellWhyTheGameCannotStart(why);
-    return 1;
+    return zk::ExitCode(zk::ExitStatus::kFailed);
 }
 
 }  // namespace
@@ -334,8 +330,7 @@ int TellMissingData(const std::vector<std::string>& looked) {
 int main(int argc, char** argv) {
     zk::ConnectConsole();
     Options options;
-    const int status = parseOptions(argc, argv, options);
-    if (status >= 0) return status;
+    if (const std::optional<zk::ExitStatus> stop = parseOptions(argc, argv, options)) return zk::ExitCode(*stop);
     const zk::FoundFolders found = zk::FindGameFolders(argv[0]);
     if (!found.folders) return TellMissingData(found.looked);
     const zk::GameFolders& folders = *found.folders;
@@ -349,7 +344,7 @@ int main(int argc, char** argv) {
         // The seed fixes the local time the game's chance starts from, and the player's own.
         zk::HeadlessPlatform platform;
         platform.setClockBase(autoplay.seed);
-        return zk::RunAutoplay(platform, autoplay, folders, stdout, stderr);
+        return zk::ExitCode(zk::RunAutoplay(platform, autoplay, folders, stdout, stderr));
     }
-    return options.headless ? runHeadless(options, folders) : runWindow(options, folders);
+    return zk::ExitCode(options.headless ? runHeadless(options, folders) : runWindow(options, folders));
 }

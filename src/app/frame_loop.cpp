@@ -10,7 +10,7 @@ namespace {
 // (and so an autosave) is possible.
 bool atOrdersTopLevel(Game& game) {
     return game.scenes().currentScene() == Scene::WorldMap && game.menuLayer().value == Layer::Screen &&
-           game.campaign().commandPhase == 1;
+           game.campaign().givingOrders();
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ void FrameLoop::requestClose() {
     if (scenes.transitionInProgress()) return;
     CampaignState& campaign = game_.campaign();
     if (scenes.currentScene() == Scene::WorldMap && game_.menuLayer().value == Layer::Message &&
-        campaign.commandPhase == 0)
+        !campaign.givingOrders())
         return;
     // The system menu opens only during the player's orders: its quit, or the close box
     // while it is open, ends the game normally rather than throwing it away.

@@ -27,12 +27,13 @@ Game::Game(Platform& platform, GameFolders folders, std::unique_ptr<SaveManager>
     sprites_ = std::make_unique<SpriteSet>(world_, backBuffer_);
     renameDialog_ = std::make_unique<RenameDialog>(platform_, flags_);
     renameDialog_->setOwners(NamesOf(world_.generals), NamesOf(world_.armies));
+    levelUps_ = std::make_unique<LevelUpPanel>(*toolkit_, *mouse_, *sound_, world_);
     world_.setEvents(worldNotices_);
     saves_->attach(world_, soundSettings_);
 
     context_.reset(new ScreenContext{backBuffer_, *toolkit_, *mouse_, menuLayer_, *scenes_, *sound_, *display_, *saves_,
-                                     *sprites_, world_, random_, flags_, *battle_, platform_, folders_.saves,
-                                     scenarioDir_});
+                                     *sprites_, world_, random_, flags_, *battle_, *levelUps_, platform_,
+                                     folders_.saves, scenarioDir_});
     ScreenContext& context = *context_;
     auto registerScreen = [this](Scene scene, std::unique_ptr<Screen> screen) {
         screenOf_[static_cast<size_t>(scene)] = screen.get();
@@ -61,6 +62,7 @@ Game::~Game() {
     battle_.reset();
     sprites_.reset();
     renameDialog_.reset();
+    levelUps_.reset();
     for (auto& screen : screens_) screen.reset();
 }
 
@@ -68,8 +70,8 @@ void WorldNotices::equipmentChanged(int general) { game_.sprites().onEquipmentCh
 
 void WorldNotices::soundEffect(SoundEffect effect) { game_.sound().playSound(effect); }
 
-void SoundSettingsOfPlayer::write(std::ostream& out) const { game_.sound().writeSettings(out); }
+SoundSettings SoundSettingsOfPlayer::settings() const { return game_.sound().settings(); }
 
-bool SoundSettingsOfPlayer::read(std::istream& in) { return game_.sound().readSettings(in) != 0; }
+void SoundSettingsOfPlayer::takeSettings(const SoundSettings& settings) { game_.sound().takeSettings(settings); }
 
 }  // namespace zk

@@ -12,6 +12,7 @@
 #include "platform/display_mode.h"
 #include "platform/game_folders.h"
 #include "platform/platform.h"
+#include "screens/level_up_panel.h"
 #include "screens/screen.h"
 #include "screens/screen_context.h"
 #include "sound/sound_player.h"
@@ -42,8 +43,8 @@ private:
 class SoundSettingsOfPlayer : public SoundSettingsBlock {
 public:
     explicit SoundSettingsOfPlayer(Game& game) : game_(game) {}
-    void write(std::ostream& out) const override;
-    bool read(std::istream& in) override;
+    SoundSettings settings() const override;
+    void takeSettings(const SoundSettings& settings) override;
 
 private:
     Game& game_;
@@ -111,6 +112,7 @@ private:
     std::unique_ptr<Battle> battle_;
     std::unique_ptr<SpriteSet> sprites_;
     std::unique_ptr<RenameDialog> renameDialog_;
+    std::unique_ptr<LevelUpPanel> levelUps_;
     std::unique_ptr<ScreenContext> context_;
     // The scene registry: each scene's screen, owned here, looked up by scene.
     std::array<std::unique_ptr<Screen>, kSceneCount> screens_;

@@ -1,11 +1,11 @@
 #include "core/image_file.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <vector>
 
 #include "core/file_bytes.h"
+#include "core/file_name.h"
 
 namespace zk {
 namespace {
@@ -147,16 +147,15 @@ bool SavePictureFile(const Canvas& picture, const std::string& path) {
         to[1] = c >> 8 & 0xFF;
         to[2] = c & 0xFF;
     }
-    std::string ext = path.size() >= 4 ? path.substr(path.size() - 4) : "";
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
     std::vector<unsigned char> file;
     const auto append = [](void* context, void* data, int size) {
         auto& out = *static_cast<std::vector<unsigned char>*>(context);
         const auto* bytes = static_cast<const unsigned char*>(data);
         out.insert(out.end(), bytes, bytes + size);
     };
-    const int encoded = ext == ".bmp" ? stbi_write_bmp_to_func(append, &file, w, h, 3, rgb.data())
-                                      : stbi_write_png_to_func(append, &file, w, h, 3, rgb.data(), w * 3);
+    const int encoded = EndsWithIgnoringCase(path, ".bmp")
+                            ? stbi_write_bmp_to_func(append, &file, w, h, 3, rgb.data())
+                            : stbi_write_png_to_func(append, &file, w, h, 3, rgb.data(), w * 3);
     return encoded != 0 && WriteFileBytes(path, file);
 }
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <system_error>
 
+#include "core/file_name.h"
 #include "core/sjis.h"
 #include "core/utf8_path.h"
 #include "flow/save_manager.h"
@@ -32,13 +32,7 @@ constexpr int kKeyStep = 22;
 
 // An exported game keeps a name whose extension begins with ".dat" ("game.data"), so every
 // such name is offered, in any letter case.
-bool HasDatExtension(std::string_view name) {
-    const size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos || name.size() - dot < 4) return false;
-    std::string ext(name.substr(dot, 4));
-    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return ext == ".dat";
-}
+bool HasDatExtension(std::string_view name) { return ExtensionStartsWith(name, ".dat"); }
 
 // A name as the screen can show it: Shift-JIS, with '?' for what has no Shift-JIS spelling,
 // cut to what fits.

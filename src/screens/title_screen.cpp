@@ -29,8 +29,7 @@ TitleScreen::TitleScreen(ScreenContext& context) : context_(context), picture_(0
 void TitleScreen::enter() {
     context_.menuLayer.value = Layer::Screen;
     CampaignState& campaign = context_.world.campaign;
-    campaign.commandPhase = 1;
-    campaign.engagementPhase = 0;
+    campaign.resumeOrders();
     campaign.autosave = 0;
     newGameListShown_ = false;
     continueListShown_ = false;

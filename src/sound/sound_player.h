@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <iosfwd>
 #include <string>
 
 #include "core/clock.h"
@@ -8,6 +7,14 @@
 #include "platform/audio.h"
 
 namespace zk {
+
+// The player's three choices as the save files carry them.
+struct SoundSettings {
+    int32_t music = 1;
+    int32_t effects = 1;
+    int32_t mouse = 1;
+    bool operator==(const SoundSettings&) const = default;
+};
 
 // Background music, looping, and the forty numbered sound effects, with the player's three
 // switches (music, effects, mouse sounds) as chosen and as in force.
@@ -50,12 +57,10 @@ public:
     int effectsSetting() const { return effectsSetting_; }
     int mouseSetting() const { return mouseSetting_; }
 
-    // The 12-byte settings block of a save file: music, effects, mouse, 4 bytes each, the
-    // player's choices (a music file that failed to open does not change them).
-    void writeSettings(std::ostream& out) const;
-    // Reads the block into the settings (not into the switches in force). 0 on a short read,
-    // leaving the settings as they were.
-    int readSettings(std::istream& in);
+    // The player's choices: a music file that failed to open does not change them.
+    SoundSettings settings() const { return {musicSetting_, effectsSetting_, mouseSetting_}; }
+    // A loaded game's choices, into the settings (not into the switches in force).
+    void takeSettings(const SoundSettings& settings);
 
     // Effect alias by number (1..40), e.g. 1 -> "Lclick"; empty outside the range.
     static std::string effectAlias(int number);

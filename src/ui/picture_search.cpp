@@ -1,10 +1,10 @@
 #include "ui/picture_search.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 
+#include "core/file_name.h"
 #include "core/sjis.h"
 #include "core/utf8_path.h"
 
@@ -17,21 +17,13 @@ namespace {
 constexpr size_t kMaxBaseName = 10;
 constexpr size_t kMaxPictureName = 14;  // what a general's face or flag field holds
 
-bool hasPictureExtension(const std::string& extension) {
-    static constexpr char kBmp[] = ".bmp";
-    if (extension.size() < 4) return false;
-    for (size_t i = 0; i < 4; ++i)
-        if (std::tolower(static_cast<unsigned char>(extension[i])) != kBmp[i]) return false;
-    return true;
-}
-
 // The game's spelling of a file name, or empty when the file does not qualify.
 std::string pictureName(const std::string& utf8) {
     const std::string name = Utf8ToSjis(utf8);
     if (SjisToUtf8(name) != utf8 || name.size() > kMaxPictureName) return {};
     const size_t dot = name.rfind('.');
     if (dot > kMaxBaseName) return {};  // no extension (npos) too
-    return hasPictureExtension(name.substr(dot)) ? name : std::string{};
+    return ExtensionStartsWith(name, ".bmp") ? name : std::string{};
 }
 
 // The folder's entries in bytewise name order, as many as the search may still look at.

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 
 #include "support/test_game.h"
 
@@ -202,7 +201,8 @@ TEST(SoundEffects, OpenFromTheWaveFolderByAlias) {
     EXPECT_EQ(t.audio().effectsPlayed(), std::vector<int>{4});  // asked, harmlessly
 }
 
-TEST(SoundSettings, AreTwelveLittleEndianBytesOfThePlayersChoices) {
+// The save files carry them as twelve little-endian bytes (the save file's tests read them).
+TEST(SoundSettings, AreThePlayersChoicesNotTheSwitchesInForce) {
     TestGame t;
     SoundPlayer& sound = t.game().sound();
     sound.setMusic(1);
@@ -210,22 +210,14 @@ TEST(SoundSettings, AreTwelveLittleEndianBytesOfThePlayersChoices) {
     sound.setMouse(1);
     sound.openMusic("Missing.mid");  // a failed file turns the music off, not the choice
     ASSERT_EQ(sound.musicOn(), 0);
-    std::ostringstream out;
-    sound.writeSettings(out);
-    EXPECT_EQ(out.str(), std::string("\1\0\0\0\0\0\0\0\1\0\0\0", 12));
+    EXPECT_EQ(sound.settings(), (SoundSettings{1, 0, 1}));
 
-    std::istringstream in(std::string("\0\0\0\0\1\0\0\0\0\0\0\0", 12));
-    ASSERT_EQ(sound.readSettings(in), 1);
+    sound.takeSettings({0, 1, 0});
     EXPECT_EQ(sound.musicSetting(), 0);
     EXPECT_EQ(sound.effectsSetting(), 1);
     EXPECT_EQ(sound.mouseSetting(), 0);
-    EXPECT_EQ(sound.effectsOn(), 0) << "read into the settings only";
+    EXPECT_EQ(sound.effectsOn(), 0) << "taken into the settings only";
     EXPECT_EQ(sound.mouseOn(), 1);
-
-    std::istringstream shortBlock(std::string("\1\0\0\0\1\0\0\0", 8));
-    EXPECT_EQ(sound.readSettings(shortBlock), 0);
-    EXPECT_EQ(sound.musicSetting(), 0) << "a short block changes nothing";
-    EXPECT_EQ(sound.effectsSetting(), 1);
 }
 
 }  // namespace
