@@ -293,7 +293,11 @@ int runHeadless(const Options& options, const zk::GameFolders& folders) {
 
 int runWindow(const Options& options, const zk::GameFolders& folders) {
     zk::InstanceLock lock;
-    if (!lock.acquired()) return 0;  // another copy is running: leave quietly
+    for (const std::string& note : lock.notes()) std::fprintf(stderr, "zarukmoa: %s\n", note.c_str());
+    if (lock.state() == zk::InstanceLock::State::HeldByAnother) {
+        std::fprintf(stderr, "zarukmoa: the game is already running\n");
+        return 0;
+    }
     const std::unique_ptr<zk::WindowPlatform> platform = zk::OpenWindow(static_cast<int>(options.scale));
     if (!platform->ready()) {
         std::fprintf(stderr, "zarukmoa: cannot open the window: %s\n", platform->error());

@@ -1,0 +1,154 @@
+// One copy of the game at a time: the lock, its places, and a second copy.
+#include "platform/os/instance_lock.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace zk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of the test's own, so that a game running on this machine holds none of its locks.
+fs::path ScratchFolder(const std::string& name) {
+    const fs::path dir = fs::path(::testing::TempDir()) / (name + "-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+fs::path LockFile(const fs::path& dir) { return dir / ("zarukmoa-" + std::to_string(::getuid()) + ".lock"); }
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(InstanceLock, OnlyOneCopyHoldsItUntilItEnds) {
+    const std::string dir = ScratchFolder("zk-lock-held").string();
+    {
+        InstanceLock first({dir});
+        ASSERT_TRUE(first.acquired());
+        EXPECT_TRUE(first.notes().empty());
+        InstanceLock second({dir});
+        EXPECT_EQ(second.state(), InstanceLock::State::HeldByAnother);
+    }
+    InstanceLock again({dir});
+    EXPECT_TRUE(again.acquired());
+}
+
+TEST(InstanceLock, APlaceThatCannotHoldTheLockIsNoSignOfAnotherCopy) {
+    const fs::path dir = ScratchFolder("zk-lock-places");
+    const fs::path good = dir / "good";
+    fs::create_directories(good);
+    const struct {
+        const char* name;
+        std::function<fs::path()> make;  // the place that cannot hold the lock
+    } cases[] = {
+        {"a missing folder", [&] { return dir / "missing"; }},
+        {"a file where the folder should be",
+         [&] {
+             std::ofstream(dir / "file") << "x";
+             return dir / "file";
+         }},
+        {"a folder where the lock file should be",
+         [&] {
+             fs::create_directories(LockFile(dir / "folder"));
+             return dir / "folder";
+         }},
+        {"a link where the lock file should be",
+         [&] {
+             fs::create_directories(dir / "link");
+             std::ofstream(dir / "target") << "x";
+             fs::create_symlink(dir / "target", LockFile(dir / "link"));
+             return dir / "link";
+         }},
+        {"a pipe where the lock file should be",
+         [&] {
+             fs::create_directories(dir / "pipe");
+             ::mkfifo(LockFile(dir / "pipe").c_str(), 0600);
+             return dir / "pipe";
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string bad = c.make().string();
+        {
+            InstanceLock lock({bad, good.string()});
+            EXPECT_EQ(lock.state(), InstanceLock::State::Held);
+            ASSERT_EQ(lock.notes().size(), 2u);
+            EXPECT_NE(lock.notes()[0].find(bad), std::string::npos) << lock.notes()[0];
+            EXPECT_NE(lock.notes()[1].find(good.string()), std::string::npos) << lock.notes()[1];
+        }
+        InstanceLock alone({bad});
+        EXPECT_EQ(alone.state(), InstanceLock::State::Unavailable);
+        EXPECT_NE(alone.notes().back().find("without"), std::string::npos);
+    }
+}
+
+TEST(InstanceLock, AnotherUsersFileIsNotTaken) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a file to another user";
+    const fs::path dir = ScratchFolder("zk-lock-owner");
+    std::ofstream(LockFile(dir)) << "";
+    ASSERT_EQ(::chown(LockFile(dir).c_str(), 65534, 65534), 0);
+    InstanceLock lock({dir.string()});
+    EXPECT_EQ(lock.state(), InstanceLock::State::Unavailable);
+    EXPECT_NE(lock.notes().front().find("not a plain file of this user's"), std::string::npos);
+}
+
+TEST(InstanceLock, TheGameSaysWhereItsLockWentWhenTheRuntimeFolderFails) {
+    const fs::path dir = ScratchFolder("zk-lock-fallback");
+    std::ofstream(dir / "file") << "x";
+    const struct {
+        const char* name;
+        std::string runtime;  // the XDG_RUNTIME_DIR setting, as env takes it
+        const char* said;
+    } cases[] = {
+        {"unset", "-u XDG_RUNTIME_DIR", "XDG_RUNTIME_DIR is not set"},
+        {"a file", "XDG_RUNTIME_DIR=" + (dir / "file").string(), "Not a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path log = dir / "err.txt";
+        // No display: a copy that got past the lock stops at its window, with status 1.
+        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + c.runtime +
+                                    " TMPDIR=" + dir.string() + " ./zarukmoa 2> " + log.string();
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        const std::string said = ReadAll(log);
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        EXPECT_NE(said.find("the single-copy lock is " + LockFile(dir).string() + " instead"), std::string::npos)
+            << said;
+        EXPECT_NE(said.find("no display"), std::string::npos) << said;
+    }
+}
+
+TEST(InstanceLock, ASecondProgramSaysTheGameRunsAndExitsWithStatusZero) {
+    const fs::path dir = ScratchFolder("zk-lock-second");
+    InstanceLock running({dir.string()});
+    ASSERT_TRUE(running.acquired());
+    const fs::path log = dir / "err.txt";
+    // No display is given: a copy that got past the lock would fail to open its window.
+    const std::string command =
+        "env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=" + dir.string() + " ./zarukmoa 2> " + log.string();
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_NE(ReadAll(log).find("already running"), std::string::npos) << ReadAll(log);
+}
+
+}  // namespace
+}  // namespace zk
