@@ -68,8 +68,9 @@ constexpr char kUsage[] =
     "  <frame> left | right          mouse buttons\n"
     "  <frame> key F4\n"
     "  <frame> close                 the window's close box\n"
-    "  <frame> answer yes|no         the answer to the next question\n"
-    "  <frame> text <utf-8 text>     what the next name entry types\n"
+    "  <frame> answer yes|no         the answer to the next question, given once it\n"
+    "                                shows\n"
+    "  <frame> text <utf-8 text>     what the next name entry types, then Enter\n"
     "  <frame> file <path>           the answer to the next file choice (a relative path\n"
     "                                counts from the folder that holds Save); a save still\n"
     "                                asks before it overwrites\n"
@@ -87,8 +88,9 @@ constexpr char kUsage[] =
     "~/.local/share when that is not set), made at the first save. The title's slots and\n"
     "the file chooser start in that Save folder.\n"
     "\n"
-    "Exit status: 0 done; 1 the window or the screenshot failed; 2 a bad command line or\n"
-    "input script; 3 a click or expect line waited in vain (the screen is printed).\n"
+    "Exit status: 0 done; 1 the window or the screenshot failed, or the game ended without\n"
+    "the save its end had to make; 2 a bad command line or input script; 3 a click or expect\n"
+    "line waited in vain (the screen is printed).\n"
     "An automatic game ends with 0 when it reached EVENT; 4 stuck (the same screen for a long\n"
     "stretch; the screen is printed); 5 a rule of the game broken (checked every turn in\n"
     "test and debug builds); 6 game over; 7 out of frames; 8 a loop (more than 200 turns in\n"
@@ -256,6 +258,14 @@ int runSaveLoop(long long saves, const zk::GameFolders& folders) {
     return 0;
 }
 
+// A failed save at the end is the one loss the player may not have seen in the game.
+int reportEndSave(const zk::FrameLoop& loop, zk::Game& game, int status) {
+    if (!loop.endSaveFailed()) return status;
+    std::fprintf(stderr, "zarukmoa: the game ended without being saved: %s could not be written\n",
+                 zk::SaveManager::slotFile(game.campaign().saveSlot).c_str());
+    return status == 0 ? 1 : status;
+}
+
 int runHeadless(const Options& options, const zk::GameFolders& folders) {
     if (options.saveLoop > 0) return runSaveLoop(options.saveLoop, folders);
     zk::HeadlessPlatform platform;
@@ -288,14 +298,16 @@ int runHeadless(const Options& options, const zk::GameFolders& folders) {
         std::fprintf(stderr, "zarukmoa: cannot write %s\n", options.screenshot.c_str());
         if (status == 0) status = 1;
     }
-    return status;
+    return reportEndSave(loop, game, status);
 }
 
 int runWindow(const Options& options, const zk::GameFolders& folders) {
     zk::InstanceLock lock;
     for (const std::string& note : lock.notes()) std::fprintf(stderr, "zarukmoa: %s\n", note.c_str());
     if (lock.state() == zk::InstanceLock::State::HeldByAnother) {
-        std::fprintf(stderr, "zarukmoa: the game is already running\n");
+        const bool called = lock.callRunningCopy();
+        std::fprintf(stderr, "zarukmoa: the game is already running%s\n",
+                     called ? "; its window is brought forward" : "");
         return 0;
     }
     const std::unique_ptr<zk::WindowPlatform> platform = zk::OpenWindow(static_cast<int>(options.scale));
@@ -306,10 +318,11 @@ int runWindow(const Options& options, const zk::GameFolders& folders) {
     if (platform->scale() < options.scale)
         std::fprintf(stderr, "zarukmoa: --scale %lld does not fit the desktop; using %d\n", options.scale,
                      platform->scale());
+    lock.announce();  // the window now answers a later copy's call
     zk::Game game(*platform, folders);
     zk::FrameLoop loop(game);
     while (!loop.closed()) loop.step();
-    return 0;
+    return reportEndSave(loop, game, 0);
 }
 
 }  // namespace

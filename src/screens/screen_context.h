@@ -8,6 +8,7 @@ namespace zk {
 class Battle;
 class Canvas;
 class DisplayMode;
+class ModalPanel;
 class MouseState;
 class Platform;
 class RandomSource;
@@ -23,6 +24,7 @@ struct MenuLayer;
 struct ScreenContext {
     Canvas& screen;  // the BackBuffer
     Toolkit& toolkit;
+    ModalPanel& questions;  // the game's own questions, answered while the game stands still
     MouseState& mouse;
     MenuLayer& menuLayer;
     SceneControl& scenes;

@@ -30,9 +30,17 @@ public:
     // why, and where it went instead. Empty when the first place served.
     const std::vector<std::string>& notes() const { return notes_; }
 
+    // Lets a later copy find this one; call once this copy can answer the call below (where
+    // the lock is a file, once SIGUSR1 is taken: a later copy sends it).
+    void announce();
+    // Asks the copy that holds the lock to bring its window forward; false when it cannot be
+    // reached.
+    bool callRunningCopy() const;
+
 private:
     State state_ = State::Unavailable;
-    intptr_t handle_ = -1;  // the system's own: a file descriptor or a mutex handle
+    intptr_t handle_ = -1;       // the system's own: a file descriptor or a mutex handle
+    long long runningCopy_ = 0;  // the holder's process id, where one was announced
     std::vector<std::string> notes_;
 };
 

@@ -232,17 +232,19 @@ void Win32Platform::dropWaitingInput() {
     });
 }
 
-bool Win32Platform::askYesNo(const std::string& question, const std::string& caption) {
-    const int answer = ::MessageBoxW(window_, WideFromSjis(question).c_str(), WideFromSjis(caption).c_str(),
-                                     MB_YESNO | MB_ICONQUESTION);
+bool Win32Platform::askNatively(const std::vector<std::string>& lines, bool& yes) {
+    std::string question;
+    for (const std::string& line : lines) question += (question.empty() ? "" : "\n") + line;
+    const int answer = ::MessageBoxW(window_, WideFromSjis(question).c_str(), kName, MB_YESNO | MB_ICONQUESTION);
     dropWaitingInput();
-    return answer == IDYES;
+    yes = answer == IDYES;
+    return true;
 }
 
-std::string Win32Platform::askName(const std::string& caption, const std::string& current) {
-    const std::wstring typed = RunNameDialog(window_, WideFromSjis(caption), WideFromSjis(current));
+bool Win32Platform::enterNameNatively(const std::string& current, std::string& typed) {
+    typed = SjisFromWide(RunNameDialog(window_, WideFromSjis("名前入力"), WideFromSjis(current)));
     dropWaitingInput();
-    return SjisFromWide(typed);
+    return true;
 }
 
 bool Win32Platform::setFullScreen(bool on) {

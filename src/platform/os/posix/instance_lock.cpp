@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -27,6 +28,16 @@ std::vector<std::string> DefaultPlaces(std::vector<std::string>& notes) {
     const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
     places.push_back(error ? "/tmp" : temporary.string());
     return places;
+}
+
+// The process id the holder wrote into the lock file, 0 if none.
+long long AnnouncedCopy(int fd) {
+    char text[24] = {};
+    const ssize_t length = pread(fd, text, sizeof text - 1, 0);
+    if (length <= 0) return 0;
+    char* end = nullptr;
+    const long long pid = std::strtoll(text, &end, 10);
+    return end != text && pid > 1 ? pid : 0;
 }
 
 }  // namespace
@@ -55,6 +66,7 @@ InstanceLock::InstanceLock(std::vector<std::string> places) {
             return;
         }
         if (errno == EWOULDBLOCK) {
+            runningCopy_ = AnnouncedCopy(fd);
             close(fd);
             state_ = State::HeldByAnother;
             return;
@@ -68,6 +80,20 @@ InstanceLock::InstanceLock(std::vector<std::string> places) {
 
 InstanceLock::~InstanceLock() {
     if (state_ == State::Held) close(static_cast<int>(handle_));
+}
+
+void InstanceLock::announce() {
+    if (state_ != State::Held) return;
+    const int fd = static_cast<int>(handle_);
+    const std::string pid = std::to_string(getpid()) + "\n";
+    if (ftruncate(fd, 0) != 0) return;
+    // Half a number could name another process: then none is announced.
+    if (pwrite(fd, pid.data(), pid.size(), 0) != static_cast<ssize_t>(pid.size()) && ftruncate(fd, 0) != 0) return;
+}
+
+bool InstanceLock::callRunningCopy() const {
+    if (state_ != State::HeldByAnother || runningCopy_ == 0) return false;
+    return kill(static_cast<pid_t>(runningCopy_), SIGUSR1) == 0;
 }
 
 }  // namespace zk

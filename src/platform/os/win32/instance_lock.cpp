@@ -27,4 +27,8 @@ InstanceLock::~InstanceLock() {
     ::CloseHandle(mutex);
 }
 
+void InstanceLock::announce() {}
+
+bool InstanceLock::callRunningCopy() const { return false; }
+
 }  // namespace zk
