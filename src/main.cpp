@@ -79,8 +79,9 @@ constexpr char kUsageOptions[] =
     "  <frame> left | right       mouse buttons\n"
     "  <frame> key F4\n"
     "  <frame> close              the window's close box\n"
-    "  <frame> answer yes|no      the answer to the next question\n"
-    "  <frame> text <utf-8 text>  what the next name entry types\n"
+    "  <frame> answer yes|no      the answer to the next question, given once it\n"
+    "                             shows\n"
+    "  <frame> text <utf-8 text>  what the next name entry types, then Enter\n"
     "  <frame> file <path>        the answer to the next file choice (a relative\n"
     "                             path counts from the folder that holds Save); a\n"
     "                             save still asks before it overwrites\n"
@@ -93,13 +94,14 @@ constexpr char kUsageOptions[] =
     "\n";
 constexpr char kUsageEnd[] =
     "\n"
-    "Exit status: 0 done; 1 no game data found, or the window or the screenshot\n"
-    "failed; 2 a bad command line or input script; 3 a click or expect line waited\n"
-    "in vain (the screen is printed). An automatic game ends with 0 when it reached\n"
-    "EVENT; 4 stuck (the same screen for a long stretch; the screen is printed); 5 a\n"
-    "rule of the game broken (checked every turn in test and debug builds); 6 game\n"
-    "over; 7 out of frames; 8 a loop (more than 200 turns in one stage; the stage,\n"
-    "the turns and the territories that changed hands most are printed).\n";
+    "Exit status: 0 done; 1 no game data found, the window or the screenshot failed,\n"
+    "or the game ended without the save its end had to make; 2 a bad command line\n"
+    "or input script; 3 a click or expect line waited in vain (the screen is\n"
+    "printed). An automatic game ends with 0 when it reached EVENT; 4 stuck (the\n"
+    "same screen for a long stretch; the screen is printed); 5 a rule of the game\n"
+    "broken (checked every turn in test and debug builds); 6 game over; 7 out of\n"
+    "frames; 8 a loop (more than 200 turns in one stage; the stage, the turns and\n"
+    "the territories that changed hands most are printed).\n";
 
 void PrintUsage() {
     for (const char* part : {kUsageStart, zk::kWindowHelp, kUsageOptions, zk::kFoldersHelp, kUsageEnd})
@@ -267,6 +269,14 @@ zk::ExitStatus runSaveLoop(long long saves, const zk::GameFolders& folders) {
     return zk::ExitStatus::kDone;
 }
 
+// A failed save at the end is the one loss the player may not have seen in the game.
+zk::ExitStatus reportEndSave(const zk::FrameLoop& loop, zk::Game& game, zk::ExitStatus status) {
+    if (!loop.endSaveFailed()) return status;
+    std::fprintf(stderr, "zarukmoa: the game ended without being saved: %s could not be written\n",
+                 zk::SaveManager::slotFile(game.campaign().saveSlot).c_str());
+    return status == zk::ExitStatus::kDone ? zk::ExitStatus::kFailed : status;
+}
+
 zk::ExitStatus runHeadless(const Options& options, const zk::GameFolders& folders) {
     if (options.saveLoop > 0) return runSaveLoop(options.saveLoop, folders);
     zk::HeadlessPlatform platform;
@@ -296,12 +306,18 @@ zk::ExitStatus runHeadless(const Options& options, const zk::GameFolders& folder
         std::fprintf(stderr, "zarukmoa: cannot write %s\n", options.screenshot.c_str());
         if (status == zk::ExitStatus::kDone) status = zk::ExitStatus::kFailed;
     }
-    return status;
+    return reportEndSave(loop, game, status);
 }
 
 zk::ExitStatus runWindow(const Options& options, const zk::GameFolders& folders) {
     zk::InstanceLock lock;
-    if (!lock.acquired()) return zk::ExitStatus::kDone;  // another copy is running: leave quietly
+    for (const std::string& note : lock.notes()) std::fprintf(stderr, "zarukmoa: %s\n", note.c_str());
+    if (lock.state() == zk::InstanceLock::State::HeldByAnother) {
+        const bool called = lock.callRunningCopy();
+        std::fprintf(stderr, "zarukmoa: the game is already running%s\n",
+                     called ? "; its window is brought forward" : "");
+        return zk::ExitStatus::kDone;
+    }
     const std::unique_ptr<zk::WindowPlatform> platform = zk::OpenWindow(static_cast<int>(options.scale));
     if (!platform->ready()) {
         std::fprintf(stderr, "zarukmoa: cannot open the window: %s\n", platform->error());
@@ -310,10 +326,11 @@ zk::ExitStatus runWindow(const Options& options, const zk::GameFolders& folders)
     if (platform->scale() < options.scale)
         std::fprintf(stderr, "zarukmoa: --scale %lld does not fit the desktop; using %d\n", options.scale,
                      platform->scale());
+    lock.announce();  // the window now answers a later copy's call
     zk::Game game(*platform, folders);
     zk::FrameLoop loop(game);
     while (!loop.closed()) loop.step();
-    return zk::ExitStatus::kDone;
+    return reportEndSave(loop, game, zk::ExitStatus::kDone);
 }
 
 // Without its data the game would play on black screens in silence, and save where no player

@@ -18,6 +18,7 @@
 #include "sound/sound_player.h"
 #include "ui/app_flags.h"
 #include "ui/menu_layer.h"
+#include "ui/modal_panel.h"
 #include "ui/mouse_state.h"
 #include "ui/sprite_set.h"
 #include "ui/toolkit.h"
@@ -79,6 +80,8 @@ public:
     MouseState& mouse() { return *mouse_; }
     MenuLayer& menuLayer() { return menuLayer_; }
     Toolkit& toolkit() { return *toolkit_; }
+    // The game's own questions and name entry, over the still picture of the game.
+    ModalPanel& questions() { return *questions_; }
     SaveManager& saves() { return *saves_; }
     Battle& battle() { return *battle_; }
     SpriteSet& sprites() { return *sprites_; }
@@ -108,6 +111,7 @@ private:
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<MouseState> mouse_;
     std::unique_ptr<Toolkit> toolkit_;
+    std::unique_ptr<ModalPanel> questions_;
     std::unique_ptr<SaveManager> saves_;
     std::unique_ptr<Battle> battle_;
     std::unique_ptr<SpriteSet> sprites_;

@@ -9,6 +9,7 @@ class Battle;
 class Canvas;
 class DisplayMode;
 class LevelUpPanel;
+class ModalPanel;
 class MouseState;
 class Platform;
 class RandomSource;
@@ -24,6 +25,7 @@ struct MenuLayer;
 struct ScreenContext {
     Canvas& screen;  // the BackBuffer
     Toolkit& toolkit;
+    ModalPanel& questions;  // the game's own questions, answered while the game stands still
     MouseState& mouse;
     MenuLayer& menuLayer;
     SceneControl& scenes;

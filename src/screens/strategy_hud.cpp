@@ -156,7 +156,9 @@ void StrategyHud::runGameOver() {
     if (!campaign.isGameOver()) return;
     if (!context_.toolkit.messagePanel("    GameOver    ", Layer::Screen)) return;
     context_.scenes.requestScene(Scene::Title);
-    if (campaign.autosave == 1) context_.saves.deleteSlot(campaign.saveSlot);
+    // A lost game takes its own file with it, never one it has not yet written over.
+    if (campaign.autosave == 1 && context_.saves.ownsSlot(campaign.saveSlot))
+        context_.saves.deleteSlot(campaign.saveSlot);
     context_.menuLayer.value = Layer::Screen;
     campaign.autosave = 0;
     campaign.closeGameOver();

@@ -15,11 +15,14 @@
 #include "platform/os/durable_file.h"
 #include "save_file_fixture.h"
 #include "support/test_game.h"
+#include "support/ui_driver.h"
 
 namespace zk::test {
 namespace {
 
 namespace fs = std::filesystem;
+using zk::testing::ClickButton;
+using zk::testing::Shows;
 
 // A real game in a program folder of its own, and a played world whose file the tests put
 // where the game looks for it.
@@ -43,6 +46,14 @@ protected:
         switches.values = {t.game().sound().musicSetting(), t.game().sound().effectsSetting(),
                            t.game().sound().mouseSetting()};
         return WriteSavedGame(running(), switches);
+    }
+    // The played world loaded from slot 2 (autosave on) and on the map for the player's orders.
+    void playSlotTwoAtOrders() {
+        put(slotPath(2), file());
+        ASSERT_TRUE(saves().load(2));
+        t.game().scenes().requestScene(Scene::WorldMap);
+        t.finishTransition();
+        t.game().menuLayer().value = Layer::Screen;
     }
     size_t filesIn(const std::string& folder) const {
         return static_cast<size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}));
@@ -220,19 +231,39 @@ TEST_F(SaveManagerTest, SummariesShowWhatTheSlotListsNeed) {
 }
 
 TEST_F(SaveManagerTest, AnOrderlyEndOfAnAutosaveGameWritesItsSlot) {
-    put(slotPath(2), file());
-    ASSERT_TRUE(saves().load(2));
-    t.game().scenes().requestScene(Scene::WorldMap);
-    t.finishTransition();
-    t.game().menuLayer().value = Layer::Screen;
+    playSlotTwoAtOrders();
     t.platform().queueAnswer(true);
-    t.platform().push({InputKind::Close, 0, 0});
-    t.runFrames();
+    t.platform().push({InputKind::Close});
+    t.runFrames(3);
     ASSERT_TRUE(t.loop().closed());
+    EXPECT_FALSE(t.loop().endSaveFailed());
     std::vector<uint8_t> expected = file();
     PutInt(expected, at::kSaveCount, IntAt(expected, at::kSaveCount) + 1);
     PutInt(expected, at::kSaveSlot, 2);  // the game now belongs to the slot it came from
     EXPECT_EQ(contents(slotPath(2)), expected);
+}
+
+TEST_F(SaveManagerTest, AFailedSaveAtAnOrderlyEndIsSaidAndThePlayerMayGoBackOrEndAnyway) {
+    playSlotTwoAtOrders();
+    saves().failWritesAfter(1000);  // a full disk
+    const auto endTheGame = [&] {
+        t.platform().queueAnswer(true);
+        t.platform().push({InputKind::Close});
+        t.runFrames(3);
+        EXPECT_TRUE(Shows(t, "セーブに失敗しました。"));
+    };
+    endTheGame();
+    EXPECT_FALSE(t.loop().closed());
+    ASSERT_TRUE(ClickButton(t, "いいえ"));
+    EXPECT_FALSE(t.loop().closed()) << "back to the game, to try again";
+    EXPECT_EQ(t.game().menuLayer().value, Layer::Screen);
+    EXPECT_EQ(contents(slotPath(2)), file()) << "the slot keeps its last good file";
+
+    endTheGame();
+    ASSERT_TRUE(ClickButton(t, "はい"));
+    EXPECT_TRUE(t.loop().closed());
+    EXPECT_TRUE(t.loop().endSaveFailed());
+    EXPECT_EQ(contents(slotPath(2)), file());
 }
 
 TEST(ExportName, DatIsAppendedUnlessTheExtensionBeginsWithIt) {

@@ -220,5 +220,32 @@ TEST(CommandLine, TheWindowWithoutADisplaySaysSoAndFails) {
     EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
 }
 
+// The README's new game ended in order where no Save folder can be made: the game says so,
+// the player (here the script) ends all the same, and the program tells it by its status.
+TEST(CommandLine, AGameEndedWithoutTheSaveItsEndHadToMakeExitsWithStatusOne) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(::testing::TempDir()) / ("zk-no-save-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::create_directory_symlink(fs::absolute("Scenario"), folder / "Scenario");
+    std::ofstream(folder / "Save") << "a file where the Save folder would go";
+    std::ofstream(folder / "new-game.txt") << SjisToUtf8(
+        "0 click 初めから\n+1 move 100 195\n+1 left\n+1 answer yes\n+30 left\n+1 click ランダム男性\n"
+        "+1 click 人間\n+1 click 決定\n+1 expect 次領へ\n+1 click 確認\n+1 answer yes\n+20 close\n"
+        "+1 expect セーブせずに終了しますか？\n+1 click はい\n");
+    const std::string out = (folder / "out.txt").string(), err = (folder / "err.txt").string();
+    const std::string command = "cd " + folder.string() + " && " + fs::absolute("zarukmoa").string() +
+                                " --headless --input new-game.txt > " + out + " 2> " + err;
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 1) << slurp(err);
+    // The copy kept as the first turn began failed first; the game said so once and went on.
+    EXPECT_EQ(slurp(out), SjisToUtf8("question: セーブに失敗しました。 オートセーブなしでゲームを続けます。\n"
+                                     "question: 【○】正常終了しますか？\n"
+                                     "question: セーブに失敗しました。 セーブせずに終了しますか？\n"));
+    EXPECT_NE(slurp(err).find("Save/Save1.dat could not be written"), std::string::npos) << slurp(err);
+    fs::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace zk

@@ -290,7 +290,7 @@ TEST_F(WorldMapTest, LosingTheCommanderEndsTheGameAtTheTitle) {
     world().campaign.autosave = 1;
     world().campaign.saveSlot = 2;
     const std::string file = t.programDir() + "/" + SaveManager::slotFile(2);
-    testing::WriteFile(file, "save");
+    ASSERT_TRUE(t.game().saves().keep(2));  // the lost game's own file
     // Rebels rise where the commander's army has already fought this turn: nobody can meet
     // them, and the territory is lost with him.
     world().armies.setReady(army(), 0);

@@ -147,9 +147,10 @@ LRESULT Win32Platform::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         push(InputKind::Close, 0);
         return 0;
     case WM_QUERYENDSESSION:
-        // Logoff or shutdown: the game hears it as it hears an end asked for from outside
-        // (Ctrl+C, or SIGTERM on Linux), and the session goes on without waiting.
-        push(InputKind::Interrupt, 0);
+        // Logoff or shutdown: an end the game cannot ask about, as SIGTERM on Linux: saved at
+        // a moment for orders, the slot's file left as it was otherwise. The session goes on
+        // without waiting.
+        push(InputKind::Terminate, 0);
         return TRUE;
     case WM_DPICHANGED:
         // Moved to a monitor of another scaling, or the scaling changed: whole-number steps again.
@@ -257,17 +258,19 @@ void Win32Platform::dropWaitingInput() {
     });
 }
 
-bool Win32Platform::askYesNo(const std::string& question, const std::string& caption) {
-    const int answer = ::MessageBoxW(window_, WideFromSjis(question).c_str(), WideFromSjis(caption).c_str(),
-                                     MB_YESNO | MB_ICONQUESTION);
+bool Win32Platform::askNatively(const std::vector<std::string>& lines, bool& yes) {
+    std::string question;
+    for (const std::string& line : lines) question += (question.empty() ? "" : "\n") + line;
+    const int answer = ::MessageBoxW(window_, WideFromSjis(question).c_str(), kName, MB_YESNO | MB_ICONQUESTION);
     dropWaitingInput();
-    return answer == IDYES;
+    yes = answer == IDYES;
+    return true;
 }
 
-std::string Win32Platform::askName(const std::string& caption, const std::string& current) {
-    const std::wstring typed = RunNameDialog(window_, WideFromSjis(caption), WideFromSjis(current));
+bool Win32Platform::enterNameNatively(const std::string& current, std::string& typed) {
+    typed = SjisFromWide(RunNameDialog(window_, WideFromSjis("名前入力"), WideFromSjis(current)));
     dropWaitingInput();
-    return SjisFromWide(typed);
+    return true;
 }
 
 SystemFileChoice Win32Platform::chooseFileInSystemDialog(bool saving, const std::string& folder, std::string& path) {

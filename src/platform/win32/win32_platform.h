@@ -30,8 +30,9 @@ public:
     // Ctrl+C and Ctrl+Break in the console the game was started from arrive as Interrupt.
     bool pollEvent(InputEvent& event) override;
     void present(const Canvas& frame) override;
-    bool askYesNo(const std::string& question, const std::string& caption) override;
-    std::string askName(const std::string& caption, const std::string& current) override;
+    // The system's message box, and the name dialog its input method types into.
+    bool askNatively(const std::vector<std::string>& lines, bool& yes) override;
+    bool enterNameNatively(const std::string& current, std::string& typed) override;
     // The system's open and save dialogs.
     SystemFileChoice chooseFileInSystemDialog(bool saving, const std::string& folder, std::string& path) override;
     bool setFullScreen(bool on) override;

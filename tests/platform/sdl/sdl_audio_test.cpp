@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
 
 #include "app/frame_loop.h"
 #include "app/game.h"
@@ -74,6 +77,60 @@ TEST(SdlAudio, WithoutADeviceEveryCallIsSilentAndNothingHangs) {
         setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
     else
         unsetenv("SDL_AUDIODRIVER");
+}
+
+// An environment setting for one test, put back as it was afterwards.
+class ScopedSetting {
+public:
+    ScopedSetting(const char* name, const char* value) : name_(name) {
+        const char* before = std::getenv(name);
+        had_ = before != nullptr;
+        if (had_) before_ = before;
+        setenv(name, value, 1);
+    }
+    ~ScopedSetting() {
+        if (had_)
+            setenv(name_, before_.c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    bool had_ = false;
+    std::string before_;
+};
+
+// What the program wrote to its standard error while work ran.
+std::string ErrorOutputOf(const std::function<void()>& work) {
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    std::FILE* captured = std::tmpfile();
+    dup2(fileno(captured), STDERR_FILENO);
+    work();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    std::rewind(captured);
+    std::string text;
+    for (int c = std::fgetc(captured); c != EOF; c = std::fgetc(captured)) text += static_cast<char>(c);
+    std::fclose(captured);
+    return text;
+}
+
+TEST(SdlAudio, ProbingForACardThatIsNotThereSaysOnceThatThereIsNoSoundDevice) {
+    // SDL's ALSA driver asked for a card no machine has: the library's own error lines would
+    // fill the terminal.
+    const ScopedSetting driver("SDL_AUDIODRIVER", "alsa");
+    const ScopedSetting device("AUDIODEV", "hw:99");
+    const std::string said = ErrorOutputOf([] {
+        SdlAudio audio;
+        EXPECT_FALSE(audio.deviceOpen());
+    });
+    EXPECT_EQ(said.find("ALSA lib"), std::string::npos) << said;
+    const size_t first = said.find("no sound device");
+    ASSERT_NE(first, std::string::npos) << said;
+    EXPECT_EQ(said.find("no sound device", first + 1), std::string::npos) << "said once: " << said;
 }
 
 TEST(SdlAudio, AHaltedPieceReportsItsEndOnce) {
