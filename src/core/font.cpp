@@ -55,7 +55,7 @@ void PaintGlyph(Canvas& canvas, int x, int y, const Glyph& g, uint32_t colour) {
     if (firstCol >= endCol || firstRow >= endRow) return;
     const int bytesPerRow = g.width / 8;
     for (int row = firstRow; row < endRow; ++row) {
-        const uint8_t* bits = &g.rows[row * bytesPerRow];
+        const uint8_t* bits = &g.rows[size_t(row) * bytesPerRow];
         // The row's pixels as 16 bits, the leftmost first.
         const unsigned pattern = unsigned(bits[0]) << 8 | (bytesPerRow == 2 ? bits[1] : 0u);
         if (pattern == 0) continue;
