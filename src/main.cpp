@@ -15,11 +15,13 @@
 #include "app/game_script_screen.h"
 #include "core/file_bytes.h"
 #include "core/image_file.h"
+#include "core/language.h"
 #include "core/sjis.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/os/console.h"
 #include "platform/os/instance_lock.h"
 #include "platform/os/program_dir.h"
+#include "platform/os/system_language.h"
 #include "platform/window.h"
 #include "strategy/general_creation.h"
 #include "strategy/stage_setup.h"
@@ -27,7 +29,7 @@
 namespace {
 
 constexpr char kUsage[] =
-    "usage: zarukmoa [--scale N]\n"
+    "usage: zarukmoa [--scale N] [--lang ja|en]\n"
     "       zarukmoa --headless [--frames N] [--input FILE] [--screenshot FILE.png|FILE.bmp]\n"
     "                [--clock MS] [--describe]\n"
     "       zarukmoa --headless --autoplay [--seed N] [--until EVENT] [--frames N] [--trace]\n"
@@ -36,6 +38,9 @@ constexpr char kUsage[] =
     "The game opens its 640 x 480 window; it needs a desktop session (X11 or Wayland).\n"
     "  --scale N          show the window N times as large (1 to 16; lowered to what the\n"
     "                     desktop holds)\n"
+    "  --lang ja|en       the language of the game's texts, in the window and headless;\n"
+    "                     without it the system's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG),\n"
+    "                     else Japanese. Saves are the same in either language\n"
     "\n"
     "With --headless it runs without a window or sound device, for tests, tools and\n"
     "benchmarks: frames run as fast as the CPU allows while the game sees exact 40 ms frames.\n"
@@ -113,6 +118,7 @@ struct Options {
     bool trace = false;
     long long seed = 1;
     zk::AutoplayGoal goal;
+    std::string language;  // empty: the system's
 };
 
 int refuse(const std::string& why) {
@@ -163,10 +169,16 @@ int parseOptions(int argc, char** argv, Options& options) {
             continue;
         }
         const bool takesValue = arg == "--frames" || arg == "--input" || arg == "--screenshot" || arg == "--clock" ||
-                                arg == "--scale" || arg == "--seed" || arg == "--until" || arg == "--save-loop";
+                                arg == "--scale" || arg == "--seed" || arg == "--until" || arg == "--save-loop" ||
+                                arg == "--lang";
         if (!takesValue) return refuse("unknown option " + arg);
         if (i + 1 >= argc) return refuse(arg + " needs a value");
         const char* value = argv[++i];
+        if (arg == "--lang") {
+            options.language = value;
+            if (!zk::SpeaksLanguage(options.language)) return refuse("--lang takes ja or en");
+            continue;
+        }
         if (arg == "--scale") {
             options.scaleGiven = true;
             if (!parseNumber(value, 1, 16, options.scale)) return refuse("--scale takes 1 to 16");
@@ -256,6 +268,13 @@ int runSaveLoop(long long saves, const zk::GameFolders& folders) {
     return 0;
 }
 
+// The language asked for, else the system's, else Japanese.
+std::string LanguageOf(const Options& options) {
+    if (!options.language.empty()) return options.language;
+    const std::string system = zk::SystemLanguage();
+    return system.empty() ? std::string(zk::kJapanese) : system;
+}
+
 int runHeadless(const Options& options, const zk::GameFolders& folders) {
     if (options.saveLoop > 0) return runSaveLoop(options.saveLoop, folders);
     zk::HeadlessPlatform platform;
@@ -265,6 +284,7 @@ int runHeadless(const Options& options, const zk::GameFolders& folders) {
         if (status >= 0) return status;
     }
     zk::Game game(platform, folders);
+    game.setLanguage(LanguageOf(options));
     zk::GameScriptScreen screen(game);
     platform.setScreen(&screen);
     zk::FrameLoop loop(game);
@@ -303,6 +323,7 @@ int runWindow(const Options& options, const zk::GameFolders& folders) {
         std::fprintf(stderr, "zarukmoa: --scale %lld does not fit the desktop; using %d\n", options.scale,
                      platform->scale());
     zk::Game game(*platform, folders);
+    game.setLanguage(LanguageOf(options));
     zk::FrameLoop loop(game);
     while (!loop.closed()) loop.step();
     return 0;
@@ -323,6 +344,7 @@ int main(int argc, char** argv) {
         if (options.frames >= 0) autoplay.frameLimit = options.frames;
         autoplay.screenshot = options.screenshot;
         autoplay.trace = options.trace;
+        autoplay.language = LanguageOf(options);
         // The seed fixes the local time the game's chance starts from, and the player's own.
         zk::HeadlessPlatform platform;
         platform.setClockBase(autoplay.seed);

@@ -20,5 +20,7 @@ std::string_view TrimBlanks(std::string_view sjis);
 // Characters that have no counterpart become '?'.
 std::string SjisToUtf8(std::string_view sjis);
 std::string Utf8ToSjis(std::string_view utf8);
+// The same into out; false when some character had no counterpart (or was no UTF-8).
+bool Utf8ToSjisExact(std::string_view utf8, std::string& out);
 
 }  // namespace zk
