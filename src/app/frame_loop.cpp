@@ -80,7 +80,8 @@ void FrameLoop::requestClose() {
 
     const char* question = "終了しますか？";
     if (campaign.autosave) question = atOrdersTopLevel(game_) ? "【○】正常終了しますか？" : "【×】不正終了しますか？";
-    if (game_.platform().askYesNo(question, "ザルクモア戦記")) {
+    const TextCatalogue& texts = game_.texts();
+    if (game_.platform().askYesNo(std::string(texts.lookup(question)), std::string(texts.lookup("ザルクモア戦記")))) {
         endGame();
     } else {
         game_.flags().quitRequested = false;

@@ -30,7 +30,7 @@ Game::Game(Platform& platform, GameFolders folders, std::unique_ptr<SaveManager>
     saves_ = saves ? std::move(saves) : std::make_unique<SaveManager>(folders_.saves);
     battle_ = std::make_unique<Battle>(world_, random_);
     sprites_ = std::make_unique<SpriteSet>(world_, backBuffer_);
-    renameDialog_ = std::make_unique<RenameDialog>(platform_, flags_);
+    renameDialog_ = std::make_unique<RenameDialog>(platform_, flags_, &texts_);
     renameDialog_->setOwners(NamesOf(world_.generals), NamesOf(world_.armies));
     world_.setEvents(worldNotices_);
     saves_->attach(world_, soundSettings_);

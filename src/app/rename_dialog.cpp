@@ -1,6 +1,7 @@
 #include "app/rename_dialog.h"
 
 #include "core/sjis.h"
+#include "core/text_catalogue.h"
 #include "platform/platform.h"
 #include "ui/app_flags.h"
 
@@ -18,18 +19,22 @@ void RenameDialog::setOwners(NameOwner generals, NameOwner armies) {
 
 void RenameDialog::openPending() {
     if (flags_.renamingGeneral) {
-        rename(generals_, flags_.renamingGeneral, "武将");
+        rename(generals_, flags_.renamingGeneral, text("武将"));
         flags_.renamingGeneral = 0;
     }
     if (flags_.renamingArmy) {
-        rename(armies_, flags_.renamingArmy, "部隊");
+        rename(armies_, flags_.renamingArmy, text("部隊"));
         flags_.renamingArmy = 0;
     }
 }
 
+std::string_view RenameDialog::text(std::string_view japanese) const {
+    return texts_ != nullptr ? texts_->lookup(japanese) : japanese;
+}
+
 void RenameDialog::rename(const NameOwner& owner, int index, std::string_view fallback) {
     const std::string current = owner.name ? owner.name(index) : std::string();
-    const std::string typed = platform_.askName("名前入力", current);
+    const std::string typed = platform_.askName(std::string(text("名前入力")), current);
     if (owner.setName) owner.setName(index, FitName(typed, fallback));
 }
 

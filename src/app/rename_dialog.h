@@ -7,6 +7,7 @@
 namespace zk {
 
 class Platform;
+class TextCatalogue;
 struct AppFlags;
 
 // Where a name the player may change lives: a table of generals or of armies.
@@ -30,7 +31,9 @@ public:
     // Name fields hold 14 bytes of Shift-JIS and the terminating zero.
     static constexpr size_t kMaxNameBytes = 14;
 
-    RenameDialog(Platform& platform, AppFlags& flags) : platform_(platform), flags_(flags) {}
+    // texts: the language of the entry's caption and of the names it gives; none, Japanese.
+    RenameDialog(Platform& platform, AppFlags& flags, const TextCatalogue* texts = nullptr)
+        : platform_(platform), flags_(flags), texts_(texts) {}
 
     void setOwners(NameOwner generals, NameOwner armies);
     // Runs the entry a screen asked for this frame, if any, and clears the request.
@@ -39,8 +42,11 @@ public:
 private:
     void rename(const NameOwner& owner, int index, std::string_view fallback);
 
+    std::string_view text(std::string_view japanese) const;
+
     Platform& platform_;
     AppFlags& flags_;
+    const TextCatalogue* texts_;
     NameOwner generals_;
     NameOwner armies_;
 };

@@ -1,6 +1,7 @@
 #include "screens/level_up_panel.h"
 
 #include "screens/screen_context.h"
+#include "screens/shown_names.h"
 #include "ui/info_line.h"
 #include "ui/mouse_state.h"
 #include "ui/toolkit.h"
@@ -43,7 +44,7 @@ void ShowLevelUpPanel(ScreenContext& context) {
     GeneralTable& generals = context.world.generals;
     const LevelUpView view = generals.levelUpView();
     toolkit.drawPanel(250, 130, 140, 220);
-    toolkit.drawCentredText(140, generals.name(view.general));
+    toolkit.drawCentredText(140, GeneralName(toolkit.texts(), context.world, view.general));
     for (int row = 0; row < LevelUpView::kRows; ++row) {
         const int y = 160 + 20 * row;
         toolkit.drawShadowText(260, y, kRowLabels[row]);

@@ -195,12 +195,12 @@ bool StrategyHud::awardExperience(int base, const Shares& shares, int count) {
     auto row = [&](int i) {
         const int g = WorkingLeader(world, w, i);
         return ChangeRow{world.generals.name(g), world.generals.at(g).experience / 100,
-                         ExperienceIncrease(world, g, base * shares[static_cast<size_t>(i)])};
+                         ExperienceIncrease(world, g, base * shares[static_cast<size_t>(i)]), true};
     };
     Toolkit& toolkit = context_.toolkit;
     if (count == 1) {
         const ChangeRow only = row(0);
-        return toolkit.changePanel(only.label, "経 験 値", only.before, only.change);
+        return toolkit.changePanel(Typed(only.label), "経 験 値", only.before, only.change);
     }
     if (count == 2) return toolkit.changeListPanel("経 験 値", {row(0), row(1)});
     return toolkit.changeListPanel("経 験 値", {row(0), row(1), row(2)});
@@ -306,11 +306,11 @@ void StrategyHud::runConscript() {
         bool clicked = false;
         auto row = [&](int i) {
             const int g = WorkingLeader(world, w, i);
-            return ChangeRow{world.generals.name(g), world.soldiers.count(g), shares[static_cast<size_t>(i)]};
+            return ChangeRow{world.generals.name(g), world.soldiers.count(g), shares[static_cast<size_t>(i)], true};
         };
         const int count = WorkingPlatoons(world, w);
         if (count == 1)
-            clicked = toolkit.changePanel(world.generals.name(WorkingLeader(world, w, 0)), " 兵　数 ",
+            clicked = toolkit.changePanel(Typed(world.generals.name(WorkingLeader(world, w, 0))), " 兵　数 ",
                                           world.soldiers.count(WorkingLeader(world, w, 0)), commandAmount_);
         else if (count == 2)
             clicked = toolkit.changeListPanel(" 兵　数 ", {row(0), row(1)});

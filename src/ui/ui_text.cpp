@@ -8,9 +8,10 @@ namespace zk {
 namespace {
 
 // The pattern with its "%s" (or "%N$s") placeholders replaced by pieces; a placeholder
-// without a piece is left out.
-std::string FillIn(std::string_view pattern, const std::vector<std::string_view>& pieces) {
+// without a piece is left out. used tells which pieces went in.
+std::string FillIn(std::string_view pattern, const std::vector<std::string_view>& pieces, std::vector<bool>& used) {
     std::string out;
+    used.assign(pieces.size(), false);
     size_t next = 0;
     for (size_t i = 0; i < pattern.size(); ++i) {
         if (pattern[i] != '%' || i + 1 >= pattern.size()) {
@@ -29,7 +30,10 @@ std::string FillIn(std::string_view pattern, const std::vector<std::string_view>
             out += pattern[i];
             continue;
         }
-        if (piece < pieces.size()) out += pieces[piece];
+        if (piece < pieces.size()) {
+            out += pieces[piece];
+            used[piece] = true;
+        }
         i = end;
     }
     return out;
@@ -41,15 +45,25 @@ Phrase Translated(const TextCatalogue& texts, std::string_view text, std::string
     return {std::string(texts.lookup(text, context)), std::string(text)};
 }
 
-Phrase Filled(const TextCatalogue& texts, std::string_view pattern, std::initializer_list<Phrase> parts) {
+Phrase Filled(const TextCatalogue& texts, std::string_view pattern, std::initializer_list<Phrase> parts,
+              std::string_view context) {
     std::vector<std::string_view> shown, keys;
-    bool typed = false;
     for (const Phrase& part : parts) {
         shown.push_back(part.shown);
         keys.push_back(part.key);
-        typed = typed || part.typed;
     }
-    return {FillIn(texts.lookup(pattern), shown), FillIn(pattern, keys), typed};
+    std::vector<bool> used, usedInKey;
+    Phrase filled{FillIn(texts.lookup(pattern, context), shown, used), FillIn(pattern, keys, usedInKey)};
+    size_t i = 0;
+    for (const Phrase& part : parts) filled.typed = filled.typed || (part.typed && used[i++]);
+    return filled;
+}
+
+Phrase operator+(Phrase first, const Phrase& second) {
+    first.shown += second.shown;
+    first.key += second.key;
+    first.typed = first.typed || second.typed;
+    return first;
 }
 
 std::string_view UiText::shownIn(const TextCatalogue& texts) const { return lookUp_ ? texts.lookup(key_) : shown_; }

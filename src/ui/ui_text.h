@@ -28,7 +28,11 @@ Phrase Translated(const TextCatalogue& texts, std::string_view text, std::string
 // The pattern's translation with the parts in place of its "%s" placeholders, in order (or
 // "%1$s", "%2$s" ... where a translation reorders them); the key is the Japanese pattern
 // filled with the parts' keys.
-Phrase Filled(const TextCatalogue& texts, std::string_view pattern, std::initializer_list<Phrase> parts);
+Phrase Filled(const TextCatalogue& texts, std::string_view pattern, std::initializer_list<Phrase> parts,
+              std::string_view context = {});
+
+// Two texts side by side.
+Phrase operator+(Phrase first, const Phrase& second);
 
 // What a toolkit call draws: a game text to look up, or a Phrase shown as it is.
 class UiText {
