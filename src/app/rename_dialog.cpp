@@ -19,17 +19,17 @@ void RenameDialog::setOwners(NameOwner generals, NameOwner armies) {
 
 void RenameDialog::openPending() {
     if (flags_.renamingGeneral) {
-        rename(generals_, flags_.renamingGeneral, text("武将"));
+        rename(generals_, flags_.renamingGeneral, text("武将", "name"));
         flags_.renamingGeneral = 0;
     }
     if (flags_.renamingArmy) {
-        rename(armies_, flags_.renamingArmy, text("部隊"));
+        rename(armies_, flags_.renamingArmy, text("部隊", "name"));
         flags_.renamingArmy = 0;
     }
 }
 
-std::string_view RenameDialog::text(std::string_view japanese) const {
-    return texts_ != nullptr ? texts_->lookup(japanese) : japanese;
+std::string_view RenameDialog::text(std::string_view japanese, std::string_view context) const {
+    return texts_ != nullptr ? texts_->lookup(japanese, context) : japanese;
 }
 
 void RenameDialog::rename(const NameOwner& owner, int index, std::string_view fallback) {

@@ -42,7 +42,8 @@ public:
 private:
     void rename(const NameOwner& owner, int index, std::string_view fallback);
 
-    std::string_view text(std::string_view japanese) const;
+    // A name the game gives is looked up as a "name".
+    std::string_view text(std::string_view japanese, std::string_view context = {}) const;
 
     Platform& platform_;
     AppFlags& flags_;

@@ -152,8 +152,9 @@ void GeneralCreationWizard::sexStep() {
     Toolkit& ui = context_.toolkit;
     ui.drawPanel(132, 220, 55, 40);
     for (const bool male : {true, false}) {
-        if (ui.button(142, male ? 220 : 240, 35, 20, male ? "男性" : "女性", Layer::Panel, true) ==
-            ButtonResult::Clicked) {
+        // The buttons are narrower than the line of the status panel that shows the choice.
+        const Phrase label = Translated(ui.texts(), male ? "男性" : "女性", "short");
+        if (ui.button(142, male ? 220 : 240, 35, 20, label, Layer::Panel, true) == ButtonResult::Clicked) {
             draft_.male = male;
             step_ = Step::Race;
         }
