@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/file_bytes.h"
+#include "core/language.h"
 #include "screens/battle_screen.h"
 #include "screens/bonus_screen.h"
 #include "screens/intermission_screen.h"
@@ -71,8 +72,12 @@ Game::~Game() {
 
 bool Game::setLanguage(std::string_view code) {
     texts_.clear();
-    if (code == "ja") return true;
-    const std::string path = scenarioDir_ + "/Lang/" + std::string(code) + ".po";
+    if (code == kJapanese) return true;
+    return readCatalogue(scenarioDir_ + "/Lang/" + std::string(code) + ".po");
+}
+
+bool Game::readCatalogue(const std::string& path) {
+    texts_.clear();
     constexpr size_t kMaxCatalogueSize = size_t{4} * 1024 * 1024;
     std::vector<unsigned char> bytes;
     std::string error;

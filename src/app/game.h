@@ -88,6 +88,8 @@ public:
     // is missing or does not parse leaves the game in Japanese, with a line on stderr; false
     // then. Saves do not depend on it, so it may change at any time.
     bool setLanguage(std::string_view code);
+    // Reads the catalogue at path (the tests' way to a build's catalogue); false as above.
+    bool readCatalogue(const std::string& path);
     const TextCatalogue& texts() const { return texts_; }
     // What every screen works with.
     ScreenContext& screens() { return *context_; }

@@ -133,7 +133,7 @@ void BattleScreen::drawSkillNames() {
             if (!g.alive() || g.action <= 0) continue;
             const std::string_view name = SkillCatalogue::lookup(g.action).name;
             const int n = static_cast<int>(context_.toolkit.shown(name).size());
-            context_.toolkit.drawShadowText(g.x + 10 * g.size - 4 * n, g.y + 5, name);
+            context_.toolkit.drawMarker(g.x + 10 * g.size - 4 * n, g.y + 5, name);
         }
     }
 }

@@ -96,7 +96,7 @@ void WorldMapScreen::drawMap() {
         }
         if (territory.isTarget == 1) {
             canvas.setTextColour(kBlinkTarget[blink_]);
-            toolkit.drawShadowText(x - 3, y - 10, "Target");
+            toolkit.drawMarker(x - 3, y - 10, "Target");
             canvas.setTextColour(colours::kText);
         }
     }

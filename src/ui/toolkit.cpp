@@ -26,8 +26,14 @@ void Toolkit::paintShadowed(int x, int y, std::string_view text, Colour colour) 
 
 void Toolkit::recordText(int x, int y, Colour colour, std::string_view shown, const UiText& text) {
     if (shown.empty()) return;
-    record_.texts.push_back({x, y, colour, std::string(shown), std::string(text.key()), text.typed(),
-                             static_cast<int>(record_.panels.size())});
+    RecordedText& recorded = record_.texts.emplace_back();
+    recorded.x = x;
+    recorded.y = y;
+    recorded.colour = colour;
+    recorded.text = shown;
+    recorded.key = text.key();
+    recorded.typed = text.typed();
+    recorded.panelsBefore = static_cast<int>(record_.panels.size());
 }
 
 void Toolkit::drawShadowText(int x, int y, const UiText& text) {
@@ -35,6 +41,12 @@ void Toolkit::drawShadowText(int x, int y, const UiText& text) {
     const std::string_view shown = this->shown(text);
     paintShadowed(x + 1, y + 1, shown, colour);
     recordText(x, y, colour, shown, text);
+}
+
+void Toolkit::drawMarker(int x, int y, const UiText& text) {
+    const size_t before = record_.texts.size();
+    drawShadowText(x, y, text);
+    if (record_.texts.size() > before) record_.texts.back().marker = true;
 }
 
 void Toolkit::drawBackedText(int x, int y, const UiText& text) {

@@ -19,6 +19,7 @@ struct RecordedText {
     std::string text;      // Shift-JIS, as shown
     std::string key;       // Shift-JIS, the Japanese text
     bool typed = false;    // holds a name the player typed
+    bool marker = false;   // marks a place on the picture, outside any layout (Toolkit::drawMarker)
     int panelsBefore = 0;  // how many panels were drawn before it: those it may lie on
 };
 
