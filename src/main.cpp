@@ -38,9 +38,9 @@ constexpr char kUsage[] =
     "The game opens its 640 x 480 window; it needs a desktop session (X11 or Wayland).\n"
     "  --scale N          show the window N times as large (1 to 16; lowered to what the\n"
     "                     desktop holds)\n"
-    "  --lang ja|en       the language of the game's texts, in the window and headless;\n"
-    "                     without it the system's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG),\n"
-    "                     else Japanese. Saves are the same in either language\n"
+    "  --lang ja|en       the language of the game's texts; without it the window takes the\n"
+    "                     system's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), else Japanese,\n"
+    "                     and --headless Japanese. Saves are the same in either language\n"
     "\n"
     "With --headless it runs without a window or sound device, for tests, tools and\n"
     "benchmarks: frames run as fast as the CPU allows while the game sees exact 40 ms frames.\n"
@@ -268,10 +268,11 @@ int runSaveLoop(long long saves, const zk::GameFolders& folders) {
     return 0;
 }
 
-// The language asked for, else the system's, else Japanese.
+// The language asked for, else (for the window, which players see) the system's, else
+// Japanese: headless runs, for tests and tools, show the same texts whatever the locale.
 std::string LanguageOf(const Options& options) {
     if (!options.language.empty()) return options.language;
-    const std::string system = zk::SystemLanguage();
+    const std::string system = options.headless ? std::string() : zk::SystemLanguage();
     return system.empty() ? std::string(zk::kJapanese) : system;
 }
 

@@ -4,11 +4,16 @@
 #include "app/autoplay_session.h"
 #include "autoplay/auto_player.h"
 #include "battle/battle.h"
+#include "core/text_catalogue.h"
+#include "flow/save_file.h"
+#include "flow/save_manager.h"
 #include "screens/english_fixture.h"
+#include "screens/shown_names.h"
 #include "screens/story_texts.h"
 #include "strategy/general_creation.h"
 #include "strategy/stage_setup.h"
 #include "ui/scene_control.h"
+#include "world/race_catalogue.h"
 #include "world/world.h"
 
 namespace zk::testing {
@@ -261,6 +266,32 @@ TEST_F(EnglishMapTest, ABattleAndEachWayItEnds) {
         state.sides[1].units[0].hp = end.enemyCommanderFell ? 0 : state.sides[1].units[0].maxHp;
         run(30, std::string("the end of a battle: ") + end.reason);
         EXPECT_TRUE(Shows(t, end.reason));
+    }
+}
+
+// Saving writes the same bytes in either language, and a game saved in English loads in
+// Japanese: the names the player gave show as given, the names the game gave by what they are.
+TEST_F(EnglishMapTest, AGameSavedInOneLanguageIsTheSameGameInTheOther) {
+    Game& game = t.game();
+    const SoundSettingsOfPlayer sound(game);
+    ASSERT_TRUE(game.saves().save(0));
+    const std::vector<uint8_t> english = WriteSavedGame(game.world(), sound);
+    ASSERT_TRUE(game.setLanguage("ja"));
+    EXPECT_EQ(WriteSavedGame(game.world(), sound), english);
+
+    const World& world = game.world();
+    const int enemy = world.armies.leaderAt(world.territories.armyAt(enemyNeighbour(), 0), 0);
+    ASSERT_NE(enemy, 0);
+    const int army = world.territories.armyAt(1, 0);
+    ASSERT_TRUE(game.saves().load(0));
+    for (const bool english : {false, true}) {
+        if (english) ASSERT_TRUE(game.readCatalogue("Scenario/Master/Lang/en.po"));
+        const TextCatalogue& texts = game.texts();
+        EXPECT_EQ(GeneralName(texts, world, 1).shown, "Cuchulainn");
+        EXPECT_EQ(ArmyName(texts, world, army).shown, english ? "Cuchulainn" : "Cuchulainn隊");
+        const std::string race(RaceCatalogue::raceTemplate(world.generals.at(enemy).race, 1, false, 0).name);
+        EXPECT_EQ(GeneralName(texts, world, enemy).shown, texts.lookup(race));
+        EXPECT_EQ(GeneralName(texts, world, enemy).key, race);
     }
 }
 
