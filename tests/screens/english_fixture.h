@@ -3,6 +3,9 @@
 // they look at must show no Japanese the player did not type, and no text out of its place.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -21,6 +24,9 @@ class LanguageScreensTest : public ::testing::Test {
 protected:
     explicit LanguageScreensTest(std::string language) : japanese_(language == "ja") {
         catalogueRead_ = japanese_ || t.game().readCatalogue("Scenario/Master/Lang/" + language + ".po");
+        // Screenshots (ZK_SCREENSHOTS) look best over the generated artwork, when a folder of it is named.
+        if (const char* scenario = std::getenv("ZK_SCENARIO"))
+            std::filesystem::copy(scenario, t.programDir() + "/Scenario", std::filesystem::copy_options::recursive);
     }
     void SetUp() override { ASSERT_TRUE(catalogueRead_) << "the build's catalogue does not read"; }
     void TearDown() override {
@@ -45,6 +51,7 @@ protected:
     // shows for a hovering mouse (help lines, details), and looks at each frame. The mouse goes
     // back where it was.
     void hoverEveryButton(const std::string& where) {
+        keepScreenshot(where);
         const int x = t.game().mouse().x(), y = t.game().mouse().y();
         std::set<std::tuple<int, int, int, int>> seen;
         const std::vector<RecordedButton> buttons = t.game().uiRecord().buttons;
@@ -58,10 +65,20 @@ protected:
         t.moveMouse(x, y);
     }
 
+    // With ZK_SCREENSHOTS naming a folder, keeps the frame there, named after the screen.
+    void keepScreenshot(const std::string& where) {
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name() + std::string("-") +
+                           std::to_string(++screenshots_) + "-" + where;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '-';
+        KeepScreenshot(t, name);
+    }
+
     TestGame t;
 
 private:
     bool japanese_;
+    int screenshots_ = 0;
     bool catalogueRead_ = false;
     std::map<std::string, std::string> faults_;  // each fault once, with the first screen it showed on
 };
