@@ -2,14 +2,14 @@
 
 #include "core/sjis.h"
 #include "core/text_catalogue.h"
-#include "platform/platform.h"
 #include "ui/app_flags.h"
+#include "ui/modal_panel.h"
 
 namespace zk {
 
 std::string FitName(std::string_view typed, std::string_view fallback) {
     if (typed.empty()) return std::string(fallback);
-    return std::string(typed.substr(0, SjisFitLength(typed, RenameDialog::kMaxNameBytes)));
+    return std::string(typed.substr(0, SjisFitLength(typed, ModalPanel::kMaxNameBytes)));
 }
 
 void RenameDialog::setOwners(NameOwner generals, NameOwner armies) {
@@ -19,23 +19,22 @@ void RenameDialog::setOwners(NameOwner generals, NameOwner armies) {
 
 void RenameDialog::openPending() {
     if (flags_.renamingGeneral) {
-        rename(generals_, flags_.renamingGeneral, text("武将", "name"));
+        rename(generals_, flags_.renamingGeneral, "武将");
         flags_.renamingGeneral = 0;
     }
     if (flags_.renamingArmy) {
-        rename(armies_, flags_.renamingArmy, text("部隊", "name"));
+        rename(armies_, flags_.renamingArmy, "部隊");
         flags_.renamingArmy = 0;
     }
 }
 
-std::string_view RenameDialog::text(std::string_view japanese, std::string_view context) const {
-    return texts_ != nullptr ? texts_->lookup(japanese, context) : japanese;
-}
-
-void RenameDialog::rename(const NameOwner& owner, int index, std::string_view fallback) {
+void RenameDialog::rename(const NameOwner& owner, int index, const char* japanese) {
     const std::string current = owner.name ? owner.name(index) : std::string();
-    const std::string typed = platform_.askName(std::string(text("名前入力")), current);
-    if (owner.setName) owner.setName(index, FitName(typed, fallback));
+    // The name the game gives is one of the language the game shows.
+    const std::string fallback(texts_ != nullptr ? texts_->lookup(japanese, "name") : japanese);
+    panel_.enterName(current, [setName = owner.setName, index, fallback](const std::string& typed) {
+        if (setName) setName(index, FitName(typed, fallback));
+    });
 }
 
 }  // namespace zk

@@ -6,7 +6,7 @@
 
 namespace zk {
 
-class Platform;
+class ModalPanel;
 class TextCatalogue;
 struct AppFlags;
 
@@ -23,36 +23,30 @@ NameOwner NamesOf(Table& table) {
             [&table](int index, std::string_view sjis) { table.setName(index, sjis); }};
 }
 
-// The modal name entry. A screen asks for it by storing the index in renamingGeneral or
-// renamingArmy; at the end of that frame the frame loop opens it, and no frame runs until
-// the player confirms a name with OK.
+// Renaming a general or an army. A screen asks for it by storing the index in
+// renamingGeneral or renamingArmy; at the end of that frame the frame loop opens the name
+// entry, which holds the game still until the player confirms a name.
 class RenameDialog {
 public:
-    // Name fields hold 14 bytes of Shift-JIS and the terminating zero.
-    static constexpr size_t kMaxNameBytes = 14;
-
-    // texts: the language of the entry's caption and of the names it gives; none, Japanese.
-    RenameDialog(Platform& platform, AppFlags& flags, const TextCatalogue* texts = nullptr)
-        : platform_(platform), flags_(flags), texts_(texts) {}
+    // texts: the language of the names an emptied entry falls back to; none, Japanese.
+    RenameDialog(ModalPanel& panel, AppFlags& flags, const TextCatalogue* texts = nullptr)
+        : panel_(panel), flags_(flags), texts_(texts) {}
 
     void setOwners(NameOwner generals, NameOwner armies);
-    // Runs the entry a screen asked for this frame, if any, and clears the request.
+    // Opens the entry a screen asked for this frame, if any, and clears the request.
     void openPending();
 
 private:
-    void rename(const NameOwner& owner, int index, std::string_view fallback);
+    void rename(const NameOwner& owner, int index, const char* japanese);
 
-    // A name the game gives is looked up as a "name".
-    std::string_view text(std::string_view japanese, std::string_view context = {}) const;
-
-    Platform& platform_;
+    ModalPanel& panel_;
     AppFlags& flags_;
     const TextCatalogue* texts_;
     NameOwner generals_;
     NameOwner armies_;
 };
 
-// The name kept from what the player typed: cut to 14 bytes without splitting a
+// The name kept from what the player confirmed: at most 14 bytes, cut without splitting a
 // double-byte character, or the fallback when nothing was typed.
 std::string FitName(std::string_view typed, std::string_view fallback);
 

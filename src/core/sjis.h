@@ -23,4 +23,8 @@ std::string Utf8ToSjis(std::string_view utf8);
 // The same into out; false when some character had no counterpart (or was no UTF-8).
 bool Utf8ToSjisExact(std::string_view utf8, std::string& out);
 
+// A text to echo in a message (UTF-8): its first maxCharacters characters, then "..." when
+// more followed, so that a label of a megabyte is not printed back whole.
+std::string ShortForMessage(std::string_view utf8, size_t maxCharacters = 40);
+
 }  // namespace zk

@@ -72,6 +72,8 @@ std::map<std::string, TextCatalogue> Catalogues() {
 bool NeverShown(const std::string& file, const std::string& text) {
     // The automatic player reads the keys, and the name keyboard's keys are what a name is typed with.
     if (file.starts_with("src/autoplay/") || file == "src/screens/name_keyboard.cpp") return true;
+    // A script's answer finds the game's button by its Japanese.
+    if (file.starts_with("src/platform/headless/")) return true;
     // A record's army name takes it; screens show that name through "%s隊".
     return file == "src/world/army_table.cpp" && text == "隊";
 }

@@ -229,6 +229,21 @@ TEST_F(EnglishMapTest, TheSystemMenuItsSlotsAndTheFileChooser) {
     run(2, "the save's message");
 }
 
+// The game's own questions and its name entry, over the still map.
+TEST_F(EnglishMapTest, TheGamesQuestionsAndNameEntry) {
+    for (const int autosave : {0, 1}) {
+        t.game().world().campaign.autosave = autosave;
+        t.loop().requestClose();
+        run(2, "the question to quit");
+        hoverEveryButton("the question to quit");
+        ASSERT_TRUE(ClickButton(t, "いいえ"));
+        run(1, "the map again");
+    }
+    t.game().flags().renamingGeneral = 1;
+    run(2, "the name entry");
+    hoverEveryButton("the name entry");
+}
+
 // A sortie into the enemy's land, its formation screen and orders, then each way a battle ends.
 TEST_F(EnglishMapTest, ABattleAndEachWayItEnds) {
     const struct {

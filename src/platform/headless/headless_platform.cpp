@@ -23,8 +23,9 @@ void HeadlessPlatform::playScript() {
         if (!takeEffect(line)) {
             if (frame - waitingSince_ >= kScriptWaitFrames) {
                 const char* what = line.kind == ScriptedInput::Kind::Click ? "no live button" : "no text";
-                scriptFailure_ = "line " + std::to_string(line.line) + ": " + what + " \"" + SjisToUtf8(line.text) +
-                                 "\" within " + std::to_string(kScriptWaitFrames) + " frames";
+                scriptFailure_ = "line " + std::to_string(line.line) + ": " + what + " \"" +
+                                 ShortForMessage(SjisToUtf8(line.text)) + "\" within " +
+                                 std::to_string(kScriptWaitFrames) + " frames";
             }
             return;
         }
@@ -58,6 +59,7 @@ bool HeadlessPlatform::pollEvent(InputEvent& event) {
     if (scriptFrame_ != framesPresented_) {
         scriptFrame_ = framesPresented_;
         playScript();
+        answerWhatIsAsked();
     }
     if (audio().takeMusicFinished()) {
         event = {InputKind::MusicFinished, 0, 0};
@@ -76,20 +78,35 @@ void HeadlessPlatform::present(const Canvas&) {
     ++framesPresented_;
 }
 
-bool HeadlessPlatform::askYesNo(const std::string& question, const std::string&) {
-    questions_.push_back(question);
-    if (answers_.empty()) return false;  // nobody to answer: keep the game running
-    const bool yes = answers_.front();
-    answers_.pop_front();
-    return yes;
+void HeadlessPlatform::answerWhatIsAsked() {
+    int x = 0, y = 0;
+    if (!answers_.empty() && screen_ != nullptr &&
+        screen_->findLiveButton(answers_.front() ? "はい" : "いいえ", x, y)) {
+        answers_.pop_front();
+        immediate_.push_back({InputKind::MouseMove, x, y});
+        immediate_.push_back({InputKind::LeftDown, x, y});
+    }
+    if (typing_ && !typed_ && !texts_.empty()) {
+        const std::string text = texts_.front();
+        texts_.pop_front();
+        typed_ = true;
+        // Typing replaces the selected name; with nothing to type, Backspace clears it.
+        immediate_.push_back(text.empty() ? InputEvent{InputKind::KeyBackspace, 0, 0, ""}
+                                          : InputEvent{InputKind::TextInput, 0, 0, text});
+        immediate_.push_back({InputKind::KeyEnter, 0, 0});
+    }
 }
 
-std::string HeadlessPlatform::askName(const std::string& caption, const std::string& current) {
-    nameCaptions_.push_back(caption);
-    if (texts_.empty()) return current;
-    std::string text = texts_.front();
-    texts_.pop_front();
-    return text;
+void HeadlessPlatform::startTextInput(int, int, int, int) {
+    ++textFieldsOpened_;
+    typing_ = true;
+    typed_ = false;
+}
+
+void HeadlessPlatform::noteQuestion(const std::vector<std::string>& lines) {
+    std::string question;
+    for (const std::string& line : lines) question += (question.empty() ? "" : " ") + line;
+    questions_.push_back(question);
 }
 
 bool HeadlessPlatform::takeFileAnswer(std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,13 @@ public:
     void setPresentCost(uint32_t milliseconds) { presentCost_ = milliseconds; }
     bool pollEvent(InputEvent& event) override;
     void present(const Canvas& frame) override;
-    bool askYesNo(const std::string& question, const std::string& caption) override;
-    std::string askName(const std::string& caption, const std::string& current) override;
+    void startTextInput(int x, int y, int w, int h) override;
+    void stopTextInput() override { typing_ = false; }
+    void noteQuestion(const std::vector<std::string>& lines) override;
     bool takeFileAnswer(std::string& path) override;
+    SystemFileChoice chooseFileInSystemDialog(bool saving, const std::string& folder, std::string& path) override {
+        return fileDialog_ ? fileDialog_(saving, folder, path) : SystemFileChoice::NoDialog;
+    }
     bool setFullScreen(bool on) override;
     AudioDevice& audio() override { return sound_ ? *sound_ : audio_; }
 
@@ -47,14 +52,23 @@ public:
     const std::string& scriptFailure() const { return scriptFailure_; }
     // Input for the next frame, as if it had just arrived.
     void push(const InputEvent& event) { immediate_.push_back(event); }
+    // The answer to the next question: a click on its はい or いいえ once the screen shows it.
     void queueAnswer(bool yes) { answers_.push_back(yes); }
+    // What the next name field types (Shift-JIS) before Enter confirms it; the field starts
+    // with its whole name selected, so the text replaces it, and an empty one clears it.
     void queueText(const std::string& sjis) { texts_.push_back(sjis); }
     void queueFile(const std::string& path) { files_.push_back(path); }
+    // Plays a system with file dialogs of its own: each file choice the game opens calls
+    // dialog (empty: none, the game's chooser serves), as the Windows build calls the system's.
+    using FileDialog = std::function<SystemFileChoice(bool saving, const std::string& folder, std::string& path)>;
+    void offerFileDialog(FileDialog dialog) { fileDialog_ = std::move(dialog); }
 
     int framesPresented() const { return framesPresented_; }
-    // Every question asked (Shift-JIS), in order.
+    // Every question asked (Shift-JIS, its lines joined by blanks), in order.
     const std::vector<std::string>& questions() const { return questions_; }
-    const std::vector<std::string>& nameCaptions() const { return nameCaptions_; }
+    // How often a name field asked for typing, and whether one does now.
+    int textFieldsOpened() const { return textFieldsOpened_; }
+    bool typing() const { return typing_; }
     bool fullScreen() const { return fullScreen_; }
     void refuseFullScreen(bool refuse) { refuseFullScreen_ = refuse; }
     RecordingAudio& recordingAudio() { return audio_; }
@@ -64,6 +78,9 @@ private:
     void playScript();
     // False while a click or expect line still waits for the screen.
     bool takeEffect(const ScriptedInput& line);
+    // Turns a waiting answer or typed name into the input that gives it, once its question or
+    // field is up.
+    void answerWhatIsAsked();
 
     uint32_t ticks_ = 0;
     uint32_t clockBase_ = 0;
@@ -80,8 +97,11 @@ private:
     std::deque<bool> answers_;
     std::deque<std::string> texts_;
     std::deque<std::string> files_;
+    FileDialog fileDialog_;
     std::vector<std::string> questions_;
-    std::vector<std::string> nameCaptions_;
+    int textFieldsOpened_ = 0;
+    bool typing_ = false;  // a name field takes text
+    bool typed_ = false;   // and has been given its text
     bool fullScreen_ = false;
     bool refuseFullScreen_ = false;
     RecordingAudio audio_;
