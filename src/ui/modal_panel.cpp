@@ -62,7 +62,7 @@ void ModalPanel::askFilled(std::vector<Phrase> lines, std::function<void(bool ye
     requests_.push_back(std::move(request));
 }
 
-void ModalPanel::tell(std::vector<std::string> lines) {
+void ModalPanel::tell(const std::vector<std::string>& lines) {
     platform_.noteQuestion(lines);
     Request request;
     request.lines = translated(lines);

@@ -35,7 +35,7 @@ public:
     // The same with lines filled in from parts (ui_text.h).
     void askFilled(std::vector<Phrase> lines, std::function<void(bool yes)> answered);
     // A notice of one or more lines with one button, 確認, that takes it away.
-    void tell(std::vector<std::string> lines);
+    void tell(const std::vector<std::string>& lines);
     // The name entry, starting from the current name; confirmed gets what the field holds
     // (empty if the player cleared it), never more than kMaxNameBytes.
     void enterName(std::string_view current, std::function<void(const std::string& typed)> confirmed);
