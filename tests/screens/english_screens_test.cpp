@@ -8,10 +8,13 @@
 #include "flow/save_file.h"
 #include "flow/save_manager.h"
 #include "screens/english_fixture.h"
+#include "screens/level_up_panel.h"
+#include "screens/screen_context.h"
 #include "screens/shown_names.h"
 #include "screens/story_texts.h"
 #include "strategy/general_creation.h"
 #include "strategy/stage_setup.h"
+#include "support/test_general.h"
 #include "ui/scene_control.h"
 #include "world/race_catalogue.h"
 #include "world/world.h"
@@ -242,6 +245,21 @@ TEST_F(EnglishMapTest, TheGamesQuestionsAndNameEntry) {
     t.game().flags().renamingGeneral = 1;
     run(2, "the name entry");
     hoverEveryButton("the name entry");
+}
+
+// A level-up and the skill it offers, each option hovered for what it does.
+TEST_F(EnglishMapTest, ALevelUpAndItsSkillOffer) {
+    General& guinevere = MakeRaceGeneral(t.game().world(), t.game().random(), 2, kHuman, 8, "Guinevere");
+    guinevere.skills = {44, 81, 91};
+    guinevere.awakeningSkills[1] = 45;
+    guinevere.experience = 25000;
+    t.showScreen([this] { t.game().screens().levelUps.frame(); });
+    t.game().screens().levelUps.announce(2);
+    run(2, "the level-up");
+    t.clickAt(5, 5);
+    t.game().menuLayer().value = Layer::Message;
+    run(2, "the skill offer");
+    hoverEveryButton("the skill offer");
 }
 
 // A sortie into the enemy's land, its formation screen and orders, then each way a battle ends.
