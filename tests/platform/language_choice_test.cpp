@@ -1,46 +1,26 @@
 // Which language the program speaks, chosen on its command line or by the system, and what it
 // does with a catalogue it cannot use.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "core/sjis.h"
 #include "platform/os/system_language.h"
+#include "support/program_run.h"
 
 namespace zk {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status = -1;
-    std::string out, err;
-};
+using testing::Outcome;
+using testing::RunGame;
 
-std::string Slurp(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
-
-// Runs the program from folder (the build's by default) with env's settings before it.
-Outcome RunGame(const std::string& arguments, const std::string& environment = "", const fs::path& folder = ".") {
-    const fs::path out = fs::absolute(::testing::TempDir()) / ("zk-lang-" + std::to_string(getpid()) + "-out.txt");
-    const fs::path err = fs::absolute(::testing::TempDir()) / ("zk-lang-" + std::to_string(getpid()) + "-err.txt");
-    const std::string command = "cd " + folder.string() + " && env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE " +
-                                environment + " " + fs::absolute("zarukmoa").string() + " " + arguments + " > " +
-                                out.string() + " 2> " + err.string();
-    const int raw = std::system(command.c_str());
-    Outcome outcome{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(out), Slurp(err)};
-    fs::remove(out);
-    fs::remove(err);
-    return outcome;
+// The build's program, started in folder (the build's by default).
+Outcome RunIn(const std::string& arguments, const std::string& environment = "", const fs::path& folder = ".") {
+    return RunGame(arguments, "-u LANGUAGE " + environment, folder.string(), fs::absolute("zarukmoa").string());
 }
 
 TEST(LanguageChoice, TheCommandLineChoosesAndHeadlessRunsIgnoreTheLocale) {
@@ -55,12 +35,12 @@ TEST(LanguageChoice, TheCommandLineChoosesAndHeadlessRunsIgnoreTheLocale) {
         {"", "", "初めから"},
     };
     for (const auto& c : cases) {
-        const Outcome run = RunGame(std::string("--headless --frames 2 --describe ") + c.arguments, c.environment);
+        const Outcome run = RunIn(std::string("--headless --frames 2 --describe ") + c.arguments, c.environment);
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_NE(run.out.find(SjisToUtf8(c.shown)), std::string::npos) << c.arguments << " " << c.environment << ":\n"
                                                                         << run.out;
     }
-    const Outcome refused = RunGame("--headless --lang de");
+    const Outcome refused = RunIn("--headless --lang de");
     EXPECT_EQ(refused.status, 2);
     EXPECT_NE(refused.err.find("--lang takes ja or en"), std::string::npos) << refused.err;
 }
@@ -70,11 +50,11 @@ TEST(LanguageChoice, AScriptPlaysTheSameInEitherLanguage) {
     const fs::path script = fs::absolute(::testing::TempDir()) / ("zk-lang-" + std::to_string(getpid()) + ".txt");
     std::ofstream(script) << SjisToUtf8("0 click 続きから\n+1 expect ファイル指定\n");
     for (const char* language : {"ja", "en"}) {
-        const Outcome run = RunGame(std::string("--headless --lang ") + language + " --input " + script.string());
+        const Outcome run = RunIn(std::string("--headless --lang ") + language + " --input " + script.string());
         EXPECT_EQ(run.status, 0) << language << ": " << run.err;
     }
     std::ofstream(script) << "0 click Continue\n+1 expect Choose File\n";
-    EXPECT_EQ(RunGame("--headless --lang en --input " + script.string()).status, 0);
+    EXPECT_EQ(RunIn("--headless --lang en --input " + script.string()).status, 0);
     fs::remove(script);
 }
 
@@ -91,7 +71,7 @@ TEST(LanguageChoice, ACatalogueThatCannotBeUsedLeavesJapaneseAndSaysWhy) {
     for (const auto& c : cases) {
         fs::remove(folder / "Scenario/Master/Lang/en.po");
         if (c.po != nullptr) std::ofstream(folder / "Scenario/Master/Lang/en.po") << c.po;
-        const Outcome run = RunGame("--headless --lang en --frames 2 --describe", "", folder);
+        const Outcome run = RunIn("--headless --lang en --frames 2 --describe", "", folder);
         EXPECT_EQ(run.status, 0);
         EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
         EXPECT_NE(run.out.find(SjisToUtf8("初めから")), std::string::npos) << run.out;
