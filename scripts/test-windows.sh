@@ -221,10 +221,15 @@ asked_to_close() {
   DISPLAY=$display xdotool mousemove --window "$window" $(( 640 + border - 9 )) $(( border + 9 )) click 1
   return 1
 }
+# Says Yes to the system's question box once it shows. Yes is the question's default; Wine may
+# take the box away before the key is let go.
+answer_yes() {
+  wait_until 60 found_question || fail "$1 asked nothing"
+  DISPLAY=$display xdotool key --window "$question" Return 2>/dev/null || true
+}
 # Closes the game through the close box and Yes in the question.
 close_game() {
   wait_until 60 asked_to_close || fail "the close box asked nothing"
-  # Yes is the question's default. Wine may take the box away before the key is let go.
   DISPLAY=$display xdotool key --window "$question" Return 2>/dev/null || true
   wait_until 60 game_ended || fail "Yes did not end the game"
 }
@@ -277,13 +282,22 @@ dialog_drawn() {
   mv "$work/dialog-now.png" "$before"
   return 1
 }
-# Types a file name into the system's dialog and confirms it.
+dialog_gone() { ! DISPLAY=$display xdotool getwindowname "$dialog" >/dev/null 2>&1; }
+# Types a file name into the system's dialog and confirms it. Keys sent before the dialog
+# takes them are lost on a busy machine, so while the dialog stays it gets the name again,
+# its field cleared first.
 answer_dialog() {
   wait_until 60 found_dialog "$1" || fail "ファイル指定 opened no dialog named $1"
   wait_until 60 dialog_drawn || fail "the dialog $1 was not drawn"
   DISPLAY=$display import -window root "$work/$2" 2>/dev/null || true
-  DISPLAY=$display xdotool type --window "$dialog" "$3"
-  DISPLAY=$display xdotool key --window "$dialog" Return 2>/dev/null || true
+  local try
+  for try in 1 2 3 4 5; do
+    DISPLAY=$display xdotool key --window "$dialog" ctrl+a BackSpace 2>/dev/null || true
+    DISPLAY=$display xdotool type --window "$dialog" "$3" 2>/dev/null || true
+    DISPLAY=$display xdotool key --window "$dialog" Return 2>/dev/null || true
+    wait_until 10 dialog_gone && return 0
+  done
+  fail "the dialog $1 did not take the name $3"
 }
 
 # The first save of the unzipped copy loaded, autosave switched off, the game exported through
@@ -295,9 +309,11 @@ file_dialogs() {
   linux_screen map "${map[@]}" '+1 expect 次領へ'
   map+=('+1 click システム')
   linux_screen menu "${map[@]}" '+1 expect ゲーム終了'
-  linux_screen manual "${map[@]}" '+1 click オートセーブ/ON' '+1 expect オートセーブ/OFF'
-  linux_screen saving "${map[@]}" '+1 click オートセーブ/ON' '+1 click セ ー ブ' '+1 expect セーブ領域を選択してください。'
-  linux_screen saved "${map[@]}" '+1 click オートセーブ/ON' '+1 click セ ー ブ' '+1 file Save/Exported.dat' \
+  # Switching autosave off, which cannot be undone, asks first.
+  map+=('+1 click オートセーブ/ON' '+1 answer yes')
+  linux_screen manual "${map[@]}" '+1 expect オートセーブ/OFF'
+  linux_screen saving "${map[@]}" '+1 click セ ー ブ' '+1 expect セーブ領域を選択してください。'
+  linux_screen saved "${map[@]}" '+1 click セ ー ブ' '+1 file Save/Exported.dat' \
     '+1 click ファイル指定' '+1 expect セーブしました。'
   linux_screen loading "${map[@]}" '+1 click ロ ー ド' '+1 expect ロード領域を選択してください。'
   mkdir -p build-windows/dialogs
@@ -310,6 +326,7 @@ file_dialogs() {
   click_button システム "$work/map.txt"
   wait_until 60 shows "$work/menu.png" || fail "システム did not open the system menu"
   click_button オートセーブ/ON "$work/menu.txt"
+  answer_yes "オートセーブ/ON"
   wait_until 60 shows "$work/manual.png" || fail "オートセーブ/ON did not switch autosave off"
   click_button 'セ ー ブ' "$work/manual.txt"
   wait_until 60 shows "$work/saving.png" || fail "セーブ did not open the slot list"
