@@ -93,9 +93,6 @@ constexpr int kArmiesBelowTile = 120;
 constexpr int kArmiesAboveTile = -60;
 constexpr int kArmiesWidth = 9;
 constexpr int kArmySlots = 7;
-// The map names the territory the pass is at in its top left corner.
-constexpr int kStopNameX = 18;
-constexpr int kStopNameY = 10;
 // The army panel's soldier panel: the gear the player changes (right hand, left hand, body),
 // the soldiers' number, and the shop's columns.
 constexpr int kGearX = 470;
@@ -199,7 +196,7 @@ void AutoPlayer::noteEvents(const SeenScreen& screen) {
     if (appeared(kLost)) {
         // The map labels the invaded territory below its castle, beside the invader's, which is
         // the territory the pass is at.
-        const SeenText* invader = screen.textAt(kStopNameX, kStopNameY);
+        const SeenText* invader = screen.topLeftText();
         for (const SeenButton& b : screen.buttons) {
             const SeenText* name = b.w == 40 && b.h == 40 ? screen.textAt(b.x, b.y + kNameBelowTile) : nullptr;
             if (name == nullptr || (invader != nullptr && name->text == invader->text)) continue;
@@ -227,8 +224,10 @@ void AutoPlayer::noteEvents(const SeenScreen& screen) {
     // A stage is set up when the formation screen between stages names it, or when the map
     // first opens after the prologue.
     int stage = 0;
-    if (screen.shows("編制画面") && screen.shows("Stage")) stage = screen.numberOn(60, 440, 480, 0);
-    if (stage == 0 && tally_.stage == 0 && screen.shows("TURN")) stage = 1;
+    const SeenText* stageLabel = screen.text("Stage");
+    if (screen.shows("編制画面") && stageLabel != nullptr) stage = screen.numberLeftOf(*stageLabel, 0);
+    const SeenText* turnLabel = screen.text("TURN");
+    if (stage == 0 && tally_.stage == 0 && turnLabel != nullptr) stage = 1;
     if (stage != 0 && stage != tally_.stage) {
         if (stage < tally_.stage) ++tally_.cycle;
         tally_.stage = stage;
@@ -240,15 +239,15 @@ void AutoPlayer::noteEvents(const SeenScreen& screen) {
         handovers_.clear();
         note("stage " + std::to_string(stage) + " set up (cycle " + std::to_string(tally_.cycle) + ")");
     }
-    if (screen.shows("TURN")) {
-        const int turn = screen.numberOn(60, 440, 480, lastTurn_);
+    if (turnLabel != nullptr) {
+        const int turn = screen.numberLeftOf(*turnLabel, lastTurn_);
         if (turn != lastTurn_) {
             ++tally_.turns;
             ++tally_.turnsInStage;
             lastTurn_ = turn;
             tally_.turn = turn;
         }
-        funds_ = screen.numberOn(60, 540, 640, funds_);
+        if (const SeenText* funds = screen.textOnRow(*turnLabel, "資金")) funds_ = screen.numberRightOf(*funds, funds_);
     }
 }
 
@@ -785,7 +784,8 @@ bool AutoPlayer::playTarget(const SeenScreen& screen) {
 
 bool AutoPlayer::surveyMap(const SeenScreen& screen) {
     stopName_.clear();
-    if (const SeenText* name = screen.textAt(kStopNameX, kStopNameY)) stopName_ = name->text;
+    // The map names the territory the pass is at in its top left corner.
+    if (const SeenText* name = screen.topLeftText()) stopName_ = name->text;
     auto known = [&](std::pair<int, int> tile) {
         for (const auto& entry : tileNames_)
             if (entry.second == tile) return true;
