@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
+#include <limits>
 #include <string_view>
 
 namespace zk {
@@ -75,15 +76,6 @@ constexpr int kBackY = 470;
 // The amount spinner's tens and ones.
 constexpr int kTensX = 342;
 constexpr int kOnesX = 357;
-// The army picker's table: one row an army, the platoon leaders' names in three columns.
-constexpr int kArmyNameX = 25;
-constexpr int kFirstArmyRowY = 110;
-constexpr int kArmyRowHeight = 20;
-constexpr size_t kArmyRows = 7;
-constexpr int kPlatoonNameX[] = {175, 325, 475};
-// The standby list below it: one place a general.
-constexpr int kStandbyPlaceWidth = 60;
-constexpr int kStandbyListY = 265;
 // The hover panel names a castle below it, or above it in the lower half of the map.
 constexpr int kNameBelowTile = 40;
 constexpr int kNameAboveTile = -20;
@@ -408,8 +400,9 @@ void AutoPlayer::dismissStandby(const SeenScreen& screen) {
             return;
         }
     }
+    const SeenText* standby = screen.text("待機");
     for (const SeenButton& b : screen.buttons) {
-        if (b.live && IsUnlabelled(b) && b.w == kStandbyPlaceWidth && b.y >= kStandbyListY) {
+        if (standby != nullptr && b.live && IsUnlabelled(b) && b.y >= standby->y) {
             click(b);
             return;
         }
@@ -569,22 +562,31 @@ bool AutoPlayer::playPicker(const SeenScreen& screen) {
 }
 
 std::vector<AutoPlayer::ArmyRow> AutoPlayer::armyRows(const SeenScreen& screen) {
+    // The territory's armies, one a row: their names under the heading "部隊" down to the
+    // standby list, their totals beside them, their platoons' leaders under the platoons'
+    // headings.
     std::vector<ArmyRow> rows;
-    for (size_t slot = 0; slot < kArmyRows; ++slot) {
-        const int y = kFirstArmyRowY + kArmyRowHeight * static_cast<int>(slot);
-        const SeenText* name = screen.textAt(kArmyNameX, y);
-        if (name == nullptr) continue;
+    const SeenText* heading = screen.text("部　隊");
+    if (heading == nullptr) return rows;
+    const SeenText* standby = screen.text("待機");
+    std::vector<int> platoonX;
+    for (const char* platoon : {"第１小隊", "第２小隊", "第３小隊"})
+        if (const SeenText* column = screen.textOnRow(*heading, platoon)) platoonX.push_back(column->x);
+    const int totalRight = platoonX.empty() ? std::numeric_limits<int>::max() : platoonX.front() - 1;
+    for (const SeenText& name : screen.texts) {
+        if (name.x != heading->x || name.y <= heading->y || (standby != nullptr && name.y >= standby->y)) continue;
         ArmyRow row;
-        row.name = name->text;
-        row.total = screen.numberOn(y, kArmyNameX + 1, kPlatoonNameX[0] - 1, 0);
-        for (int x : kPlatoonNameX)
-            if (screen.textAt(x, y) != nullptr) ++row.platoons;
+        row.name = name.text;
+        row.x = name.x;
+        row.y = name.y;
+        row.total = screen.numberOn(name.y, name.x + 1, totalRight, 0);
+        for (int x : platoonX)
+            if (screen.textAt(x, name.y) != nullptr) ++row.platoons;
         for (const SeenButton& b : screen.buttons) {
-            if (!b.live || b.y != y) continue;
-            if (b.x == kArmyNameX)
+            if (!b.live || b.y != name.y) continue;
+            if (b.x == name.x)
                 row.button = &b;
-            else if (row.platoon == nullptr &&
-                     std::find(std::begin(kPlatoonNameX), std::end(kPlatoonNameX), b.x) != std::end(kPlatoonNameX))
+            else if (row.platoon == nullptr && std::find(platoonX.begin(), platoonX.end(), b.x) != platoonX.end())
                 row.platoon = &b;
         }
         rows.push_back(std::move(row));
@@ -888,8 +890,13 @@ bool AutoPlayer::playEquip(const SeenScreen& screen) {
         equipPlatoon(screen);
     } else {
         // The army list: the next platoon not yet looked at.
+        const std::vector<ArmyRow> rows = armyRows(screen);
+        auto isPlatoon = [&](const SeenButton& b) {
+            return std::any_of(rows.begin(), rows.end(),
+                               [&](const ArmyRow& row) { return row.y == b.y && row.x != b.x; });
+        };
         for (const SeenButton& b : screen.buttons) {
-            if (!b.live || !IsUnlabelled(b) || b.w != 140 || b.x == kArmyNameX) continue;
+            if (!b.live || !IsUnlabelled(b) || !isPlatoon(b)) continue;
             if (std::find(equipVisited_.begin(), equipVisited_.end(), std::make_pair(b.x, b.y)) != equipVisited_.end())
                 continue;
             equipVisited_.emplace_back(b.x, b.y);

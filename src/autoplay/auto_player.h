@@ -58,11 +58,13 @@ public:
 private:
     enum class Errand { None, Equip, Sortie, Guard, Conscript, Hire, Develop };
 
-    // One army of the territory as the army picker lists it.
+    // One army of the territory as the army table lists it.
     struct ArmyRow {
         const SeenButton* button = nullptr;   // null when the row cannot be picked
         const SeenButton* platoon = nullptr;  // a platoon that can still work on its own
         std::string name;
+        int x = 0;  // where the name stands
+        int y = 0;
         int total = 0;  // the column the picker shows, summed: soldiers, room, 知力 or 魅力
         int platoons = 0;
     };

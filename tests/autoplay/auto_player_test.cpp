@@ -254,7 +254,12 @@ struct PickerRow {
 
 SeenScreen ArmyPicker(const char* help, const std::vector<PickerRow>& rows) {
     SeenScreen picker;
-    picker.texts = {{145, 10, help}, {25, 90, "　　部　隊　　"}};
+    picker.texts = {{145, 10, help},
+                    {25, 90, "　　部　隊　　"},
+                    {145, 90, "計"},
+                    {175, 90, "　 第１小隊 　"},
+                    {325, 90, "　 第２小隊 　"},
+                    {475, 90, "　 第３小隊 　"}};
     static const char* const kLeaders[] = {"アル", "ベル", "シド"};
     for (size_t i = 0; i < rows.size(); ++i) {
         const int y = 110 + 20 * static_cast<int>(i);
