@@ -73,9 +73,6 @@ bool SuitsSlot(int slot, std::string_view name) {
 // Right clicks (back, close) go to a corner no button covers, so that none takes them.
 constexpr int kBackX = 630;
 constexpr int kBackY = 470;
-// The amount spinner's tens and ones.
-constexpr int kTensX = 342;
-constexpr int kOnesX = 357;
 // The hover panel names a castle below it, or above it in the lower half of the map.
 constexpr int kNameBelowTile = 40;
 constexpr int kNameAboveTile = -20;
@@ -505,7 +502,7 @@ bool AutoPlayer::playStop(const SeenScreen& screen) {
     steppedBack_ = false;
     confirmed_ = false;
     errandSteps_ = 0;
-    lastDigitX_ = 0;
+    lastStep_ = 0;
     amountBefore_ = -1;
     // The stop's plan: gear, the march, then soldiers, hires and the territory's levels.
     struct Plan {
@@ -674,24 +671,35 @@ bool AutoPlayer::playAmount(const SeenScreen& screen) {
     if (errand_ == Errand::None || !screen.shows("費用")) return false;
     const SeenButton* confirm = screen.button("決定");
     if (confirm == nullptr) return false;
+    // The spinner's digits are the panel's only unlabelled buttons, the ones last.
+    std::vector<const SeenButton*> digits;
+    for (const SeenButton& b : screen.buttons)
+        if (b.live && IsUnlabelled(b)) digits.push_back(&b);
+    if (digits.size() < 2) return false;
+    const SeenButton& tens = *digits[digits.size() - 2];
+    const SeenButton& ones = *digits.back();
     if (abandoned_ || ++errandSteps_ > kErrandStepLimit) {
         abandoned_ = true;
         back();
         return true;
     }
-    const int amount = screen.digitsOn(240, 320, 370);
-    const int cost = screen.numberOn(210, 300, 370, 0);
+    const int amount = screen.digitsOn(ones.y, digits.front()->x, ones.x + ones.w);
+    // The panel's rows: the level the errand raises, its cost, then the amount.
+    const SeenText* costLabel = screen.text("費用");
+    const SeenText* levelLabel = screen.textAbove(*costLabel);
+    const int cost = screen.numberRightOf(*costLabel, 0);
     // The home castle's defence is raised to a level that keeps most invaders away, no further.
-    const int level = screen.numberOn(190, 300, 370, 0);
+    const int level = levelLabel != nullptr ? screen.numberRightOf(*levelLabel, 0) : 0;
     const int homeDefence = kHomeDefence + kHomeDefencePerStage * (std::max(tally_.stage, 1) - 1);
     const bool enough = errand_ == Errand::Guard && level + amount >= homeDefence;
     const bool tooDear = amount > 0 && (cost > errandBudget_ || !confirm->enabled);
-    if (tooDear && lastDigitX_ != 0) {
+    if (tooDear && lastStep_ != 0) {
         // One step back; after a step of ten, on in ones.
-        rightClickAt(lastDigitX_, 250);
-        onlyOnes_ = onlyOnes_ || lastDigitX_ == kTensX;
+        const SeenButton& last = lastStep_ == 10 ? tens : ones;
+        rightClickAt(last.centreX(), last.centreY());
+        onlyOnes_ = onlyOnes_ || lastStep_ == 10;
         steppedBack_ = true;
-        lastDigitX_ = 0;
+        lastStep_ = 0;
         amountBefore_ = -1;
         return true;
     }
@@ -709,10 +717,9 @@ bool AutoPlayer::playAmount(const SeenScreen& screen) {
     }
     amountBefore_ = amount;
     steppedBack_ = false;
-    lastDigitX_ = onlyOnes_ || errand_ == Errand::Develop || errand_ == Errand::Guard || cost * 3 > errandBudget_
-                      ? kOnesX
-                      : kTensX;
-    clickAt(lastDigitX_, 250);
+    lastStep_ =
+        onlyOnes_ || errand_ == Errand::Develop || errand_ == Errand::Guard || cost * 3 > errandBudget_ ? 1 : 10;
+    click(lastStep_ == 10 ? tens : ones);
     return true;
 }
 

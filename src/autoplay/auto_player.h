@@ -144,7 +144,7 @@ private:
     bool abandoned_ = false;  // backing out of the errand to the map
     int errandBudget_ = 0;
     int errandSteps_ = 0;
-    int lastDigitX_ = 0;        // the spinner digit clicked last, 0 after a step back
+    int lastStep_ = 0;          // the spinner digit clicked last, 10 or 1; 0 after a step back
     bool onlyOnes_ = false;     // tens were too dear
     bool steppedBack_ = false;  // the last step was too dear and has been taken back
     bool confirmed_ = false;    // an amount panel that comes back after its confirmation refused it
