@@ -1,6 +1,7 @@
 #include "autoplay/auto_player.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
 #include <iterator>
 #include <limits>
@@ -73,15 +74,42 @@ bool SuitsSlot(int slot, std::string_view name) {
 // Right clicks (back, close) go to a corner no button covers, so that none takes them.
 constexpr int kBackX = 630;
 constexpr int kBackY = 470;
-// The hover panel names a castle below it, or above it in the lower half of the map.
-constexpr int kNameBelowTile = 40;
-constexpr int kNameAboveTile = -20;
-constexpr int kLowerMapY = 260;
-// It tells how many armies the castle holds, on this row.
-constexpr int kArmiesBelowTile = 120;
-constexpr int kArmiesAboveTile = -60;
-constexpr int kArmiesWidth = 9;
+// The map's castles are unlabelled buttons a map tile square.
+constexpr int kCastleSize = 40;
+// The "Target" mark is written this far left of and above its castle's top left corner.
+constexpr int kTargetMarkLeft = 3;
+constexpr int kTargetMarkAbove = 10;
 constexpr int kArmySlots = 7;
+
+bool IsCastle(const SeenButton& b) { return IsUnlabelled(b) && b.w == kCastleSize && b.h == kCastleSize; }
+
+// The name the map writes beside the castle at this corner, in its column: below it, or above
+// it where a panel below would leave the map; null when there is none.
+const SeenText* NameBeside(const SeenScreen& screen, std::pair<int, int> castle) {
+    const auto [x, y] = castle;
+    const SeenText* nearest = nullptr;
+    int nearestGap = kCastleSize;
+    for (const SeenText& t : screen.texts) {
+        if (t.x != x || t.isNumber() || (t.y >= y && t.y < y + kCastleSize)) continue;
+        const int gap = t.y >= y + kCastleSize ? t.y - (y + kCastleSize) : y - t.y;
+        if (gap < nearestGap) {
+            nearest = &t;
+            nearestGap = gap;
+        }
+    }
+    return nearest;
+}
+
+// The number the hovered castle's panel writes in the castle's column: how many armies it
+// holds; fallback when none.
+int ArmiesBeside(const SeenScreen& screen, std::pair<int, int> castle, int fallback) {
+    const auto [x, y] = castle;
+    const SeenText* nearest = nullptr;
+    for (const SeenText& t : screen.texts)
+        if (t.x == x && t.isNumber() && (nearest == nullptr || std::abs(t.y - y) < std::abs(nearest->y - y)))
+            nearest = &t;
+    return nearest != nullptr ? std::atoi(nearest->text.c_str()) : fallback;
+}
 // The army panel's soldier panel: the gear the player changes (right hand, left hand, body),
 // the soldiers' number, and the shop's columns.
 constexpr int kGearX = 470;
@@ -93,10 +121,6 @@ constexpr int kShopChangeRight = 610;
 constexpr int kShopSaleY = 435;
 // Equipping every platoon of seven armies takes this many steps at most.
 constexpr int kEquipStepLimit = 400;
-// The "Target" mark stands this far above and left of its castle's centre.
-constexpr int kTargetToTileX = 23;
-constexpr int kTargetToTileY = 30;
-constexpr int kTileSize = 40;
 // One march in this many takes another way than the one nearest the target.
 constexpr int kStrayOneIn = 8;
 // The creation screen names the new general here.
@@ -187,7 +211,7 @@ void AutoPlayer::noteEvents(const SeenScreen& screen) {
         // the territory the pass is at.
         const SeenText* invader = screen.topLeftText();
         for (const SeenButton& b : screen.buttons) {
-            const SeenText* name = b.w == 40 && b.h == 40 ? screen.textAt(b.x, b.y + kNameBelowTile) : nullptr;
+            const SeenText* name = IsCastle(b) ? NameBeside(screen, {b.x, b.y}) : nullptr;
             if (name == nullptr || (invader != nullptr && name->text == invader->text)) continue;
             noteHandover(name->text);
             forgetOwnTile({b.x, b.y});
@@ -728,7 +752,7 @@ bool AutoPlayer::playTarget(const SeenScreen& screen) {
     std::vector<const SeenButton*> tiles;
     const std::optional<std::pair<int, int>> home = tileOf(commanderStop_);
     for (const SeenButton& b : screen.buttons) {
-        if (!b.live || !IsUnlabelled(b) || b.w != 40 || b.h != 40) continue;
+        if (!b.live || !IsCastle(b)) continue;
         // The map offers the stop's neighbours only.
         if (home == std::make_pair(b.x, b.y) && !atGateToHome()) gates_.push_back(stopName_);
         if (std::find(fullTiles_.begin(), fullTiles_.end(), std::make_pair(b.x, b.y)) == fullTiles_.end())
@@ -754,9 +778,10 @@ bool AutoPlayer::playTarget(const SeenScreen& screen) {
     const SeenText* target = nullptr;
     for (const SeenText& t : screen.texts)
         if (t.text == "Target") target = &t;
+    // From a castle's corner to the target castle's.
     auto distance = [&](int x, int y) {
-        const int dx = x + kTileSize / 2 - (target->x + kTargetToTileX);
-        const int dy = y + kTileSize / 2 - (target->y + kTargetToTileY);
+        const int dx = x - (target->x + kTargetMarkLeft);
+        const int dy = y - (target->y + kTargetMarkAbove);
         return dx * dx + dy * dy;
     };
     const std::optional<std::pair<int, int>> here = tileOf(stopName_);
@@ -809,19 +834,16 @@ bool AutoPlayer::surveyMap(const SeenScreen& screen) {
                            [&](const auto& entry) { return entry.first == tile; });
     };
     if (hoveredTile_) {
-        const auto [x, y] = *hoveredTile_;
-        const bool above = y > kLowerMapY;
-        const SeenText* name = screen.textAt(x, y + (above ? kNameAboveTile : kNameBelowTile));
+        const SeenText* name = NameBeside(screen, *hoveredTile_);
         if (name != nullptr && !known(*hoveredTile_)) tileNames_.emplace_back(name->text, *hoveredTile_);
-        const int armies = screen.numberOn(y + (above ? kArmiesAboveTile : kArmiesBelowTile), x, x + kArmiesWidth, -1);
+        const int armies = ArmiesBeside(screen, *hoveredTile_, -1);
         if (!counted(*hoveredTile_)) tileArmies_.emplace_back(*hoveredTile_, std::max(armies, 0));
         hoveredTile_.reset();
     }
     if (stopName_.empty()) return false;
     // Every castle once a turn: the names at first, and how many armies each holds.
     for (const SeenButton& b : screen.buttons) {
-        if (!b.live || !IsUnlabelled(b) || b.w != 40 || b.h != 40 || (known({b.x, b.y}) && counted({b.x, b.y})))
-            continue;
+        if (!b.live || !IsCastle(b) || (known({b.x, b.y}) && counted({b.x, b.y}))) continue;
         hoveredTile_ = std::make_pair(b.x, b.y);
         move_.events.push_back({InputKind::MouseMove, b.centreX(), b.centreY()});
         return true;
@@ -870,7 +892,7 @@ const SeenButton* AutoPlayer::ownTile(const SeenScreen& screen) const {
     const std::optional<std::pair<int, int>> tile = tileOf(stopName_);
     if (!tile) return nullptr;
     for (const SeenButton& b : screen.buttons)
-        if (b.live && b.x == tile->first && b.y == tile->second && b.w == 40) return &b;
+        if (b.live && IsCastle(b) && b.x == tile->first && b.y == tile->second) return &b;
     return nullptr;
 }
 

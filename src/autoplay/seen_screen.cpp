@@ -24,6 +24,8 @@ bool IsNumber(std::string_view text) {
 
 }  // namespace
 
+bool SeenText::isNumber() const { return IsNumber(text); }
+
 const SeenButton* SeenScreen::live(std::string_view label) const {
     for (const SeenButton& b : buttons)
         if (b.live && Same(b.label, label)) return &b;

@@ -25,6 +25,7 @@ struct SeenText {
     std::string text;  // Shift-JIS
     // Where the text ends: the font draws 8 pixels a byte of Shift-JIS.
     int right() const { return x + 8 * static_cast<int>(text.size()); }
+    bool isNumber() const;
 };
 
 struct SeenScreen {
