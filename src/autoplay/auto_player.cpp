@@ -110,15 +110,8 @@ int ArmiesBeside(const SeenScreen& screen, std::pair<int, int> castle, int fallb
             nearest = &t;
     return nearest != nullptr ? std::atoi(nearest->text.c_str()) : fallback;
 }
-// The army panel's soldier panel: the gear the player changes (right hand, left hand, body),
-// the soldiers' number, and the shop's columns.
-constexpr int kGearX = 470;
-constexpr int kGearRows[] = {130, 150, 170};
-constexpr int kSoldierCountY = 240;
-constexpr int kShopItemX = 240;
-constexpr int kShopPriceRight = 510;
-constexpr int kShopChangeRight = 610;
-constexpr int kShopSaleY = 435;
+// The soldiers' gear the player changes: right hand, left hand, body.
+constexpr int kSoldierGearSlots = 3;
 // Equipping every platoon of seven armies takes this many steps at most.
 constexpr int kEquipStepLimit = 400;
 // One march in this many takes another way than the one nearest the target.
@@ -897,17 +890,17 @@ const SeenButton* AutoPlayer::ownTile(const SeenScreen& screen) const {
 }
 
 bool AutoPlayer::playEquip(const SeenScreen& screen) {
-    const SeenText* soldiersLabel = screen.textAt(430, kSoldierCountY);
-    if (soldiersLabel != nullptr && soldiersLabel->text == "兵数" && screen.button("解雇") == nullptr) {
-        // Another territory's platoon, shown read-only: nothing to do there.
+    if (screen.shows("兵数") && screen.button("解雇") == nullptr && !screen.shows("部　隊")) {
+        // Another territory's platoon, shown read-only, not over the army table as a platoon
+        // under the cursor is: nothing to do there.
         abandoned_ = true;
         back();
         return true;
     }
     if (errand_ != Errand::Equip) return false;
-    const bool inShop = screen.textAt(480, 95) != nullptr && screen.shows("単価");
+    const bool inShop = screen.shows("単価");
     const bool inDetail = screen.button("解雇") != nullptr;
-    if (!inShop && !inDetail && !screen.shows("　　部　隊　　")) return false;
+    if (!inShop && !inDetail && !screen.shows("部　隊")) return false;
     if (abandoned_ || ++errandSteps_ > kEquipStepLimit) {
         abandoned_ = true;
         back();
@@ -942,16 +935,20 @@ bool AutoPlayer::playEquip(const SeenScreen& screen) {
 
 void AutoPlayer::equipPlatoon(const SeenScreen& screen) {
     // A platoon's detail: its soldiers' weapon, shield and armour in turn, then back to the list.
-    while (equipSlot_ < static_cast<int>(std::size(kGearRows))) {
-        const int row = kGearRows[equipSlot_++];
-        for (const SeenButton& b : screen.buttons) {
-            if (!b.live || b.x != kGearX || b.y != row) continue;
-            carriedItem_ = b.label;
-            carriedSoldiers_ = screen.numberOn(kSoldierCountY, kGearX, kGearX + 40, 0);
-            shopAtBottom_ = false;
-            click(b);
-            return;
-        }
+    // Their gear is the soldier panel's column of items, from the top, above the soldiers' number.
+    const SeenText* soldiersLabel = screen.text("兵数");
+    const SeenText* soldiers = soldiersLabel != nullptr ? screen.numberTextRightOf(*soldiersLabel) : nullptr;
+    std::vector<const SeenButton*> gear;
+    for (const SeenButton& b : screen.buttons)
+        if (soldiers != nullptr && b.x == soldiers->x && b.y < soldiers->y && !IsUnlabelled(b)) gear.push_back(&b);
+    while (equipSlot_ < kSoldierGearSlots) {
+        const size_t slot = static_cast<size_t>(equipSlot_++);
+        if (slot >= gear.size() || !gear[slot]->live) continue;
+        carriedItem_ = gear[slot]->label;
+        carriedSoldiers_ = std::atoi(soldiers->text.c_str());
+        shopAtBottom_ = false;
+        click(*gear[slot]);
+        return;
     }
     back();
 }
@@ -965,17 +962,27 @@ void AutoPlayer::chooseSoldierItem(const SeenScreen& screen) {
         }
         shopAtBottom_ = true;
     }
+    // The shop's list: the items under "名前", their prices under "単価" and what each costs
+    // the funds under "資金"; the carried gear's sale value beside "装備品売却".
+    const SeenText* priceHeading = screen.text("単価");
+    const SeenText* itemHeading = priceHeading != nullptr ? screen.textOnRow(*priceHeading, "名前") : nullptr;
+    const SeenText* fundsHeading = priceHeading != nullptr ? screen.textOnRow(*priceHeading, "資金") : nullptr;
+    const SeenButton* sell = screen.button("装備品売却");
+    if (itemHeading == nullptr || fundsHeading == nullptr || sell == nullptr) {
+        back();
+        return;
+    }
     // What the soldiers carry now is worth twice its sale value a soldier, in the list's units.
-    const int sale = screen.numberOn(kShopSaleY, kShopChangeRight - 60, kShopChangeRight, 0);
+    const int sale = screen.numberOn(sell->y, sell->x, sell->x + sell->w, 0);
     const int carriedPrice = carriedSoldiers_ > 0 ? sale * 2 / carriedSoldiers_ : 0;
     const SeenButton* best = nullptr;
     int bestPrice = carriedPrice + 1;
     for (const SeenButton& b : screen.buttons) {
-        if (!b.live || b.x != kShopItemX || b.label.empty() || b.label == carriedItem_ ||
+        if (!b.live || b.x != itemHeading->x || b.label.empty() || b.label == carriedItem_ ||
             !SuitsSlot(equipSlot_ - 1, b.label))
             continue;
-        const int price = screen.numberOn(b.y, kShopPriceRight - 60, kShopPriceRight, 0);
-        const int cost = -screen.numberOn(b.y, kShopChangeRight - 80, kShopChangeRight, 0);
+        const int price = screen.numberUnder(*priceHeading, b.y, 0);
+        const int cost = -screen.numberUnder(*fundsHeading, b.y, 0);
         if (price > bestPrice && cost <= errandBudget_) {
             best = &b;
             bestPrice = price;

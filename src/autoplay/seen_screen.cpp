@@ -94,11 +94,16 @@ int SeenScreen::numberOn(int y, int left, int right, int fallback) const {
     return fallback;
 }
 
-int SeenScreen::numberRightOf(const SeenText& label, int fallback) const {
+const SeenText* SeenScreen::numberTextRightOf(const SeenText& label) const {
     const SeenText* nearest = nullptr;
     for (const SeenText& t : texts)
         if (OnRow(t, label.y) && t.x > label.x && IsNumber(t.text) && (nearest == nullptr || t.x < nearest->x))
             nearest = &t;
+    return nearest;
+}
+
+int SeenScreen::numberRightOf(const SeenText& label, int fallback) const {
+    const SeenText* nearest = numberTextRightOf(label);
     return nearest != nullptr ? std::atoi(nearest->text.c_str()) : fallback;
 }
 

@@ -54,6 +54,7 @@ struct SeenScreen {
     // fallback when there is none.
     int numberOn(int y, int left, int right, int fallback) const;
     // The number nearest to the label on its row, right or left of it; fallback when none.
+    const SeenText* numberTextRightOf(const SeenText& label) const;
     int numberRightOf(const SeenText& label, int fallback) const;
     int numberLeftOf(const SeenText& label, int fallback) const;
     // The number on the row of y that ends under the heading, in a column of figures aligned
