@@ -15,9 +15,6 @@ constexpr int kStaleStopFrames = 4;
 // The player acts every other frame, so that each click's effect is on screen before the
 // next decision, as it is for a person.
 constexpr int kPace = 2;
-// The order menu's skill buttons stand right of a platoon's three standing orders.
-constexpr int kSkillX = 270;
-constexpr int kSkillRows = 60;
 // Clicks on the battlefield pause the fighting for the order menu; a careful commander looks
 // in every ten seconds or so.
 constexpr int kOrderInterval = 250;
@@ -56,6 +53,12 @@ bool NameHas(std::string_view name, std::initializer_list<std::string_view> piec
     for (std::string_view piece : pieces)
         if (name.find(piece) != std::string_view::npos) return true;
     return false;
+}
+
+// The races a general may be of, as the creation screen offers them.
+bool IsRace(std::string_view name) {
+    constexpr std::string_view kRaces[] = {"人間", "エルフ", "ドワーフ", "三眼族", "龍族", "魔族", "神族"};
+    return std::find(std::begin(kRaces), std::end(kRaces), name) != std::end(kRaces);
 }
 
 // The hand items a player tells apart by name: shields, and the staves that only casters use.
@@ -116,9 +119,6 @@ constexpr int kSoldierGearSlots = 3;
 constexpr int kEquipStepLimit = 400;
 // One march in this many takes another way than the one nearest the target.
 constexpr int kStrayOneIn = 8;
-// The creation screen names the new general here.
-constexpr int kCreatedNameX = 440;
-constexpr int kCreatedNameY = 120;
 
 }  // namespace
 
@@ -298,7 +298,7 @@ bool AutoPlayer::playEnding(const SeenScreen& screen) {
         // The potions raise every general; otherwise the first item offered.
         const SeenButton* choice = nullptr;
         for (const SeenButton& b : screen.buttons) {
-            if (!b.live || b.x != 245 || b.w != 150) continue;
+            if (!b.live || b.reads("↑") || b.reads("↓")) continue;
             if (b.label.find("秘薬") != std::string::npos) {
                 choice = &b;
                 break;
@@ -332,7 +332,7 @@ bool AutoPlayer::playTitle(const SeenScreen& screen) {
     // The list of save slots the new game may take: the first will do.
     if (!choosingSlot_ || !screen.showsPart("セーブ領域")) return false;
     for (const SeenButton& b : screen.buttons) {
-        if (!b.live || !IsUnlabelled(b) || b.w < 100 || b.h != 20) continue;
+        if (!b.live || !IsUnlabelled(b)) continue;
         choosingSlot_ = false;
         click(b);
         return true;
@@ -346,13 +346,13 @@ bool AutoPlayer::playCreation(const SeenScreen& screen) {
         back();
         return true;
     }
-    for (const SeenButton& b : screen.buttons) {
-        if (b.live && b.w == 65 && b.label.find("決定") != std::string::npos) {
-            // The commander's own army carries his name; it stays at home to guard him.
-            if (const SeenText* name = screen.textAt(kCreatedNameX, kCreatedNameY)) commanderName_ = name->text;
-            click(b);
-            return true;
-        }
+    // The commander is made by the 決定 under the panel that names him beside "名前".
+    const SeenText* nameLabel = screen.text("名前");
+    if (const SeenButton* done = nameLabel != nullptr ? screen.live("決定") : nullptr) {
+        // The commander's own army carries his name; it stays at home to guard him.
+        if (const SeenText* name = screen.textRightOf(*nameLabel)) commanderName_ = name->text;
+        click(*done);
+        return true;
     }
     // A hired general fills the picked army's platoons first, else leads a new army.
     for (const char* posting : {"部隊に配属", "領地に配属"}) {
@@ -369,7 +369,7 @@ bool AutoPlayer::playCreation(const SeenScreen& screen) {
     }
     std::vector<const SeenButton*> races;
     for (const SeenButton& b : screen.buttons)
-        if (b.live && b.x == 25 && b.w == 70 && !b.label.empty()) races.push_back(&b);
+        if (b.live && IsRace(b.label)) races.push_back(&b);
     if (!races.empty()) {
         // Dragons are the strongest fighters; without them, any race.
         const SeenButton* choice = races[static_cast<size_t>(draw(0, static_cast<int>(races.size()) - 1))];
@@ -457,10 +457,16 @@ bool AutoPlayer::playBattle(const SeenScreen& screen) {
                 std::find(orderedPlatoons_.begin(), orderedPlatoons_.end(), advance.y) != orderedPlatoons_.end())
                 continue;
             orderedPlatoons_.push_back(advance.y);
+            // Its skills stand right of its standing orders, on their rows down to 後退.
+            const SeenButton* retreat = &advance;
+            for (const SeenButton& b : screen.buttons)
+                if (b.reads("後退") && b.x == advance.x && b.y >= advance.y &&
+                    (retreat == &advance || b.y < retreat->y))
+                    retreat = &b;
             const SeenButton* order = &advance;
             for (const SeenButton& skill : screen.buttons) {
-                if (skill.live && skill.x == kSkillX && skill.y >= advance.y && skill.y < advance.y + kSkillRows &&
-                    draw(0, 2) == 0)
+                if (skill.live && skill.x == advance.x + advance.w && skill.y >= advance.y &&
+                    skill.y < retreat->y + retreat->h && draw(0, 2) == 0)
                     order = &skill;
             }
             click(*order);

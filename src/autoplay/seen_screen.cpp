@@ -26,6 +26,8 @@ bool IsNumber(std::string_view text) {
 
 bool SeenText::isNumber() const { return IsNumber(text); }
 
+bool SeenButton::reads(std::string_view wanted) const { return Same(label, wanted); }
+
 const SeenButton* SeenScreen::live(std::string_view label) const {
     for (const SeenButton& b : buttons)
         if (b.live && Same(b.label, label)) return &b;
@@ -65,6 +67,13 @@ const SeenText* SeenScreen::topLeftText() const {
     for (const SeenText& t : texts)
         if (OnRow(t, top->y) && t.x < left->x) left = &t;
     return left;
+}
+
+const SeenText* SeenScreen::textRightOf(const SeenText& label) const {
+    const SeenText* nearest = nullptr;
+    for (const SeenText& t : texts)
+        if (OnRow(t, label.y) && t.x > label.x && (nearest == nullptr || t.x < nearest->x)) nearest = &t;
+    return nearest;
 }
 
 const SeenText* SeenScreen::textAbove(const SeenText& below) const {

@@ -15,6 +15,8 @@ struct SeenButton {
     int h = 0;
     bool enabled = false;
     bool live = false;  // enabled, on the menu layer that reacts, and no fade running
+    // Whether the label reads this, padding blanks aside.
+    bool reads(std::string_view wanted) const;
     int centreX() const { return x + w / 2; }
     int centreY() const { return y + h / 2; }
 };
@@ -44,6 +46,8 @@ struct SeenScreen {
     const SeenText* textOnRow(const SeenText& beside, std::string_view text) const;
     // The leftmost text of the topmost row, or null.
     const SeenText* topLeftText() const;
+    // The nearest text right of `label` on its row, or null.
+    const SeenText* textRightOf(const SeenText& label) const;
     // The nearest text above `below` that starts in its column, or null.
     const SeenText* textAbove(const SeenText& below) const;
     // The text drawn exactly at (x, y), or null.
