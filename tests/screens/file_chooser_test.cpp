@@ -108,9 +108,14 @@ TEST_F(FileChooserTest, AListLongerThanThePanelIsPaged) {
 }
 
 // Names with no Shift-JIS spelling are listed with a stand-in and opened by their own bytes.
-// Where the system keeps names as bytes, a name may even be no UTF-8 at all.
+// Where the system keeps names as bytes, a name may even be no UTF-8 at all. The browser's
+// and node's file systems keep them as text, as Windows does.
 TEST_F(FileChooserTest, NamesWithoutAShiftJisSpellingAreListedAndOpened) {
+#ifdef __EMSCRIPTEN__
+    constexpr bool kNamesAreBytes = false;
+#else
     constexpr bool kNamesAreBytes = std::is_same_v<fs::path::value_type, char>;
+#endif
     const std::string emoji = "\xF0\x9F\x98\x80.dat";  // a face emoji
     const std::string broken =
         "\xFF\xFE"
