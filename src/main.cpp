@@ -17,6 +17,7 @@
 #include "core/image_file.h"
 #include "core/sjis.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/headless/scripted_window.h"
 #include "platform/os/console.h"
 #include "platform/os/instance_lock.h"
 #include "platform/os/program_dir.h"
@@ -27,7 +28,7 @@
 namespace {
 
 constexpr char kUsage[] =
-    "usage: zarukmoa [--scale N]\n"
+    "usage: zarukmoa [--scale N] [--input FILE] [--clock MS]\n"
     "       zarukmoa --headless [--frames N] [--input FILE] [--screenshot FILE.png|FILE.bmp]\n"
     "                [--clock MS] [--describe]\n"
     "       zarukmoa --headless --autoplay [--seed N] [--until EVENT] [--frames N] [--trace]\n"
@@ -36,6 +37,9 @@ constexpr char kUsage[] =
     "The game opens its 640 x 480 window; it needs a desktop session (X11 or Wayland).\n"
     "  --scale N          show the window N times as large (1 to 16; lowered to what the\n"
     "                     desktop holds)\n"
+    "  --input FILE       play this input script in the window as well, and with --clock MS\n"
+    "                     the game's clock runs as headless: the same script and clock play\n"
+    "                     the same game (the web page's tests use them)\n"
     "\n"
     "With --headless it runs without a window or sound device, for tests, tools and\n"
     "benchmarks: frames run as fast as the CPU allows while the game sees exact 40 ms frames.\n"
@@ -104,6 +108,7 @@ struct Options {
     std::string input;
     std::string screenshot;
     long long clock = 0;
+    bool clockGiven = false;
     bool describe = false;
     long long saveLoop = 0;
     long long scale = 1;
@@ -172,7 +177,7 @@ int parseOptions(int argc, char** argv, Options& options) {
             if (!parseNumber(value, 1, 16, options.scale)) return refuse("--scale takes 1 to 16");
             continue;
         }
-        options.headlessOnly.push_back(arg);
+        if (arg != "--input" && arg != "--clock") options.headlessOnly.push_back(arg);
         if (arg == "--frames") {
             if (!parseNumber(value, 0, 100000000, options.frames)) return refuse("--frames takes a count");
         } else if (arg == "--save-loop") {
@@ -189,35 +194,39 @@ int parseOptions(int argc, char** argv, Options& options) {
                 return refuse("--until takes stage1..stage5, ending, cycleN or turnN");
         } else if (!parseNumber(value, 0, 4000000000LL, options.clock)) {
             return refuse("--clock takes milliseconds");
+        } else {
+            options.clockGiven = true;
         }
     }
     if (!options.headless && !options.headlessOnly.empty())
         return refuse(options.headlessOnly.front() + " works only with --headless");
     for (const std::string& given : options.headlessOnly) {
         const bool autoplayOnly = given == "--seed" || given == "--until" || given == "--trace";
-        const bool scriptOnly = given == "--input" || given == "--describe" || given == "--clock";
         if (autoplayOnly && !options.autoplay) return refuse(given + " works only with --autoplay");
-        if (scriptOnly && options.autoplay)
-            return refuse(given + " does not go with --autoplay, which plays by itself");
     }
+    const char* scriptOnly = !options.input.empty() ? "--input"
+                             : options.describe     ? "--describe"
+                             : options.clockGiven   ? "--clock"
+                                                    : nullptr;
+    if (options.autoplay && scriptOnly != nullptr)
+        return refuse(std::string(scriptOnly) + " does not go with --autoplay, which plays by itself");
     if (options.headless && options.scaleGiven) return refuse("--scale works only for the window, not with --headless");
     return -1;
 }
 
 // Reads and checks the input script; an exit status on failure, else -1.
-int loadScript(const std::string& path, zk::HeadlessPlatform& platform) {
+int loadScript(const std::string& path, zk::InputScript& script) {
     std::vector<unsigned char> bytes;
     if (!zk::ReadFileBytes(path, kMaxScriptSize, bytes)) {
         std::fprintf(stderr, "zarukmoa: cannot read the input script %s\n", path.c_str());
         return 2;
     }
     std::istringstream in(std::string(bytes.begin(), bytes.end()));
-    const zk::InputScript script = zk::ParseInputScript(in);
+    script = zk::ParseInputScript(in);
     if (!script.error.empty()) {
         std::fprintf(stderr, "zarukmoa: %s: %s\n", path.c_str(), script.error.c_str());
         return 2;
     }
-    platform.setScript(script);
     return -1;
 }
 
@@ -261,8 +270,10 @@ int runHeadless(const Options& options, const zk::GameFolders& folders) {
     zk::HeadlessPlatform platform;
     platform.setClockBase(static_cast<uint32_t>(options.clock));
     if (!options.input.empty()) {
-        const int status = loadScript(options.input, platform);
+        zk::InputScript script;
+        const int status = loadScript(options.input, script);
         if (status >= 0) return status;
+        platform.setScript(script);
     }
     zk::Game game(platform, folders);
     zk::GameScriptScreen screen(game);
@@ -292,9 +303,14 @@ int runHeadless(const Options& options, const zk::GameFolders& folders) {
 }
 
 int runWindow(const Options& options, const zk::GameFolders& folders) {
+    zk::InputScript script;
+    if (!options.input.empty()) {
+        const int status = loadScript(options.input, script);
+        if (status >= 0) return status;
+    }
     zk::InstanceLock lock;
     if (!lock.acquired()) return 0;  // another copy is running: leave quietly
-    const std::unique_ptr<zk::WindowPlatform> platform = zk::OpenWindow(static_cast<int>(options.scale));
+    std::unique_ptr<zk::WindowPlatform> platform = zk::OpenWindow(static_cast<int>(options.scale));
     if (!platform->ready()) {
         std::fprintf(stderr, "zarukmoa: cannot open the window: %s\n", platform->error());
         return 1;
@@ -302,9 +318,23 @@ int runWindow(const Options& options, const zk::GameFolders& folders) {
     if (platform->scale() < options.scale)
         std::fprintf(stderr, "zarukmoa: --scale %lld does not fit the desktop; using %d\n", options.scale,
                      platform->scale());
+    zk::ScriptedWindow* scripted = nullptr;
+    if (!options.input.empty() || options.clockGiven) {
+        auto window = std::make_unique<zk::ScriptedWindow>(std::move(platform), static_cast<uint32_t>(options.clock));
+        window->setScript(script);
+        scripted = window.get();
+        platform = std::move(window);
+    }
     zk::Game game(*platform, folders);
+    zk::GameScriptScreen screen(game);
+    if (scripted != nullptr) scripted->setScreen(&screen);
     zk::FrameLoop loop(game);
-    while (!loop.closed()) loop.step();
+    platform->run(
+        [&loop] {
+            loop.step();
+            return !loop.closed();
+        },
+        [&loop] { loop.keepForLeaving(); });
     return 0;
 }
 

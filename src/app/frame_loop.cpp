@@ -99,6 +99,11 @@ void FrameLoop::interrupt() {
     requestClose();
 }
 
+void FrameLoop::keepForLeaving() {
+    CampaignState& campaign = game_.campaign();
+    if (!closed_ && campaign.autosave && atOrdersTopLevel(game_)) game_.saves().save(campaign.saveSlot);
+}
+
 void FrameLoop::endGame() {
     CampaignState& campaign = game_.campaign();
     if (atOrdersTopLevel(game_)) {

@@ -28,6 +28,10 @@ public:
     // Ctrl+C or SIGTERM: a close request, and a second one soon after ends the game as a Yes
     // to the question would, since the question may be unable to show.
     void interrupt();
+    // The system may end the program now without asking (a browser's page that goes away):
+    // the game is kept as a normal end keeps it, saved at a moment for orders, and no save is
+    // deleted. The game runs on if the page comes back.
+    void keepForLeaving();
     bool closed() const { return closed_; }
 
 protected:

@@ -36,6 +36,13 @@ public:
     // The file a script named for the next file choice (a UTF-8 path), taken once; false
     // when none waits. Players choose their files on the game's own chooser.
     virtual bool takeFileAnswer(std::string& /*path*/) { return false; }
+    // Where the system keeps the player's own files (a browser: its file picker and its
+    // downloads), it chooses them in place of the game's chooser, and says true. Its answer
+    // comes through takeFileAnswer: the file to export to at once, a file to load once the
+    // player has picked it (an empty path if the player cancelled).
+    virtual bool chooseFile(bool /*forSaving*/) { return false; }
+    // An exported game was written to path: the system hands it to the player (a download).
+    virtual void fileExported(const std::string& /*path*/) {}
     // Switches between the window and full screen; false if the platform refuses.
     virtual bool setFullScreen(bool on) = 0;
     virtual AudioDevice& audio() = 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "platform/platform.h"
@@ -15,6 +16,14 @@ public:
     virtual const char* error() const = 0;
     // The window's size factor: the one asked for, lowered to what the desktop holds.
     virtual int scale() const = 0;
+    // Runs the game's frames: frame runs one and says false once the game has closed. A
+    // desktop calls it until then; a browser calls it from its own frames, after this has
+    // returned. leave is called when the system may end the program without asking (a
+    // browser's page that goes away).
+    virtual void run(std::function<bool()> frame, std::function<void()> /*leave*/) {
+        while (frame()) {
+        }
+    }
 };
 
 // scale shows the window at scale times 640 x 480; the game always draws 640 x 480.

@@ -100,19 +100,25 @@ struct CloseCase {
     int menuLayer;
     int commandPhase;
     int autosave;
-    const char* question;  // nullptr: the request is ignored
-    const char* onYes;     // what the save manager is asked on Yes, "" for nothing
+    const char* question;   // nullptr: the request is ignored
+    const char* onYes;      // what the save manager is asked on Yes, "" for nothing
+    const char* onLeaving;  // what it is asked when the page goes away (a browser's tab closes)
 };
 
+const CloseCase kCloseCases[] = {
+    {"orders at the map's top level", Scene::WorldMap, 1, 1, 1, "【○】正常終了しますか？", "save 2", "save 2"},
+    {"in a battle", Scene::Battle, 1, 1, 1, "【×】不正終了しますか？", "delete 2", ""},
+    {"in a map panel", Scene::WorldMap, 2, 1, 1, "【×】不正終了しますか？", "delete 2", ""},
+    {"autosave off", Scene::WorldMap, 1, 1, 0, "終了しますか？", "", ""},
+    {"turn being processed", Scene::WorldMap, 0, 0, 1, nullptr, "", ""},
+};
+
+std::vector<std::string> Notes(const char* note) {
+    return note[0] ? std::vector<std::string>{note} : std::vector<std::string>{};
+}
+
 TEST(CloseRule, AsksTheRightQuestionAndSavesOrDeletesOnYes) {
-    const CloseCase cases[] = {
-        {"orders at the map's top level", Scene::WorldMap, 1, 1, 1, "【○】正常終了しますか？", "save 2"},
-        {"in a battle", Scene::Battle, 1, 1, 1, "【×】不正終了しますか？", "delete 2"},
-        {"in a map panel", Scene::WorldMap, 2, 1, 1, "【×】不正終了しますか？", "delete 2"},
-        {"autosave off", Scene::WorldMap, 1, 1, 0, "終了しますか？", ""},
-        {"turn being processed", Scene::WorldMap, 0, 0, 1, nullptr, ""},
-    };
-    for (const CloseCase& c : cases) {
+    for (const CloseCase& c : kCloseCases) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> notes;
         TestGame t(std::make_unique<NotingSaves>(notes));
@@ -129,7 +135,23 @@ TEST(CloseRule, AsksTheRightQuestionAndSavesOrDeletesOnYes) {
         ASSERT_EQ(t.platform().questions().size(), 1u);
         EXPECT_EQ(t.platform().questions()[0], c.question);
         EXPECT_TRUE(t.loop().closed());
-        EXPECT_EQ(notes, c.onYes[0] ? std::vector<std::string>{c.onYes} : std::vector<std::string>{});
+        EXPECT_EQ(notes, Notes(c.onYes));
+    }
+}
+
+// A page that goes away without a question keeps the game as a normal end would, deletes
+// nothing, and leaves the game running should the page come back.
+TEST(CloseRule, LeavingSavesWhereANormalEndWouldAndDeletesNothing) {
+    for (const CloseCase& c : kCloseCases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> notes;
+        TestGame t(std::make_unique<NotingSaves>(notes));
+        PlaceGame(t, c.scene, c.menuLayer, c.commandPhase, c.autosave);
+        t.loop().keepForLeaving();
+        EXPECT_EQ(notes, Notes(c.onLeaving));
+        EXPECT_TRUE(t.platform().questions().empty());
+        t.runFrames();
+        EXPECT_FALSE(t.loop().closed());
     }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "platform/headless/input_script.h"
 #include "platform/headless/recording_audio.h"
+#include "platform/headless/script_player.h"
 #include "platform/platform.h"
 #include "platform/script_screen.h"
 
@@ -36,20 +36,18 @@ public:
     void setTicks(uint32_t ticks) { ticks_ = ticks; }
     void setClockBase(uint32_t milliseconds) { clockBase_ = milliseconds; }
 
-    // Scripted input, played in file order: each line waits for its frame (frame 0 is the
-    // first frame run) and for the line before it. Click and expect lines look at the screen.
-    static constexpr int kScriptWaitFrames = 250;
-    void setScript(const InputScript& script);
-    void setScreen(ScriptScreen* screen) { screen_ = screen; }
+    // Scripted input (ScriptPlayer). Click and expect lines look at the screen.
+    void setScript(const InputScript& script) { player_.setScript(script); }
+    void setScreen(ScriptScreen* screen) { player_.setScreen(screen); }
     // Every line has taken effect and its input has been handed to the game.
-    bool scriptPlayedOut() const { return next_ >= script_.size() && immediate_.empty(); }
+    bool scriptPlayedOut() const { return player_.playedOut() && pending_.events.empty(); }
     // Why the script stopped: a click or expect line that waited in vain. Empty while all is well.
-    const std::string& scriptFailure() const { return scriptFailure_; }
+    const std::string& scriptFailure() const { return player_.failure(); }
     // Input for the next frame, as if it had just arrived.
-    void push(const InputEvent& event) { immediate_.push_back(event); }
-    void queueAnswer(bool yes) { answers_.push_back(yes); }
-    void queueText(const std::string& sjis) { texts_.push_back(sjis); }
-    void queueFile(const std::string& path) { files_.push_back(path); }
+    void push(const InputEvent& event) { pending_.events.push_back(event); }
+    void queueAnswer(bool yes) { pending_.answers.push_back(yes); }
+    void queueText(const std::string& sjis) { pending_.texts.push_back(sjis); }
+    void queueFile(const std::string& path) { pending_.files.push_back(path); }
 
     int framesPresented() const { return framesPresented_; }
     // Every question asked (Shift-JIS), in order.
@@ -60,26 +58,12 @@ public:
     RecordingAudio& recordingAudio() { return audio_; }
 
 private:
-    // Applies the script's lines that are due in the current frame.
-    void playScript();
-    // False while a click or expect line still waits for the screen.
-    bool takeEffect(const ScriptedInput& line);
-
     uint32_t ticks_ = 0;
     uint32_t clockBase_ = 0;
     uint32_t presentCost_ = 0;
     int framesPresented_ = 0;
-    std::vector<ScriptedInput> script_;
-    size_t next_ = 0;        // the first line that has not taken effect
-    int scriptFrame_ = -1;   // the frame the script was last played for
-    int lastEffect_ = 0;     // the frame in which the line before next_ took effect
-    int waitingSince_ = -1;  // the frame from which next_ has been waiting, -1 if not
-    std::string scriptFailure_;
-    ScriptScreen* screen_ = nullptr;
-    std::deque<InputEvent> immediate_;
-    std::deque<bool> answers_;
-    std::deque<std::string> texts_;
-    std::deque<std::string> files_;
+    ScriptPlayer player_;
+    ScriptedAnswers pending_;
     std::vector<std::string> questions_;
     std::vector<std::string> nameCaptions_;
     bool fullScreen_ = false;
