@@ -78,6 +78,7 @@ void FileChooser::open(Purpose purpose) {
     open_ = true;
     asking_ = false;
     answered_ = false;
+    systemChooses_ = false;
     chosen_.clear();
     name_.clear();
     layerBefore_ = context_.menuLayer.value;
@@ -98,6 +99,8 @@ void FileChooser::open(Purpose purpose) {
     if (context_.platform.takeFileAnswer(answer)) {
         const fs::path file = PathFromUtf8(answer);
         take(file.is_absolute() ? file : PathFromUtf8(context_.saveDir) / file);
+    } else {
+        systemChooses_ = context_.platform.chooseFile(purpose == Purpose::Save);
     }
 }
 
@@ -141,6 +144,7 @@ FileChooser::Outcome FileChooser::close(Outcome outcome) {
     open_ = false;
     asking_ = false;
     answered_ = false;
+    systemChooses_ = false;
     context_.menuLayer.value = layerBefore_;
     if (outcome == Outcome::Cancelled) chosen_.clear();
     return outcome;
@@ -149,6 +153,7 @@ FileChooser::Outcome FileChooser::close(Outcome outcome) {
 FileChooser::Outcome FileChooser::frame() {
     if (!open_) return Outcome::Cancelled;
     if (answered_) return close(Outcome::Chosen);
+    if (systemChooses_) return waitForSystem();
     const bool live = !asking_;
     context_.toolkit.drawPanel(40, 30, 560, 420);
     drawHeader(live);
@@ -162,6 +167,25 @@ FileChooser::Outcome FileChooser::frame() {
         if (!asking_) return close(Outcome::Cancelled);
         asking_ = false;
     }
+    return Outcome::Choosing;
+}
+
+// The system's own chooser is up (a browser's file picker): a panel says so until its answer
+// comes, and a cancel here leaves it.
+FileChooser::Outcome FileChooser::waitForSystem() {
+    std::string answer;
+    if (context_.platform.takeFileAnswer(answer)) {
+        systemChooses_ = false;
+        if (answer.empty()) return close(Outcome::Cancelled);
+        take(PathFromUtf8(answer));
+        return answered_ ? close(Outcome::Chosen) : Outcome::Choosing;
+    }
+    Toolkit& ui = context_.toolkit;
+    ui.drawPanel(170, 190, 300, 80);
+    ui.drawCentredText(210, "ファイルを選んでください。");
+    if (ui.button(280, 240, 80, 20, "キャンセル", Layer::Choice, true) == ButtonResult::Clicked ||
+        context_.mouse.takeRightClick())
+        return close(Outcome::Cancelled);
     return Outcome::Choosing;
 }
 

@@ -31,7 +31,8 @@ public:
 
     // Opens over what is shown, on the choice layer; the layer in force comes back when it
     // closes. It shows the "Save" folder (made if missing) the first time and the folder last
-    // shown after. A file that a script named for this choice is taken at once.
+    // shown after. A file that a script named for this choice is taken at once; where the
+    // system chooses the player's files (a browser), it waits for the system's choice.
     void open(Purpose purpose);
     bool isOpen() const { return open_; }
     // One frame while open: Chosen or Cancelled in the frame it closes.
@@ -55,6 +56,7 @@ private:
     void drawList(bool live);
     void drawNameField(bool live);
     void drawOverwriteQuestion();
+    Outcome waitForSystem();
     void take(const std::filesystem::path& file);
     Outcome close(Outcome outcome);
     int rows() const { return purpose_ == Purpose::Open ? kOpenRows : kSaveRows; }
@@ -70,6 +72,7 @@ private:
     std::string name_;       // the name field, as it will be on disk
     bool asking_ = false;    // the overwrite question is up
     bool answered_ = false;  // a script's answer waits for the next frame
+    bool systemChooses_ = false;
     std::string chosen_;
 };
 

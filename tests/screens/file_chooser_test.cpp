@@ -224,6 +224,38 @@ TEST_F(FileChooserTest, AScriptsFileAnswerIsTakenWhenTheChooserOpens) {
     EXPECT_EQ(outcome, FileChooser::Outcome::Choosing) << "each answer serves one choice";
 }
 
+// Where the system chooses the player's files (a browser's file picker), the chooser asks it,
+// says it waits until the answer comes, and takes it; an empty answer or a cancel here ends
+// the choice. An export's file comes from the system at once.
+TEST_F(FileChooserTest, TheSystemsOwnChooserIsWaitedForAndItsAnswerTaken) {
+    t.platform().chooseFilesItself("/tmp/export/game.dat");
+    open(FileChooser::Purpose::Open);
+    EXPECT_EQ(t.platform().fileChoices(), std::vector<bool>{false});
+    t.runFrames(3);
+    EXPECT_EQ(outcome, FileChooser::Outcome::Choosing);
+    EXPECT_TRUE(Shows(t, "ファイルを選んでください。"));
+    EXPECT_EQ(rows(), std::vector<std::string>{}) << "the game's own list stays closed";
+    t.platform().queueFile("/tmp/import/picked.dat");
+    t.runFrames();
+    EXPECT_EQ(outcome, FileChooser::Outcome::Chosen);
+    EXPECT_EQ(chooser.chosenPath(), "/tmp/import/picked.dat");
+    EXPECT_EQ(layer(), Layer::Panel);
+
+    open(FileChooser::Purpose::Open);
+    t.platform().queueFile("");
+    t.runFrames();
+    EXPECT_EQ(outcome, FileChooser::Outcome::Cancelled) << "the player closed the system's chooser";
+    open(FileChooser::Purpose::Open);
+    ASSERT_TRUE(ClickButton(t, "キャンセル"));
+    EXPECT_EQ(outcome, FileChooser::Outcome::Cancelled);
+    EXPECT_EQ(layer(), Layer::Panel);
+
+    open(FileChooser::Purpose::Save);
+    EXPECT_EQ(outcome, FileChooser::Outcome::Chosen);
+    EXPECT_EQ(chooser.chosenPath(), "/tmp/export/game.dat");
+    EXPECT_EQ(t.platform().fileChoices(), (std::vector<bool>{false, false, false, true}));
+}
+
 TEST(SavableNameTest, OnlyPlainNamesInTheFolderShown) {
     const struct {
         const char* name;

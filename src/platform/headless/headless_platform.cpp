@@ -32,6 +32,13 @@ std::string HeadlessPlatform::askName(const std::string& caption, const std::str
 
 bool HeadlessPlatform::takeFileAnswer(std::string& path) { return pending_.takeFile(path); }
 
+bool HeadlessPlatform::chooseFile(bool forSaving) {
+    if (exportPath_.empty()) return false;
+    fileChoices_.push_back(forSaving);
+    if (forSaving) pending_.files.push_back(exportPath_);
+    return true;
+}
+
 bool HeadlessPlatform::setFullScreen(bool on) {
     if (on && refuseFullScreen_) return false;
     fullScreen_ = on;

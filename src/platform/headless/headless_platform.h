@@ -29,6 +29,8 @@ public:
     bool askYesNo(const std::string& question, const std::string& caption) override;
     std::string askName(const std::string& caption, const std::string& current) override;
     bool takeFileAnswer(std::string& path) override;
+    bool chooseFile(bool forSaving) override;
+    void fileExported(const std::string& path) override { exportedFiles_.push_back(path); }
     bool setFullScreen(bool on) override;
     AudioDevice& audio() override { return sound_ ? *sound_ : audio_; }
 
@@ -48,6 +50,12 @@ public:
     void queueAnswer(bool yes) { pending_.answers.push_back(yes); }
     void queueText(const std::string& sjis) { pending_.texts.push_back(sjis); }
     void queueFile(const std::string& path) { pending_.files.push_back(path); }
+    // Chooses the player's files itself, as a browser does: an export goes to exportPath at
+    // once, a file to load is the next one queued.
+    void chooseFilesItself(const std::string& exportPath) { exportPath_ = exportPath; }
+    // The choices asked of the system (true for an export), and the files it handed over.
+    const std::vector<bool>& fileChoices() const { return fileChoices_; }
+    const std::vector<std::string>& exportedFiles() const { return exportedFiles_; }
 
     int framesPresented() const { return framesPresented_; }
     // Every question asked (Shift-JIS), in order.
@@ -66,6 +74,9 @@ private:
     ScriptedAnswers pending_;
     std::vector<std::string> questions_;
     std::vector<std::string> nameCaptions_;
+    std::string exportPath_;
+    std::vector<bool> fileChoices_;
+    std::vector<std::string> exportedFiles_;
     bool fullScreen_ = false;
     bool refuseFullScreen_ = false;
     RecordingAudio audio_;
