@@ -318,16 +318,14 @@ int runWindow(const Options& options, const zk::GameFolders& folders) {
     if (platform->scale() < options.scale)
         std::fprintf(stderr, "zarukmoa: --scale %lld does not fit the desktop; using %d\n", options.scale,
                      platform->scale());
-    zk::ScriptedWindow* scripted = nullptr;
     if (!options.input.empty() || options.clockGiven) {
         auto window = std::make_unique<zk::ScriptedWindow>(std::move(platform), static_cast<uint32_t>(options.clock));
         window->setScript(script);
-        scripted = window.get();
         platform = std::move(window);
     }
     zk::Game game(*platform, folders);
     zk::GameScriptScreen screen(game);
-    if (scripted != nullptr) scripted->setScreen(&screen);
+    platform->setScreen(&screen);
     zk::FrameLoop loop(game);
     platform->run(
         [&loop] {

@@ -40,6 +40,10 @@ function(zk_players_program target)
   target_link_libraries(${target}_page PRIVATE ${ZK_PROGRAM_LIBS})
   target_link_options(${target}_page PRIVATE -sNODERAWFS=0 -sENVIRONMENT=web -sEXIT_RUNTIME=0
     -sWASM_ASYNC_COMPILATION=1 -sMODULARIZE=1 -sEXPORT_NAME=Zarukmoa -sEXPORTED_RUNTIME_METHODS=FS,callMain
-    -sINVOKE_RUN=0 -lidbfs.js --pre-js ${page_dir}/pre.js)
-  set_property(TARGET ${target}_page APPEND PROPERTY LINK_DEPENDS ${page_dir}/pre.js)
+    -sINVOKE_RUN=0 -lidbfs.js)
+  # The page's own code inside the program: its frames, its files and its sound.
+  foreach(part pre.js page.js audio.js)
+    target_link_options(${target}_page PRIVATE "SHELL:--pre-js ${page_dir}/${part}")
+    set_property(TARGET ${target}_page APPEND PROPERTY LINK_DEPENDS ${page_dir}/${part})
+  endforeach()
 endfunction()

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/platform.h"
+#include "platform/script_screen.h"
 
 namespace zk {
 
@@ -24,6 +25,9 @@ public:
         while (frame()) {
         }
     }
+    // What the game's last frame drew, for those who look at the window from outside (the web
+    // page's tests, and a script's click and expect lines).
+    virtual void setScreen(ScriptScreen* /*screen*/) {}
 };
 
 // scale shows the window at scale times 640 x 480; the game always draws 640 x 480.

@@ -17,7 +17,10 @@ public:
         : window_(std::move(window)), clockBase_(clockBase) {}
 
     void setScript(const InputScript& script) { player_.setScript(script); }
-    void setScreen(ScriptScreen* screen) { player_.setScreen(screen); }
+    void setScreen(ScriptScreen* screen) override {
+        player_.setScreen(screen);
+        window_->setScreen(screen);
+    }
 
     bool ready() const override { return window_->ready(); }
     const char* error() const override { return window_->error(); }

@@ -1,0 +1,87 @@
+#pragma once
+#include <emscripten/html5.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/web/touch_gestures.h"
+#include "platform/web/web_audio.h"
+#include "platform/window.h"
+
+namespace zk {
+
+// The players' platform in a web browser: the page's canvas (kept at 4:3 with sharp pixels by
+// the page), the mouse, touch and keys through emscripten's html5.h, Web Audio, and the
+// player's files as downloads and the browser's file picker. The browser drives the frames.
+class WebPlatform : public WindowPlatform {
+public:
+    WebPlatform();
+    ~WebPlatform() override;
+    WebPlatform(const WebPlatform&) = delete;
+    WebPlatform& operator=(const WebPlatform&) = delete;
+
+    // Not ready outside a page (the program under node serves --headless only).
+    bool ready() const override { return ready_; }
+    const char* error() const override { return error_.c_str(); }
+    int scale() const override { return 1; }
+    // Calls frame from the browser's animation frames, 40 ms apart, and returns at once: the
+    // browser keeps the program running.
+    void run(std::function<bool()> frame, std::function<void()> leave) override;
+    // The page shows its tests what the last frame drew (page_events.cpp).
+    void setScreen(ScriptScreen* screen) override { screen_ = screen; }
+    ScriptScreen* screen() const { return screen_; }
+
+    uint32_t ticks() override;
+    int localMillisecond() override;
+    // The browser paces the frames: the next one is due when the rest of this one is over.
+    void sleep(uint32_t milliseconds) override;
+    bool pollEvent(InputEvent& event) override;
+    void present(const Canvas& frame) override;
+    // Until the game asks its questions on its own panels: the page shows the question and
+    // the game runs on as after a No; a Yes comes back as a new close request, answered yes.
+    bool askYesNo(const std::string& question, const std::string& caption) override;
+    // Until the game has its own name entry: the name stays as it was.
+    std::string askName(const std::string& caption, const std::string& current) override;
+    bool takeFileAnswer(std::string& path) override;
+    bool chooseFile(bool forSaving) override;
+    void fileExported(const std::string& path) override;
+    bool setFullScreen(bool on) override;
+    AudioDevice& audio() override { return audio_; }
+
+    // The browser's events, from html5.h and the page.
+    void push(const InputEvent& event) { events_.push_back(event); }
+    // Where a pointer event at (x, y) in the canvas's CSS pixels lands in the game's picture.
+    void toGamePixels(double x, double y, int& gameX, int& gameY) const;
+    TouchGestures& touch() { return touch_; }
+    WebAudio& sound() { return audio_; }
+    void fullScreenChanged(bool on);
+    void pageHides();
+    void answered(bool yes);
+
+private:
+    void animationFrame();
+    static void AnimationFrame(void* self) { static_cast<WebPlatform*>(self)->animationFrame(); }
+
+    bool ready_ = false;
+    ScriptScreen* screen_ = nullptr;
+    std::string error_;
+    std::deque<InputEvent> events_;
+    std::vector<InputEvent> gestures_;
+    TouchGestures touch_;
+    WebAudio audio_;
+    std::vector<uint32_t> rgba_;
+    std::function<bool()> frame_;
+    std::function<void()> leave_;
+    double frameStart_ = 0;  // when the frame running now was due
+    double frameBegan_ = 0;  // when the browser ran it
+    double frameDue_ = 0;
+    bool fullScreen_ = false;
+    bool asking_ = false;
+    int answersYes_ = 0;
+    std::deque<std::string> chosenFiles_;  // the exports' files, taken at once
+};
+
+}  // namespace zk
