@@ -8,12 +8,13 @@ Module.zkAudio = (function () {
   let pieces = {};     // music/pieces.json: each piece's loop length in seconds
   let music = null;    // { name, buffer, wanted, source }
 
-  // MP3 files begin with the encoder's delay; a decoder that does not drop it gives a
-  // buffer this much longer than the music (LAME's 576 samples and the decoder's 529).
-  const kEncoderDelay = 1105;
+  // MP3 begins with the encoder's delay, LAME's 576 samples and the decoder's 529 (at the
+  // 24 kHz that scripts/build-web.sh encodes music at). Browsers that read the encoder's tag
+  // drop it and the padding at the end; one that does not gives a longer buffer, whose music
+  // starts this much later.
+  const kEncoderDelaySeconds = 1105 / 24000;
   function leadOf(buffer, seconds) {
-    const extra = buffer.duration - seconds;
-    return extra > 0.02 ? kEncoderDelay / buffer.sampleRate : 0;
+    return buffer.duration - seconds > kEncoderDelaySeconds / 2 ? kEncoderDelaySeconds : 0;
   }
 
   function running() {
@@ -77,7 +78,7 @@ Module.zkAudio = (function () {
       source.onended = function () {
         if (sounding[slot] === source) sounding[slot] = null;
       };
-      source.start(0, leadOf(effects[slot], effects[slot].duration - kEncoderDelay / effects[slot].sampleRate));
+      source.start();
       sounding[slot] = source;
     },
     stopEffect: function (slot) {
@@ -107,6 +108,17 @@ Module.zkAudio = (function () {
       if (music === null) return;
       music.wanted = true;
       if (music.buffer && !music.source) startMusic();
+    },
+    // What the page's tests may see: the effects decoded, and the piece and how it loops.
+    state: function () {
+      return {
+        context: context === null ? 'none' : context.state,
+        effects: effects.filter(function (e) { return e; }).length,
+        music: music === null ? null : music.name,
+        duration: music && music.buffer ? music.buffer.duration : null,
+        loop: music && music.source ? [music.source.loopStart, music.source.loopEnd] : null,
+        length: music === null ? null : pieces[music.name],
+      };
     },
     closeMusic: function () {
       if (music !== null && music.source) music.source.stop();
