@@ -50,6 +50,24 @@ test('the page loads without a console error and draws the title the native game
   await context.close();
 });
 
+test('the pointer lands on the game pixel under it, at a scale that is no whole number', async () => {
+  const context = await browser.newContext({ viewport: { width: 1001, height: 777 } });
+  const page = await openPage(context, site.url);
+  const box = await page.locator('#canvas').boundingBox();
+  assert.notEqual(box.width % 640, 0, `the canvas is ${box.width} pixels wide`);
+  // 初めから is the button at 288,390, 64 x 20: hovered on its edge pixels, not one beyond.
+  const cases = [[288, 390, true], [287, 390, false], [351, 409, true], [352, 409, false], [300, 389, false]];
+  for (const [x, y, hovered] of cases) {
+    const spot = await pageSpot(page, x, y);
+    await page.mouse.move(spot.x, spot.y);
+    await runFrames(page, 2);
+    const line = (await describe(page)).split('\n').find((l) => l.includes('button "初めから"'));
+    assert.equal(line.endsWith('-> 2'), hovered, `at ${x},${y}: ${line}`);
+  }
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
 test('a new game by the mouse, saved by the system menu, survives a reload and a closed page', async () => {
   const context = await browser.newContext({ viewport: { width: 1024, height: 800 } });
   let page = await openPage(context, site.url);
@@ -125,6 +143,23 @@ test('the effects are decoded at start, and each piece is fetched when first hea
   await startNewGame(page);
   await playing('World1');
   assert.deepEqual(fetched, ['Opening', 'World1']);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('the question before the game ends shows on the page: いいえ plays on, はい ends it', async () => {
+  const context = await browser.newContext();
+  const page = await openPage(context, site.url);
+  const question = page.locator('#question');
+  await clickButton(page, '終了');
+  await question.waitFor({ state: 'visible' });
+  assert.equal(await page.locator('#question-text').textContent(), '終了しますか？');
+  await page.locator('#question-no').click();
+  await question.waitFor({ state: 'hidden' });
+  await runFrames(page, 5);
+  await clickButton(page, '終了');
+  await page.locator('#question-yes').click();
+  await page.locator('#ended').waitFor({ state: 'visible' });
   assert.deepEqual(page.errors, []);
   await context.close();
 });

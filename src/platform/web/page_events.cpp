@@ -13,53 +13,26 @@
 namespace zk {
 namespace {
 
-constexpr const char* kCanvas = "#canvas";
-
 // The page calls back through plain functions; there is one page per program.
 WebPlatform* thePage = nullptr;
 
+// The page's pointer events (page.js) come as game pixels, reckoned from the browser's own
+// fractions of a pixel: a mouse event's whole pixels could miss the game's pixel.
 // clang-format off
 EM_JS(void, zk_js_listen, (), {
-    const canvas = document.getElementById('canvas');
-    // The right button is the game's, not the browser's menu.
-    canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+    Module.zkPage.listen({
+        mouse: (button, x, y) => _zk_web_mouse(button, x, y),
+        touch: (phase, finger, x, y) => _zk_web_touch(phase, finger, x, y),
+        answer: (yes) => _zk_web_answered(yes ? 1 : 0),
+        fullScreen: (on) => _zk_web_full_screen_changed(on ? 1 : 0),
+    });
     // A page that goes away may not come back: keep what a normal end keeps, now.
     window.addEventListener('pagehide', () => _zk_web_page_hides());
-    Module.zkPage.onAnswer = (yes) => _zk_web_answered(yes ? 1 : 0);
 });
 EM_JS(void, zk_js_toggle_full_screen, (), {
     Module.zkPage.toggleFullScreen();
 });
 // clang-format on
-
-EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void*) {
-    int x = 0, y = 0;
-    thePage->toGamePixels(static_cast<double>(e->targetX), static_cast<double>(e->targetY), x, y);
-    thePage->push({InputKind::MouseMove, x, y});
-    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN && e->button == 0) thePage->push({InputKind::LeftDown, x, y});
-    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN && e->button == 2) thePage->push({InputKind::RightDown, x, y});
-    return EM_FALSE;
-}
-
-EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void*) {
-    std::vector<InputEvent> events;
-    for (int i = 0; i < e->numTouches; ++i) {
-        const EmscriptenTouchPoint& point = e->touches[i];
-        if (!point.isChanged) continue;
-        int x = 0, y = 0;
-        thePage->toGamePixels(static_cast<double>(point.targetX), static_cast<double>(point.targetY), x, y);
-        const int finger = static_cast<int>(point.identifier);
-        switch (type) {
-        case EMSCRIPTEN_EVENT_TOUCHSTART: thePage->touch().down(finger, x, y, emscripten_get_now(), events); break;
-        case EMSCRIPTEN_EVENT_TOUCHMOVE: thePage->touch().move(finger, x, y, events); break;
-        case EMSCRIPTEN_EVENT_TOUCHEND: thePage->touch().up(finger, x, y, events); break;
-        default: thePage->touch().cancel(finger); break;
-        }
-    }
-    for (const InputEvent& event : events) thePage->push(event);
-    // Taken: the browser neither scrolls nor zooms nor makes a mouse click of it.
-    return EM_TRUE;
-}
 
 EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* e, void*) {
     // F4 toggles full screen; the page asks the browser at once, while the key counts as the
@@ -78,12 +51,6 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
 
 void ListenToThePage(WebPlatform& platform) {
     thePage = &platform;
-    emscripten_set_mousedown_callback(kCanvas, nullptr, EM_FALSE, OnMouse);
-    emscripten_set_mousemove_callback(kCanvas, nullptr, EM_FALSE, OnMouse);
-    emscripten_set_touchstart_callback(kCanvas, nullptr, EM_FALSE, OnTouch);
-    emscripten_set_touchmove_callback(kCanvas, nullptr, EM_FALSE, OnTouch);
-    emscripten_set_touchend_callback(kCanvas, nullptr, EM_FALSE, OnTouch);
-    emscripten_set_touchcancel_callback(kCanvas, nullptr, EM_FALSE, OnTouch);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnKey);
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
     zk_js_listen();
@@ -97,6 +64,28 @@ void StopListening() {
 }  // namespace zk
 
 extern "C" {
+
+// A mouse's move (button -1) or press (0 the left button, 2 the right) at a game pixel.
+EMSCRIPTEN_KEEPALIVE void zk_web_mouse(int button, int x, int y) {
+    if (zk::thePage == nullptr) return;
+    zk::thePage->push({zk::InputKind::MouseMove, x, y});
+    if (button == 0) zk::thePage->push({zk::InputKind::LeftDown, x, y});
+    if (button == 2) zk::thePage->push({zk::InputKind::RightDown, x, y});
+}
+
+// A finger down (0), moved (1), lifted (2) or taken away by the system (3) at a game pixel.
+EMSCRIPTEN_KEEPALIVE void zk_web_touch(int phase, int finger, int x, int y) {
+    if (zk::thePage == nullptr) return;
+    std::vector<zk::InputEvent> events;
+    zk::TouchGestures& touch = zk::thePage->touch();
+    switch (phase) {
+    case 0: touch.down(finger, x, y, emscripten_get_now(), events); break;
+    case 1: touch.move(finger, x, y, events); break;
+    case 2: touch.up(finger, x, y, events); break;
+    default: touch.cancel(finger); break;
+    }
+    for (const zk::InputEvent& event : events) zk::thePage->push(event);
+}
 
 EMSCRIPTEN_KEEPALIVE void zk_web_page_hides() {
     if (zk::thePage != nullptr) zk::thePage->pageHides();

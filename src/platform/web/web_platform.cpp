@@ -1,8 +1,8 @@
 #include "platform/web/web_platform.h"
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
-#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -13,8 +13,6 @@
 namespace zk {
 namespace {
 
-constexpr int kWidth = Canvas::kScreenWidth;
-constexpr int kHeight = Canvas::kScreenHeight;
 // Half the browser's usual frame: a frame due within it runs in this animation frame, so that
 // 40 ms frames on a 60 Hz display come 33 and 50 ms apart, 25 a second, and never 20.
 constexpr double kEarlyMilliseconds = 8;
@@ -120,14 +118,6 @@ void WebPlatform::present(const Canvas& frame) {
         rgba_[i] = 0xFF000000u | (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
     }
     zk_js_present(rgba_.data(), frame.width(), frame.height());
-}
-
-void WebPlatform::toGamePixels(double x, double y, int& gameX, int& gameY) const {
-    double width = 0, height = 0;
-    emscripten_get_element_css_size("#canvas", &width, &height);
-    if (width <= 0 || height <= 0) return;
-    gameX = std::clamp(static_cast<int>(std::floor(x * kWidth / width)), 0, kWidth - 1);
-    gameY = std::clamp(static_cast<int>(std::floor(y * kHeight / height)), 0, kHeight - 1);
 }
 
 bool WebPlatform::askYesNo(const std::string& question, const std::string&) {

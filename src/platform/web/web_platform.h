@@ -1,6 +1,4 @@
 #pragma once
-#include <emscripten/html5.h>
-
 #include <deque>
 #include <functional>
 #include <memory>
@@ -14,8 +12,9 @@
 namespace zk {
 
 // The players' platform in a web browser: the page's canvas (kept at 4:3 with sharp pixels by
-// the page), the mouse, touch and keys through emscripten's html5.h, Web Audio, and the
-// player's files as downloads and the browser's file picker. The browser drives the frames.
+// the page), the mouse and touch through the page's pointer events, the keys through
+// emscripten's html5.h, Web Audio, and the player's files as downloads and the browser's file
+// picker. The browser drives the frames.
 class WebPlatform : public WindowPlatform {
 public:
     WebPlatform();
@@ -51,10 +50,8 @@ public:
     bool setFullScreen(bool on) override;
     AudioDevice& audio() override { return audio_; }
 
-    // The browser's events, from html5.h and the page.
+    // The browser's events, from html5.h and the page (page_events.cpp).
     void push(const InputEvent& event) { events_.push_back(event); }
-    // Where a pointer event at (x, y) in the canvas's CSS pixels lands in the game's picture.
-    void toGamePixels(double x, double y, int& gameX, int& gameY) const;
     TouchGestures& touch() { return touch_; }
     WebAudio& sound() { return audio_; }
     void fullScreenChanged(bool on);

@@ -16,19 +16,49 @@ Module.zkPage = (function () {
     show('message', true);
   }
 
+  let game = null;  // the game's side (page_events.cpp), once it listens
+
+  // The game pixel under a pointer, from the browser's fractions of a CSS pixel.
+  function gamePixel(event) {
+    const box = canvas.getBoundingClientRect();
+    const x = Math.floor(((event.clientX - box.left) * 640) / box.width);
+    const y = Math.floor(((event.clientY - box.top) * 480) / box.height);
+    return [Math.min(Math.max(x, 0), 639), Math.min(Math.max(y, 0), 479)];
+  }
+
+  function listenToPointers() {
+    const kPhases = { pointerdown: 0, pointermove: 1, pointerup: 2, pointercancel: 3 };
+    for (const kind of Object.keys(kPhases)) {
+      canvas.addEventListener(kind, function (event) {
+        const [x, y] = gamePixel(event);
+        if (event.pointerType === 'touch') {
+          game.touch(kPhases[kind], event.pointerId, x, y);
+        } else if (kind === 'pointermove') {
+          game.mouse(-1, x, y);
+        } else if (kind === 'pointerdown' && (event.button === 0 || event.button === 2)) {
+          game.mouse(event.button, x, y);
+        }
+        // The browser neither scrolls, nor zooms, nor takes the pointer's presses as its own.
+        if (kind === 'pointerdown') event.preventDefault();
+      });
+    }
+    // The right button is the game's, as a long press is, not the browser's menu.
+    canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
+  }
+
   document.getElementById('question-yes').addEventListener('click', function () {
     show('question', false);
-    if (Module.zkPage.onAnswer) Module.zkPage.onAnswer(true);
+    game.answer(true);
   });
   document.getElementById('question-no').addEventListener('click', function () {
     show('question', false);
-    if (Module.zkPage.onAnswer) Module.zkPage.onAnswer(false);
+    game.answer(false);
   });
 
   // The full-screen button beside the canvas and F4 ask the browser; the game follows the
   // change, whoever made it (the browser's own Escape too).
   function fullScreenChanged() {
-    _zk_web_full_screen_changed(document.fullscreenElement ? 1 : 0);
+    if (game !== null) game.fullScreen(!!document.fullscreenElement);
   }
   document.addEventListener('fullscreenchange', fullScreenChanged);
 
@@ -42,6 +72,12 @@ Module.zkPage = (function () {
 
   return {
     frames: frames,
+    // The game's callbacks: mouse(button, x, y), touch(phase, finger, x, y), answer(yes) and
+    // fullScreen(on).
+    listen: function (callbacks) {
+      game = callbacks;
+      listenToPointers();
+    },
     present: function (rgba, width, height) {
       context.putImageData(new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length), width, height), 0, 0);
       const now = performance.now();
