@@ -21,7 +21,7 @@ public:
     // desktop calls it until then; a browser calls it from its own frames, after this has
     // returned. leave is called when the system may end the program without asking (a
     // browser's page that goes away).
-    virtual void run(std::function<bool()> frame, std::function<void()> /*leave*/) {
+    virtual void run(const std::function<bool()>& frame, const std::function<void()>& /*leave*/) {
         while (frame()) {
         }
     }

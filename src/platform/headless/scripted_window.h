@@ -25,8 +25,8 @@ public:
     bool ready() const override { return window_->ready(); }
     const char* error() const override { return window_->error(); }
     int scale() const override { return window_->scale(); }
-    void run(std::function<bool()> frame, std::function<void()> leave) override {
-        window_->run(std::move(frame), std::move(leave));
+    void run(const std::function<bool()>& frame, const std::function<void()>& leave) override {
+        window_->run(frame, leave);
     }
 
     uint32_t ticks() override { return ticks_; }

@@ -66,9 +66,9 @@ WebPlatform::~WebPlatform() {
 
 std::unique_ptr<WindowPlatform> OpenWindow(int) { return std::make_unique<WebPlatform>(); }
 
-void WebPlatform::run(std::function<bool()> frame, std::function<void()> leave) {
-    frame_ = std::move(frame);
-    leave_ = std::move(leave);
+void WebPlatform::run(const std::function<bool()>& frame, const std::function<void()>& leave) {
+    frame_ = frame;
+    leave_ = leave;
     frameDue_ = emscripten_get_now();
     // The animation frames keep calling after main has given way to the browser.
     emscripten_set_main_loop_arg(AnimationFrame, this, 0, 1);

@@ -28,7 +28,7 @@ public:
     int scale() const override { return 1; }
     // Calls frame from the browser's animation frames, 40 ms apart, and returns at once: the
     // browser keeps the program running.
-    void run(std::function<bool()> frame, std::function<void()> leave) override;
+    void run(const std::function<bool()>& frame, const std::function<void()>& leave) override;
     // The page shows its tests what the last frame drew (page_events.cpp).
     void setScreen(ScriptScreen* screen) override { screen_ = screen; }
     ScriptScreen* screen() const { return screen_; }
