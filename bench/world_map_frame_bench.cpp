@@ -42,7 +42,7 @@ void OpenStageOne(Game& game, FrameLoop& loop) {
     for (int item = 21; item <= 35; ++item) world.items.adjust(item, 3);
     world.funds.set(5000);
     world.campaign.currentTerritory = 1;
-    world.campaign.commandPhase = 1;
+    world.campaign.startOrders();
     game.menuLayer().value = Layer::Screen;
     game.scenes().requestScene(Scene::WorldMap);
     for (int f = 0; f < 100 && (f == 0 || game.scenes().transitionInProgress()); ++f) loop.step();

@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <istream>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,8 +33,8 @@ public:
 
 class Switches : public zk::SoundSettingsBlock {
 public:
-    void write(std::ostream& out) const override { out.write("\1\0\0\0\0\0\0\0\1\0\0\0", zk::kSoundSettingsSize); }
-    bool read(std::istream&) override { return true; }
+    zk::SoundSettings settings() const override { return {1, 0, 1}; }
+    void takeSettings(const zk::SoundSettings&) override {}
 };
 
 bool Write(const fs::path& path, const std::vector<uint8_t>& bytes) {
@@ -66,7 +64,7 @@ void SendRebelsHome(zk::World& world) {
     zk::CampaignState& c = world.campaign;
     world.armies.deleteArmy(c.intruderArmy);
     c.intruderArmy = 0;
-    c.engagementPhase = 0;
+    c.endEngagement();
 }
 
 // A few turns of the pass in which the enemy stands and rebels go home, with money, items

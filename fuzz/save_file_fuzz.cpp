@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <istream>
-#include <ostream>
 #include <span>
 #include <string>
 #include <vector>
@@ -20,16 +18,11 @@ namespace {
 // The three sound switches as plain values, as the sound player would keep them.
 class SwitchSettings : public zk::SoundSettingsBlock {
 public:
-    void write(std::ostream& out) const override { out.write(bytes_.data(), std::streamsize(bytes_.size())); }
-    bool read(std::istream& in) override {
-        std::string bytes(zk::kSoundSettingsSize, '\0');
-        if (!in.read(bytes.data(), std::streamsize(bytes.size()))) return false;
-        bytes_ = bytes;
-        return true;
-    }
+    zk::SoundSettings settings() const override { return settings_; }
+    void takeSettings(const zk::SoundSettings& settings) override { settings_ = settings; }
 
 private:
-    std::string bytes_ = std::string("\1\0\0\0\1\0\0\0\1\0\0\0", zk::kSoundSettingsSize);
+    zk::SoundSettings settings_;
 };
 
 void Check(bool holds, const char* what) {

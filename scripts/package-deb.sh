@@ -2,9 +2,10 @@
 # Builds the game and writes its Debian package, dist/zarukmoa_<version>_<arch>.deb: the
 # installed layout under /usr, the program stripped, the dependencies dpkg-shlibdeps finds
 # plus a General MIDI SoundFont for the music, a copyright file and a changelog. Prints the
-# package's path. Needs dpkg-dev (scripts/install-deps.sh --packaging).
+# package's path. Installs what it needs first (scripts/install-deps.sh --packaging).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/install-deps.sh --packaging
 scripts/build.sh zarukmoa
 scripts/build.sh manpage
 

@@ -5,7 +5,7 @@
 # scratch folder however the run ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh --packaging
+scripts/install-deps.sh --packaging --package-checks
 scripts/build.sh zarukmoa
 scripts/build.sh manpage
 

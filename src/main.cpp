@@ -1,19 +1,21 @@
 // zarukmoa: the game. With --headless it runs without a window or sound device, for tests,
 // tools and benchmarks; otherwise it opens its window. `zarukmoa --help` lists the options.
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/autoplay_session.h"
+#include "app/exit_status.h"
 #include "app/frame_loop.h"
 #include "app/game.h"
 #include "app/game_script_screen.h"
 #include "core/file_bytes.h"
+#include "core/file_name.h"
 #include "core/image_file.h"
 #include "core/sjis.h"
 #include "platform/headless/headless_platform.h"
@@ -21,82 +23,94 @@
 #include "platform/os/console.h"
 #include "platform/os/instance_lock.h"
 #include "platform/os/program_dir.h"
+#include "platform/os/system_help.h"
 #include "platform/window.h"
 #include "strategy/general_creation.h"
 #include "strategy/stage_setup.h"
 
 namespace {
 
-constexpr char kUsage[] =
+// The usage text, around what it says of this system (platform/os/system_help.h); every
+// line fits an 80-column console.
+constexpr char kUsageStart[] =
     "usage: zarukmoa [--scale N] [--input FILE] [--clock MS]\n"
-    "       zarukmoa --headless [--frames N] [--input FILE] [--screenshot FILE.png|FILE.bmp]\n"
-    "                [--clock MS] [--describe]\n"
-    "       zarukmoa --headless --autoplay [--seed N] [--until EVENT] [--frames N] [--trace]\n"
-    "                [--screenshot FILE.png|FILE.bmp]\n"
+    "       zarukmoa --headless [--frames N] [--input FILE]\n"
+    "                [--screenshot FILE.png|FILE.bmp] [--clock MS] [--describe]\n"
+    "       zarukmoa --headless --autoplay [--seed N] [--until EVENT] [--frames N]\n"
+    "                [--trace] [--screenshot FILE.png|FILE.bmp]\n"
+    "\n";
+constexpr char kUsageOptions[] =
+    "  --scale N          show the window N times as large (1 to 16; lowered to\n"
+    "                     what the desktop holds)\n"
+    "  --input FILE       play this input script in the window as well; with\n"
+    "  --clock MS         the game's clock runs as headless: the same script and\n"
+    "                     clock play the same game (the web page's tests use them)\n"
     "\n"
-    "The game opens its 640 x 480 window; it needs a desktop session (X11 or Wayland).\n"
-    "  --scale N          show the window N times as large (1 to 16; lowered to what the\n"
-    "                     desktop holds)\n"
-    "  --input FILE       play this input script in the window as well, and with --clock MS\n"
-    "                     the game's clock runs as headless: the same script and clock play\n"
-    "                     the same game (the web page's tests use them)\n"
-    "\n"
-    "With --headless it runs without a window or sound device, for tests, tools and\n"
-    "benchmarks: frames run as fast as the CPU allows while the game sees exact 40 ms frames.\n"
-    "  --frames N         run N frames; without it, run until the input has been played out\n"
-    "                     and no scene change is running, or until the game closes\n"
+    "With --headless it runs without a window or sound device, for tests, tools\n"
+    "and benchmarks: frames run as fast as the CPU allows while the game sees\n"
+    "exact 40 ms frames.\n"
+    "  --frames N         run N frames; without it, run until the input has been\n"
+    "                     played out and no scene change is running, or until the\n"
+    "                     game closes\n"
     "  --input FILE       play this input script (below)\n"
     "  --screenshot FILE  write the last frame as PNG (.png) or BMP (.bmp)\n"
-    "  --clock MS         the millisecond of the local time the random draws start from\n"
+    "  --clock MS         the millisecond of the local time the random draws\n"
+    "                     start from\n"
     "  --describe         print the last frame's buttons and texts\n"
-    "  --save-loop N      for the crash-during-save test: start a new game, stage 1 set up, and\n"
-    "                     save it N times, into slots 1 to 5 in turn, with the money at the\n"
-    "                     save's number (1 to 99999, then from 1 again); prints 'saving SLOT\n"
-    "                     NUMBER' before and 'saved SLOT NUMBER' after each save\n"
+    "  --save-loop N      for the crash-during-save test: start a new game, stage 1\n"
+    "                     set up, and save it N times, into slots 1 to 5 in turn,\n"
+    "                     with the money at the save's number (1 to 99999, then\n"
+    "                     from 1 again); prints 'saving SLOT NUMBER' before and\n"
+    "                     'saved SLOT NUMBER' after each save\n"
     "  --help             print this text\n"
     "\n"
-    "With --autoplay a careful automatic player plays a new game from the title, using only\n"
-    "what the screen shows, and prints a line for each notable event and a summary.\n"
-    "  --seed N           the game's chance and the player's choices (the same seed plays\n"
-    "                     the same game; 1 unless given)\n"
-    "  --until EVENT      stop at stage1 .. stage5 (set up in the first cycle), ending,\n"
-    "                     cycleN (stage 1 of cycle N set up), turnN or N (turns played);\n"
-    "                     ending unless given\n"
+    "With --autoplay a careful automatic player plays a new game from the title,\n"
+    "using only what the screen shows, and prints a line for each notable event\n"
+    "and a summary.\n"
+    "  --seed N           the game's chance and the player's choices (the same\n"
+    "                     seed plays the same game; 1 unless given)\n"
+    "  --until EVENT      stop at stage1 .. stage5 (set up in the first cycle),\n"
+    "                     ending, cycleN (stage 1 of cycle N set up), turnN or N\n"
+    "                     (turns played); ending unless given\n"
     "  --frames N         give up after N frames (3000000 unless given)\n"
     "  --trace            print every move with the screen it answered\n"
     "\n"
-    "The input script has one line per event, played in file order; each line waits for its\n"
-    "frame (0 is the first) and for the line before it. '+N' in place of the frame means N\n"
-    "frames after the line before took effect. Lines starting with '#' are comments.\n"
+    "The input script has one line per event, played in file order; each line\n"
+    "waits for its frame (0 is the first) and for the line before it. '+N' in\n"
+    "place of the frame means N frames after the line before took effect. Lines\n"
+    "starting with '#' are comments.\n"
     "  <frame> move <x> <y>\n"
-    "  <frame> left | right          mouse buttons\n"
+    "  <frame> left | right       mouse buttons\n"
     "  <frame> key F4\n"
-    "  <frame> close                 the window's close box\n"
-    "  <frame> answer yes|no         the answer to the next question\n"
-    "  <frame> text <utf-8 text>     what the next name entry types\n"
-    "  <frame> file <path>           the answer to the next file choice (a relative path\n"
-    "                                counts from the folder that holds Save); a save still\n"
-    "                                asks before it overwrites\n"
-    "  <frame> click <label>         waits until the button is drawn, enabled and live, and\n"
-    "                                clicks it\n"
-    "  <frame> expect <text>         waits until the text is drawn (or a button shows it)\n"
-    "click and expect wait at most 250 frames; labels match with or without padding blanks.\n"
-    "Questions the game asked are printed as 'question: ...'.\n"
+    "  <frame> close              the window's close box\n"
+    "  <frame> answer yes|no      the answer to the next question, given once it\n"
+    "                             shows\n"
+    "  <frame> text <utf-8 text>  what the next name entry types, then Enter\n"
+    "  <frame> file <path>        the answer to the next file choice (a relative\n"
+    "                             path counts from the folder that holds Save); a\n"
+    "                             save still asks before it overwrites\n"
+    "  <frame> click <label>      waits until the button is drawn, enabled and\n"
+    "                             live, and clicks it\n"
+    "  <frame> expect <text>      waits until the text is drawn (or a button\n"
+    "                             shows it)\n"
+    "click and expect wait at most 250 frames; labels match with or without\n"
+    "padding blanks. Questions the game asked are printed as 'question: ...'.\n"
+    "\n";
+constexpr char kUsageEnd[] =
     "\n"
-    "Files: the game reads its pictures, music and sounds from the first Scenario folder it\n"
-    "finds: in the current folder, beside the program, then in the share folder installed\n"
-    "with it (../share/games/zarukmoa from the program's folder). Its saves go to Save\n"
-    "beside that Scenario, except for the installed one, which is not the player's to\n"
-    "write: then they go to zarukmoa/Save in the user's data folder ($XDG_DATA_HOME, or\n"
-    "~/.local/share when that is not set), made at the first save. The title's slots and\n"
-    "the file chooser start in that Save folder.\n"
-    "\n"
-    "Exit status: 0 done; 1 the window or the screenshot failed; 2 a bad command line or\n"
-    "input script; 3 a click or expect line waited in vain (the screen is printed).\n"
-    "An automatic game ends with 0 when it reached EVENT; 4 stuck (the same screen for a long\n"
-    "stretch; the screen is printed); 5 a rule of the game broken (checked every turn in\n"
-    "test and debug builds); 6 game over; 7 out of frames; 8 a loop (more than 200 turns in\n"
-    "one stage; the stage, the turns and the territories that changed hands most are printed).\n";
+    "Exit status: 0 done; 1 no game data found, the window or the screenshot failed,\n"
+    "or the game ended without the save its end had to make; 2 a bad command line\n"
+    "or input script; 3 a click or expect line waited in vain (the screen is\n"
+    "printed). An automatic game ends with 0 when it reached EVENT; 4 stuck (the\n"
+    "same screen for a long stretch; the screen is printed); 5 a rule of the game\n"
+    "broken (checked every turn in test and debug builds); 6 game over; 7 out of\n"
+    "frames; 8 a loop (more than 200 turns in one stage; the stage, the turns and\n"
+    "the territories that changed hands most are printed).\n";
+
+void PrintUsage() {
+    for (const char* part : {kUsageStart, zk::kWindowHelp, kUsageOptions, zk::kFoldersHelp, kUsageEnd})
+        std::fputs(part, stdout);
+}
 
 constexpr size_t kMaxScriptSize = size_t{16} * 1024 * 1024;
 
@@ -120,9 +134,9 @@ struct Options {
     zk::AutoplayGoal goal;
 };
 
-int refuse(const std::string& why) {
+zk::ExitStatus refuse(const std::string& why) {
     std::fprintf(stderr, "zarukmoa: %s\n(zarukmoa --help lists the options)\n", why.c_str());
-    return 2;
+    return zk::ExitStatus::kBadUsage;
 }
 
 bool parseNumber(const char* text, long long low, long long high, long long& out) {
@@ -134,19 +148,16 @@ bool parseNumber(const char* text, long long low, long long high, long long& out
 }
 
 bool hasPictureExtension(const std::string& path) {
-    if (path.size() < 4) return false;
-    std::string ext = path.substr(path.size() - 4);
-    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return ext == ".png" || ext == ".bmp";
+    return zk::EndsWithIgnoringCase(path, ".png") || zk::EndsWithIgnoringCase(path, ".bmp");
 }
 
-// Parses the command line; returns an exit status to stop with, or -1 to go on.
-int parseOptions(int argc, char** argv, Options& options) {
+// Parses the command line; returns an exit status to stop with, or none to go on.
+std::optional<zk::ExitStatus> parseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
-            return 0;
+            PrintUsage();
+            return zk::ExitStatus::kDone;
         }
         if (arg == "--headless") {
             options.headless = true;
@@ -169,7 +180,7 @@ int parseOptions(int argc, char** argv, Options& options) {
         }
         const bool takesValue = arg == "--frames" || arg == "--input" || arg == "--screenshot" || arg == "--clock" ||
                                 arg == "--scale" || arg == "--seed" || arg == "--until" || arg == "--save-loop";
-        if (!takesValue) return refuse("unknown option " + arg);
+        if (!takesValue) return refuse("unknown option " + zk::ShortForMessage(arg));
         if (i + 1 >= argc) return refuse(arg + " needs a value");
         const char* value = argv[++i];
         if (arg == "--scale") {
@@ -200,34 +211,38 @@ int parseOptions(int argc, char** argv, Options& options) {
     }
     if (!options.headless && !options.headlessOnly.empty())
         return refuse(options.headlessOnly.front() + " works only with --headless");
-    for (const std::string& given : options.headlessOnly) {
-        const bool autoplayOnly = given == "--seed" || given == "--until" || given == "--trace";
-        if (autoplayOnly && !options.autoplay) return refuse(given + " works only with --autoplay");
-    }
     const char* scriptOnly = !options.input.empty() ? "--input"
                              : options.describe     ? "--describe"
                              : options.clockGiven   ? "--clock"
                                                     : nullptr;
     if (options.autoplay && scriptOnly != nullptr)
         return refuse(std::string(scriptOnly) + " does not go with --autoplay, which plays by itself");
+    for (const std::string& given : options.headlessOnly) {
+        const bool autoplayOnly = given == "--seed" || given == "--until" || given == "--trace";
+        if (autoplayOnly && !options.autoplay) return refuse(given + " works only with --autoplay");
+        if (options.saveLoop > 0 && given != "--save-loop")
+            return refuse(given + " does not go with --save-loop, which only saves");
+    }
+    if (options.saveLoop > 0 && scriptOnly != nullptr)
+        return refuse(std::string(scriptOnly) + " does not go with --save-loop, which only saves");
     if (options.headless && options.scaleGiven) return refuse("--scale works only for the window, not with --headless");
-    return -1;
+    return std::nullopt;
 }
 
-// Reads and checks the input script; an exit status on failure, else -1.
-int loadScript(const std::string& path, zk::InputScript& script) {
+// Reads and checks the input script; false, said on stderr, on failure.
+bool loadScript(const std::string& path, zk::InputScript& script) {
     std::vector<unsigned char> bytes;
     if (!zk::ReadFileBytes(path, kMaxScriptSize, bytes)) {
         std::fprintf(stderr, "zarukmoa: cannot read the input script %s\n", path.c_str());
-        return 2;
+        return false;
     }
     std::istringstream in(std::string(bytes.begin(), bytes.end()));
     script = zk::ParseInputScript(in);
     if (!script.error.empty()) {
         std::fprintf(stderr, "zarukmoa: %s: %s\n", path.c_str(), script.error.c_str());
-        return 2;
+        return false;
     }
-    return -1;
+    return true;
 }
 
 // A new game as the prologue leaves it: a commander of random name and stage 1 set up, so that
@@ -244,7 +259,7 @@ void StartNewGame(zk::Game& game) {
 
 // Saves a new game over and over, telling each save before and after, so that a test can kill
 // the program at any moment and know which files it may find.
-int runSaveLoop(long long saves, const zk::GameFolders& folders) {
+zk::ExitStatus runSaveLoop(long long saves, const zk::GameFolders& folders) {
     zk::HeadlessPlatform platform;
     zk::Game game(platform, folders);
     StartNewGame(game);
@@ -257,24 +272,29 @@ int runSaveLoop(long long saves, const zk::GameFolders& folders) {
         std::fflush(stdout);
         if (!game.saves().save(slot)) {
             std::fprintf(stderr, "zarukmoa: save %lld failed\n", n + 1);
-            return 1;
+            return zk::ExitStatus::kFailed;
         }
         std::printf("saved %d %d\n", slot + 1, number);
         std::fflush(stdout);
     }
-    return 0;
+    return zk::ExitStatus::kDone;
 }
 
-int runHeadless(const Options& options, const zk::GameFolders& folders) {
+// A failed save at the end is the one loss the player may not have seen in the game.
+zk::ExitStatus reportEndSave(const zk::FrameLoop& loop, zk::Game& game, zk::ExitStatus status) {
+    if (!loop.endSaveFailed()) return status;
+    std::fprintf(stderr, "zarukmoa: the game ended without being saved: %s could not be written\n",
+                 zk::SaveManager::slotFile(game.campaign().saveSlot).c_str());
+    return status == zk::ExitStatus::kDone ? zk::ExitStatus::kFailed : status;
+}
+
+zk::ExitStatus runHeadless(const Options& options, const zk::GameFolders& folders) {
     if (options.saveLoop > 0) return runSaveLoop(options.saveLoop, folders);
     zk::HeadlessPlatform platform;
     platform.setClockBase(static_cast<uint32_t>(options.clock));
-    if (!options.input.empty()) {
-        zk::InputScript script;
-        const int status = loadScript(options.input, script);
-        if (status >= 0) return status;
-        platform.setScript(script);
-    }
+    zk::InputScript script;
+    if (!options.input.empty() && !loadScript(options.input, script)) return zk::ExitStatus::kBadUsage;
+    platform.setScript(script);
     zk::Game game(platform, folders);
     zk::GameScriptScreen screen(game);
     platform.setScreen(&screen);
@@ -289,35 +309,39 @@ int runHeadless(const Options& options, const zk::GameFolders& folders) {
         std::printf("question: %s\n", zk::SjisToUtf8(question).c_str());
     const std::string screenText = zk::DescribeRecord(game.uiRecord());
     if (options.describe) std::fputs(screenText.c_str(), stdout);
-    int status = 0;
+    zk::ExitStatus status = zk::ExitStatus::kDone;
     if (!platform.scriptFailure().empty()) {
         std::fprintf(stderr, "zarukmoa: %s: %s; the screen shows:\n%s", options.input.c_str(),
                      platform.scriptFailure().c_str(), screenText.c_str());
-        status = 3;
+        status = zk::ExitStatus::kScriptWaited;
     }
     if (!options.screenshot.empty() && !zk::SavePictureFile(game.backBuffer(), options.screenshot)) {
         std::fprintf(stderr, "zarukmoa: cannot write %s\n", options.screenshot.c_str());
-        if (status == 0) status = 1;
+        if (status == zk::ExitStatus::kDone) status = zk::ExitStatus::kFailed;
     }
-    return status;
+    return reportEndSave(loop, game, status);
 }
 
-int runWindow(const Options& options, const zk::GameFolders& folders) {
+zk::ExitStatus runWindow(const Options& options, const zk::GameFolders& folders) {
     zk::InputScript script;
-    if (!options.input.empty()) {
-        const int status = loadScript(options.input, script);
-        if (status >= 0) return status;
-    }
+    if (!options.input.empty() && !loadScript(options.input, script)) return zk::ExitStatus::kBadUsage;
     zk::InstanceLock lock;
-    if (!lock.acquired()) return 0;  // another copy is running: leave quietly
+    for (const std::string& note : lock.notes()) std::fprintf(stderr, "zarukmoa: %s\n", note.c_str());
+    if (lock.state() == zk::InstanceLock::State::HeldByAnother) {
+        const bool called = lock.callRunningCopy();
+        std::fprintf(stderr, "zarukmoa: the game is already running%s\n",
+                     called ? "; its window is brought forward" : "");
+        return zk::ExitStatus::kDone;
+    }
     std::unique_ptr<zk::WindowPlatform> platform = zk::OpenWindow(static_cast<int>(options.scale));
     if (!platform->ready()) {
         std::fprintf(stderr, "zarukmoa: cannot open the window: %s\n", platform->error());
-        return 1;
+        return zk::ExitStatus::kFailed;
     }
     if (platform->scale() < options.scale)
         std::fprintf(stderr, "zarukmoa: --scale %lld does not fit the desktop; using %d\n", options.scale,
                      platform->scale());
+    lock.announce();  // the window now answers a later copy's call
     if (!options.input.empty() || options.clockGiven) {
         auto window = std::make_unique<zk::ScriptedWindow>(std::move(platform), static_cast<uint32_t>(options.clock));
         window->setScript(script);
@@ -333,7 +357,16 @@ int runWindow(const Options& options, const zk::GameFolders& folders) {
             return !loop.closed();
         },
         [&loop] { loop.keepForLeaving(); });
-    return 0;
+    return reportEndSave(loop, game, zk::ExitStatus::kDone);
+}
+
+// Without its data the game would play on black screens in silence, and save where no player
+// looks for it.
+int TellMissingData(const std::vector<std::string>& looked) {
+    std::string why = "the game's data (Scenario/Master) is in none of the folders it looks in:";
+    for (const std::string& place : looked) why += "\n  " + place;
+    zk::TellWhyTheGameCannotStart(why);
+    return zk::ExitCode(zk::ExitStatus::kFailed);
 }
 
 }  // namespace
@@ -341,9 +374,10 @@ int runWindow(const Options& options, const zk::GameFolders& folders) {
 int main(int argc, char** argv) {
     zk::ConnectConsole();
     Options options;
-    const int status = parseOptions(argc, argv, options);
-    if (status >= 0) return status;
-    const zk::GameFolders folders = zk::FindGameFolders(argv[0]);
+    if (const std::optional<zk::ExitStatus> stop = parseOptions(argc, argv, options)) return zk::ExitCode(*stop);
+    const zk::FoundFolders found = zk::FindGameFolders(argv[0]);
+    if (!found.folders) return TellMissingData(found.looked);
+    const zk::GameFolders& folders = *found.folders;
     if (options.autoplay) {
         zk::AutoplayOptions autoplay;
         autoplay.seed = static_cast<uint32_t>(options.seed);
@@ -354,7 +388,7 @@ int main(int argc, char** argv) {
         // The seed fixes the local time the game's chance starts from, and the player's own.
         zk::HeadlessPlatform platform;
         platform.setClockBase(autoplay.seed);
-        return zk::RunAutoplay(platform, autoplay, folders, stdout, stderr);
+        return zk::ExitCode(zk::RunAutoplay(platform, autoplay, folders, stdout, stderr));
     }
-    return options.headless ? runHeadless(options, folders) : runWindow(options, folders);
+    return zk::ExitCode(options.headless ? runHeadless(options, folders) : runWindow(options, folders));
 }

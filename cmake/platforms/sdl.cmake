@@ -6,7 +6,7 @@ pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
 pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 find_package(GTest REQUIRED)
 
-set(ZK_PLATFORM_LIBS PkgConfig::SDL2 PkgConfig::X11)
+set(ZK_PLATFORM_LIBS PkgConfig::SDL2 PkgConfig::X11 ${CMAKE_DL_LIBS})
 set(ZK_SYSTEM posix)
 set(ZK_NATIVE ON)
 set(ZK_TESTS_RUN cases)

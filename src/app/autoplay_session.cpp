@@ -76,19 +76,19 @@ SeenScreen LookAt(Game& game) {
     return seen;
 }
 
-int RunAutoplay(Platform& platform, const AutoplayOptions& options, const GameFolders& folders, std::FILE* out,
-                std::FILE* err) {
+ExitStatus RunAutoplay(Platform& platform, const AutoplayOptions& options, const GameFolders& folders, std::FILE* out,
+                       std::FILE* err) {
     ScratchSaveDir scratch(folders.saves, options.seed);
     if (!scratch.ready()) {
         std::fprintf(err, "zarukmoa: cannot make a scratch folder for the automatic game in %s\n",
                      folders.saves.c_str());
-        return 1;
+        return ExitStatus::kFailed;
     }
     auto game = std::make_unique<Game>(platform, GameFolders(folders.data, scratch.path()));
     FrameLoop loop(*game);
     AutoPlayer player(options.seed, options.goal);
 
-    int status = kAutoplayOutOfFrames;
+    ExitStatus status = ExitStatus::kOutOfFrames;
     std::string why = "ran out of frames before " + DescribeGoal(options.goal);
     int checkedStage = -1;
     int checkedTurn = -1;
@@ -118,32 +118,32 @@ int RunAutoplay(Platform& platform, const AutoplayOptions& options, const GameFo
             checkedCycle = c.cycle;
             const std::string broken = WhatIsBroken(*game);
             if (!broken.empty()) {
-                status = kAutoplayRuleBroken;
+                status = ExitStatus::kRuleBroken;
                 why = "a rule of the game is broken at stage " + std::to_string(c.stage) + " turn " +
                       std::to_string(c.turn) + ": " + broken;
                 break;
             }
         }
         if (player.reachedGoal()) {
-            status = 0;
+            status = ExitStatus::kDone;
             why = "reached " + DescribeGoal(options.goal);
             break;
         }
         if (player.gameOver()) {
-            status = kAutoplayGameOver;
+            status = ExitStatus::kGameOver;
             why = "game over before " + DescribeGoal(options.goal);
             break;
         }
         if (player.looped()) {
             const PlayTally& tally = player.tally();
-            status = kAutoplayLooped;
+            status = ExitStatus::kLooped;
             why = "looped: " + std::to_string(tally.turnsInStage) + " turns in cycle " + std::to_string(tally.cycle) +
                   " stage " + std::to_string(tally.stage) +
                   "; changed hands most: " + SjisToUtf8(player.busiestTerritories());
             break;
         }
         if (player.stuck()) {
-            status = kAutoplayStuck;
+            status = ExitStatus::kStuck;
             why = "stuck: the screen has not changed for " + std::to_string(AutoPlayer::kStuckFrames) + " frames";
             break;
         }
@@ -155,11 +155,11 @@ int RunAutoplay(Platform& platform, const AutoplayOptions& options, const GameFo
         "turn %d: %s\n",
         options.seed, tally.stagesCleared, tally.turns, tally.battlesWon, tally.battlesLost, frame, tally.cycle,
         tally.stage, tally.turn, why.c_str());
-    if (status == kAutoplayStuck || status == kAutoplayRuleBroken)
+    if (status == ExitStatus::kStuck || status == ExitStatus::kRuleBroken)
         std::fprintf(err, "zarukmoa: %s; the screen shows:\n%s", why.c_str(), DescribeRecord(game->uiRecord()).c_str());
     if (!options.screenshot.empty() && !SavePictureFile(game->backBuffer(), options.screenshot)) {
         std::fprintf(err, "zarukmoa: cannot write %s\n", options.screenshot.c_str());
-        if (status == 0) status = 1;
+        if (status == ExitStatus::kDone) status = ExitStatus::kFailed;
     }
     return status;
 }

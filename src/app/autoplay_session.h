@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/exit_status.h"
 #include "autoplay/autoplay_goal.h"
 #include "autoplay/seen_screen.h"
 
@@ -18,14 +19,6 @@ struct AutoplayOptions {
     bool trace = false;         // print every move with the screen it answered
 };
 
-// Exit statuses of an automatic game, beside 0 (the goal reached) and 1 (the screenshot
-// could not be written).
-inline constexpr int kAutoplayStuck = 4;
-inline constexpr int kAutoplayRuleBroken = 5;
-inline constexpr int kAutoplayGameOver = 6;
-inline constexpr int kAutoplayOutOfFrames = 7;
-inline constexpr int kAutoplayLooped = 8;  // too many turns in one stage
-
 class Game;
 struct GameFolders;
 class Platform;
@@ -37,7 +30,7 @@ SeenScreen LookAt(Game& game);
 // same game from the same seed) with the pictures and music of folders.data and a scratch save
 // folder of its own inside folders.saves, writing the event lines and the summary to out and
 // problems to err.
-int RunAutoplay(Platform& platform, const AutoplayOptions& options, const GameFolders& folders, std::FILE* out,
-                std::FILE* err);
+ExitStatus RunAutoplay(Platform& platform, const AutoplayOptions& options, const GameFolders& folders, std::FILE* out,
+                       std::FILE* err);
 
 }  // namespace zk

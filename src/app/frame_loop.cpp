@@ -10,7 +10,7 @@ namespace {
 // (and so an autosave) is possible.
 bool atOrdersTopLevel(Game& game) {
     return game.scenes().currentScene() == Scene::WorldMap && game.menuLayer().value == Layer::Screen &&
-           game.campaign().commandPhase == 1;
+           game.campaign().givingOrders();
 }
 
 }  // namespace
@@ -25,12 +25,18 @@ void FrameLoop::handleInput(const InputEvent& event) {
     case InputKind::LeftDown: mouse.setLeft(true); break;
     case InputKind::RightDown: mouse.setRight(true); break;
     case InputKind::KeyF4: game_.display().toggle(); break;
+    // Keys and typing serve only the game's own questions; elsewhere they do nothing.
+    case InputKind::KeyEnter:
+    case InputKind::KeyEscape:
+    case InputKind::KeyBackspace:
+    case InputKind::TextInput:
+    case InputKind::TextEditing: game_.questions().handleInput(event); break;
     case InputKind::Close: requestClose(); break;
     case InputKind::Interrupt: interrupt(); break;
+    case InputKind::Terminate: terminate(); break;
     case InputKind::MusicFinished:
-        // Whatever ended, the open piece starts again: music loops, and a change of piece
-        // starts the new one.
-        game_.sound().playMusic();
+        // The open piece starts again: music loops, and a change of piece starts the new one.
+        game_.sound().musicEnded();
         break;
     }
 }
@@ -44,10 +50,15 @@ void FrameLoop::step() {
 void FrameLoop::runFrame() {
     Platform& platform = game_.platform();
     const uint32_t start = platform.ticks();
-    game_.uiRecord().clear();
 
-    runScene();
-    game_.scenes().frameStep();
+    // While a question is up the game below stands still: no scene runs and no fade moves.
+    ModalPanel& questions = game_.questions();
+    if (!questions.frame()) {
+        game_.uiRecord().clear();
+        runScene();
+        game_.scenes().frameStep();
+        keepTurnStart();
+    }
     game_.mouse().setLeft(false);
     game_.mouse().setRight(false);
 
@@ -60,38 +71,45 @@ void FrameLoop::runFrame() {
     if (wait > 0) platform.sleep(static_cast<uint32_t>(wait));
 
     if (game_.flags().quitRequested) requestClose();
-    // A screen asked for a new name: the frames wait while the player types it.
-    if (!closed_) game_.renameDialog().openPending();
+    // A screen asked for a new name: the entry opens over the frame that asked.
+    if (!closed_ && !questions.isUp()) game_.renameDialog().openPending();
 }
 
 void FrameLoop::runScene() { game_.screenOf(game_.scenes().currentScene()).frame(); }
 
 void FrameLoop::requestClose() {
-    if (closed_) return;
+    if (closed_ || game_.questions().isUp()) return;
     SceneManager& scenes = game_.scenes();
     if (scenes.transitionInProgress()) return;
     CampaignState& campaign = game_.campaign();
     if (scenes.currentScene() == Scene::WorldMap && game_.menuLayer().value == Layer::Message &&
-        campaign.commandPhase == 0)
+        !campaign.givingOrders())
         return;
     // The system menu opens only during the player's orders: its quit, or the close box
     // while it is open, ends the game normally rather than throwing it away.
     game_.screenOf(scenes.currentScene()).closeForQuit();
 
-    const char* question = "終了しますか？";
-    if (campaign.autosave) question = atOrdersTopLevel(game_) ? "【○】正常終了しますか？" : "【×】不正終了しますか？";
-    if (game_.platform().askYesNo(question, "ザルクモア戦記")) {
-        endGame();
+    std::vector<std::string> question;
+    if (campaign.autosave) {
+        question.push_back(atOrdersTopLevel(game_) ? "【○】正常終了しますか？" : "【×】不正終了しますか？");
     } else {
-        game_.flags().quitRequested = false;
+        question.push_back("終了しますか？");
+        if (scenes.currentScene() != Scene::Title && game_.saves().turnsUnsaved())
+            question.push_back("最後のセーブ以降のターンは失われます。");
     }
+    game_.questions().ask(std::move(question), [this](bool yes) {
+        if (yes)
+            endGame();
+        else
+            game_.flags().quitRequested = false;
+    });
 }
 
 void FrameLoop::interrupt() {
     if (closed_) return;
     const uint32_t now = game_.platform().ticks();
     if (interrupted_ && now - interruptedAt_ <= kSecondInterruptMilliseconds) {
-        endGame();
+        terminate();
         return;
     }
     interrupted_ = true;
@@ -99,19 +117,65 @@ void FrameLoop::interrupt() {
     requestClose();
 }
 
+void FrameLoop::terminate() {
+    if (closed_) return;
+    keepForLeaving();
+    closed_ = true;
+}
+
 void FrameLoop::keepForLeaving() {
-    CampaignState& campaign = game_.campaign();
-    if (!closed_ && campaign.autosave && atOrdersTopLevel(game_)) game_.saves().save(campaign.saveSlot);
+    if (closed_) return;
+    // A question left unanswered gives the game below back as it stood.
+    game_.questions().dismiss();
+    const bool moving = game_.scenes().transitionInProgress();
+    if (!moving) game_.screenOf(game_.scenes().currentScene()).closeForQuit();
+    const CampaignState& campaign = game_.campaign();
+    if (campaign.autosave && !moving && atOrdersTopLevel(game_))
+        endSaveFailed_ = !game_.saves().save(campaign.saveSlot);
 }
 
 void FrameLoop::endGame() {
-    CampaignState& campaign = game_.campaign();
-    if (atOrdersTopLevel(game_)) {
-        if (campaign.autosave) game_.saves().save(campaign.saveSlot);
-    } else if (campaign.autosave) {
-        game_.saves().deleteSlot(campaign.saveSlot);
+    const CampaignState& campaign = game_.campaign();
+    SaveManager& saves = game_.saves();
+    if (campaign.autosave && atOrdersTopLevel(game_)) {
+        endSaveFailed_ = !saves.save(campaign.saveSlot);
+        if (endSaveFailed_) {
+            saveFailedAtEnd();
+            return;
+        }
+    } else if (campaign.autosave && saves.ownsSlot(campaign.saveSlot)) {
+        // An unorderly end throws away the game's own file, never one it has not written.
+        saves.deleteSlot(campaign.saveSlot);
     }
     closed_ = true;
+}
+
+// The session would be lost without a word: the player may go back and try again (another
+// folder, some room on the disk) or end all the same.
+void FrameLoop::saveFailedAtEnd() {
+    game_.questions().ask({"セーブに失敗しました。", "セーブせずに終了しますか？"}, [this](bool yes) {
+        if (yes)
+            closed_ = true;
+        else
+            game_.flags().quitRequested = false;
+    });
+}
+
+void FrameLoop::keepTurnStart() {
+    const CampaignState& campaign = game_.campaign();
+    if (!campaign.autosave || !atOrdersTopLevel(game_) || game_.scenes().transitionInProgress()) return;
+    SaveManager& saves = game_.saves();
+    const TurnOfGame now{saves.runningGame(), campaign.cycle, campaign.stage, campaign.turn};
+    if (now == kept_) return;
+    kept_ = now;
+    if (!saves.turnsUnsaved()) return;  // loaded or saved at this very turn
+    if (saves.keep(campaign.saveSlot)) {
+        keepFailedIn_ = -1;
+    } else if (keepFailedIn_ != now.game) {
+        // Said once, not every turn: the game goes on as before, without its copy.
+        keepFailedIn_ = now.game;
+        game_.questions().tell({"セーブに失敗しました。", "オートセーブなしでゲームを続けます。"});
+    }
 }
 
 }  // namespace zk

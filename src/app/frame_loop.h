@@ -12,7 +12,7 @@ class Game;
 class FrameLoop {
 public:
     static constexpr uint32_t kFrameMilliseconds = 40;
-    // A second Ctrl+C or SIGTERM this soon after the first ends the game without asking.
+    // A second Ctrl+C this soon after the first ends the game without asking.
     static constexpr uint32_t kSecondInterruptMilliseconds = 3000;
 
     explicit FrameLoop(Game& game) : game_(game) {}
@@ -23,29 +23,49 @@ public:
     // Drains the platform's pending events, then runs one frame unless the game has closed.
     void step();
     void runFrame();
-    // A close request from the close box, the window manager or a screen.
+    // A close request from the close box, the window manager or a screen: the close question.
     void requestClose();
-    // Ctrl+C or SIGTERM: a close request, and a second one soon after ends the game as a Yes
-    // to the question would, since the question may be unable to show.
+    // Ctrl+C: the close question, and a second one soon after ends the game as terminate()
+    // does, since a player who presses it twice wants out.
     void interrupt();
+    // An end nobody can be asked about (SIGTERM, SIGHUP, a logoff): a game with autosave on is
+    // saved where a normal end would save it, and otherwise its slot's file stays as it was.
+    void terminate();
     // The system may end the program now without asking (a browser's page that goes away):
-    // the game is kept as a normal end keeps it, saved at a moment for orders, and no save is
-    // deleted. The game runs on if the page comes back.
+    // the game is kept as terminate() keeps it, and runs on should the page come back.
     void keepForLeaving();
     bool closed() const { return closed_; }
+    // The save an end of the game had to make failed, and none succeeded since.
+    bool endSaveFailed() const { return endSaveFailed_; }
 
 protected:
     // The current scene's frame. Tests put a screen of their own in its place.
     virtual void runScene();
 
 private:
-    // Saves or deletes the running game's slot as autosave asks, when the window goes away.
+    // Yes to the close question: the game is saved or its own file deleted, as autosave asks.
     void endGame();
+    void saveFailedAtEnd();
+    // With autosave on, a copy of the game in its slot as each of the player's turns begins,
+    // so that a crash or a kill costs at most the turn in progress.
+    void keepTurnStart();
+
+    // One turn of one running game.
+    struct TurnOfGame {
+        int game = -1;
+        int32_t cycle = 0;
+        int32_t stage = 0;
+        int32_t turn = 0;
+        bool operator==(const TurnOfGame&) const = default;
+    };
 
     Game& game_;
     bool closed_ = false;
     bool interrupted_ = false;
     uint32_t interruptedAt_ = 0;
+    bool endSaveFailed_ = false;
+    TurnOfGame kept_;        // the turn whose start was kept
+    int keepFailedIn_ = -1;  // the running game told that its copy failed, -1 if none
 };
 
 }  // namespace zk

@@ -17,22 +17,24 @@ Game::Game(Platform& platform, GameFolders folders, std::unique_ptr<SaveManager>
     backBuffer_.setTextColour(colours::kText);
     backBuffer_.fill(colours::kBlack);
 
-    sound_ = std::make_unique<SoundPlayer>(platform_.audio(), scenarioDir_);
+    sound_ = std::make_unique<SoundPlayer>(platform_.audio(), platform_, scenarioDir_);
     display_ = std::make_unique<DisplayMode>(platform_);
     scenes_ = std::make_unique<SceneManager>(*this);
     mouse_ = std::make_unique<MouseState>(*sound_, *scenes_);
     toolkit_ = std::make_unique<Toolkit>(backBuffer_, uiRecord_, ToolkitInput{*mouse_, menuLayer_, *scenes_, *sound_});
+    questions_ = std::make_unique<ModalPanel>(*toolkit_, platform_, *sound_);
     saves_ = saves ? std::move(saves) : std::make_unique<SaveManager>(folders_.saves);
     battle_ = std::make_unique<Battle>(world_, random_);
     sprites_ = std::make_unique<SpriteSet>(world_, backBuffer_);
-    renameDialog_ = std::make_unique<RenameDialog>(platform_, flags_);
+    renameDialog_ = std::make_unique<RenameDialog>(*questions_, flags_);
     renameDialog_->setOwners(NamesOf(world_.generals), NamesOf(world_.armies));
+    levelUps_ = std::make_unique<LevelUpPanel>(*toolkit_, *mouse_, *sound_, world_);
     world_.setEvents(worldNotices_);
     saves_->attach(world_, soundSettings_);
 
-    context_.reset(new ScreenContext{backBuffer_, *toolkit_, *mouse_, menuLayer_, *scenes_, *sound_, *display_, *saves_,
-                                     *sprites_, world_, random_, flags_, *battle_, platform_, folders_.saves,
-                                     scenarioDir_});
+    context_.reset(new ScreenContext{backBuffer_, *toolkit_, *questions_, *mouse_, menuLayer_, *scenes_, *sound_,
+                                     *display_, *saves_, *sprites_, world_, random_, flags_, *battle_, *levelUps_,
+                                     platform_, folders_.saves, scenarioDir_});
     ScreenContext& context = *context_;
     auto registerScreen = [this](Scene scene, std::unique_ptr<Screen> screen) {
         screenOf_[static_cast<size_t>(scene)] = screen.get();
@@ -57,10 +59,12 @@ Game::~Game() {
     scenes_.reset();
     mouse_.reset();
     toolkit_.reset();
+    questions_.reset();
     saves_.reset();
     battle_.reset();
     sprites_.reset();
     renameDialog_.reset();
+    levelUps_.reset();
     for (auto& screen : screens_) screen.reset();
 }
 
@@ -68,8 +72,8 @@ void WorldNotices::equipmentChanged(int general) { game_.sprites().onEquipmentCh
 
 void WorldNotices::soundEffect(SoundEffect effect) { game_.sound().playSound(effect); }
 
-void SoundSettingsOfPlayer::write(std::ostream& out) const { game_.sound().writeSettings(out); }
+SoundSettings SoundSettingsOfPlayer::settings() const { return game_.sound().settings(); }
 
-bool SoundSettingsOfPlayer::read(std::istream& in) { return game_.sound().readSettings(in) != 0; }
+void SoundSettingsOfPlayer::takeSettings(const SoundSettings& settings) { game_.sound().takeSettings(settings); }
 
 }  // namespace zk

@@ -12,11 +12,13 @@
 #include "platform/display_mode.h"
 #include "platform/game_folders.h"
 #include "platform/platform.h"
+#include "screens/level_up_panel.h"
 #include "screens/screen.h"
 #include "screens/screen_context.h"
 #include "sound/sound_player.h"
 #include "ui/app_flags.h"
 #include "ui/menu_layer.h"
+#include "ui/modal_panel.h"
 #include "ui/mouse_state.h"
 #include "ui/sprite_set.h"
 #include "ui/toolkit.h"
@@ -42,8 +44,8 @@ private:
 class SoundSettingsOfPlayer : public SoundSettingsBlock {
 public:
     explicit SoundSettingsOfPlayer(Game& game) : game_(game) {}
-    void write(std::ostream& out) const override;
-    bool read(std::istream& in) override;
+    SoundSettings settings() const override;
+    void takeSettings(const SoundSettings& settings) override;
 
 private:
     Game& game_;
@@ -78,6 +80,8 @@ public:
     MouseState& mouse() { return *mouse_; }
     MenuLayer& menuLayer() { return menuLayer_; }
     Toolkit& toolkit() { return *toolkit_; }
+    // The game's own questions and name entry, over the still picture of the game.
+    ModalPanel& questions() { return *questions_; }
     SaveManager& saves() { return *saves_; }
     Battle& battle() { return *battle_; }
     SpriteSet& sprites() { return *sprites_; }
@@ -107,10 +111,12 @@ private:
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<MouseState> mouse_;
     std::unique_ptr<Toolkit> toolkit_;
+    std::unique_ptr<ModalPanel> questions_;
     std::unique_ptr<SaveManager> saves_;
     std::unique_ptr<Battle> battle_;
     std::unique_ptr<SpriteSet> sprites_;
     std::unique_ptr<RenameDialog> renameDialog_;
+    std::unique_ptr<LevelUpPanel> levelUps_;
     std::unique_ptr<ScreenContext> context_;
     // The scene registry: each scene's screen, owned here, looked up by scene.
     std::array<std::unique_ptr<Screen>, kSceneCount> screens_;

@@ -1,14 +1,14 @@
 #include "app/rename_dialog.h"
 
 #include "core/sjis.h"
-#include "platform/platform.h"
 #include "ui/app_flags.h"
+#include "ui/modal_panel.h"
 
 namespace zk {
 
 std::string FitName(std::string_view typed, std::string_view fallback) {
     if (typed.empty()) return std::string(fallback);
-    return std::string(typed.substr(0, SjisFitLength(typed, RenameDialog::kMaxNameBytes)));
+    return std::string(typed.substr(0, SjisFitLength(typed, ModalPanel::kMaxNameBytes)));
 }
 
 void RenameDialog::setOwners(NameOwner generals, NameOwner armies) {
@@ -27,10 +27,11 @@ void RenameDialog::openPending() {
     }
 }
 
-void RenameDialog::rename(const NameOwner& owner, int index, std::string_view fallback) {
+void RenameDialog::rename(const NameOwner& owner, int index, const char* fallback) {
     const std::string current = owner.name ? owner.name(index) : std::string();
-    const std::string typed = platform_.askName("名前入力", current);
-    if (owner.setName) owner.setName(index, FitName(typed, fallback));
+    panel_.enterName(current, [setName = owner.setName, index, fallback](const std::string& typed) {
+        if (setName) setName(index, FitName(typed, fallback));
+    });
 }
 
 }  // namespace zk

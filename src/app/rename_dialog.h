@@ -6,7 +6,7 @@
 
 namespace zk {
 
-class Platform;
+class ModalPanel;
 struct AppFlags;
 
 // Where a name the player may change lives: a table of generals or of armies.
@@ -22,30 +22,27 @@ NameOwner NamesOf(Table& table) {
             [&table](int index, std::string_view sjis) { table.setName(index, sjis); }};
 }
 
-// The modal name entry. A screen asks for it by storing the index in renamingGeneral or
-// renamingArmy; at the end of that frame the frame loop opens it, and no frame runs until
-// the player confirms a name with OK.
+// Renaming a general or an army. A screen asks for it by storing the index in
+// renamingGeneral or renamingArmy; at the end of that frame the frame loop opens the name
+// entry, which holds the game still until the player confirms a name.
 class RenameDialog {
 public:
-    // Name fields hold 14 bytes of Shift-JIS and the terminating zero.
-    static constexpr size_t kMaxNameBytes = 14;
-
-    RenameDialog(Platform& platform, AppFlags& flags) : platform_(platform), flags_(flags) {}
+    RenameDialog(ModalPanel& panel, AppFlags& flags) : panel_(panel), flags_(flags) {}
 
     void setOwners(NameOwner generals, NameOwner armies);
-    // Runs the entry a screen asked for this frame, if any, and clears the request.
+    // Opens the entry a screen asked for this frame, if any, and clears the request.
     void openPending();
 
 private:
-    void rename(const NameOwner& owner, int index, std::string_view fallback);
+    void rename(const NameOwner& owner, int index, const char* fallback);
 
-    Platform& platform_;
+    ModalPanel& panel_;
     AppFlags& flags_;
     NameOwner generals_;
     NameOwner armies_;
 };
 
-// The name kept from what the player typed: cut to 14 bytes without splitting a
+// The name kept from what the player confirmed: at most 14 bytes, cut without splitting a
 // double-byte character, or the fallback when nothing was typed.
 std::string FitName(std::string_view typed, std::string_view fallback);
 

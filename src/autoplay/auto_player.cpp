@@ -160,9 +160,10 @@ PlayerMove AutoPlayer::look(const SeenScreen& screen) {
     if (reachedGoal_ || gameOver_ || screen.fading) return {};
     if (++idleFrames_ < kPace) return {};
 
-    const bool known = playEnding(screen) || playTitle(screen) || playCreation(screen) || playIntermission(screen) ||
-                       playBattle(screen) || playEngagement(screen) || playDefence(screen) || playEquip(screen) ||
-                       playAmount(screen) || playPicker(screen) || playTarget(screen) || playStop(screen);
+    const bool known = playQuestion(screen) || playEnding(screen) || playTitle(screen) || playCreation(screen) ||
+                       playIntermission(screen) || playBattle(screen) || playEngagement(screen) ||
+                       playDefence(screen) || playEquip(screen) || playAmount(screen) || playPicker(screen) ||
+                       playTarget(screen) || playStop(screen);
     if (!known) {
         playUnknown(screen);
     } else {

@@ -83,6 +83,7 @@ private:
     void checkGoal();
 
     // One situation each; true when it recognised the screen and chose what to do.
+    bool playQuestion(const SeenScreen& screen);
     bool playEnding(const SeenScreen& screen);
     bool playTitle(const SeenScreen& screen);
     bool playCreation(const SeenScreen& screen);

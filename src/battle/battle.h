@@ -5,6 +5,7 @@
 // It draws nothing: a screen reads the state and drains the sounds, and tests, tools and an
 // automatic player step it without a canvas.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -123,6 +124,9 @@ public:
     // The message that waits for the player's click while the end sequence is at its start.
     std::string_view endMessage() const;
     void acknowledgeEndMessage();
+    // After the message the end waits for the level-ups of the player's army: whoever shows
+    // them answers, each frame, whether they are done. With nobody to show them it goes on.
+    void setLevelUpShow(std::function<bool(int army)> show) { showLevelUps_ = std::move(show); }
     // Read off the field as the battle ended; kNone while it goes on.
     BattleEnd endReason() const;
     // The sounds asked for since the last call.
@@ -197,7 +201,6 @@ private:
     void breakThrough(int s, int i);
     void fallBackToAdvance(int s, int p);
     void actOf(int s, int i);
-    void placeSoldiers(int s);
     void runEnd();
     void settleOutcome();
     void writeBack();
@@ -213,6 +216,7 @@ private:
     std::array<int, kBattleSides> volleyPhase_{2, 2};
     std::vector<SoundEffect> sounds_;
     std::optional<int> returnToMap_;
+    std::function<bool(int army)> showLevelUps_;
 };
 
 }  // namespace zk

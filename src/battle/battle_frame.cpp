@@ -130,7 +130,7 @@ void Battle::runEnd() {
         }
         break;
     case 1:
-        if (world_.armies.showLevelUps(side(0).army) == 1) state_.endPhase = 2;
+        if (!showLevelUps_ || showLevelUps_(side(0).army)) state_.endPhase = 2;
         break;
     case 2:
         // The write-back follows in the same frame, so that no scene change in between
@@ -171,7 +171,7 @@ void Battle::settleOutcome() {
         world_.armies.setReady(side(0).army, 0);
         if (state_.engagement == Engagement::kSortie) {
             menuLayer = 1;
-            c.engagementPhase = 0;
+            c.endEngagement();
             c.defeatedArmies = 0;
         } else {
             menuLayer = 2;

@@ -1,6 +1,7 @@
 #include "core/file_bytes.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -11,11 +12,21 @@ namespace zk {
 
 namespace {
 
-// Reads up to count bytes; with wholeOnly, fails unless that was the whole file.
-bool read(const std::string& path, size_t count, bool wholeOnly, std::vector<unsigned char>& out) {
-    const std::filesystem::path name = PathFromUtf8(path);
+// The size of a regular file, or nothing for anything else.
+bool regularFileSize(const std::filesystem::path& name, uintmax_t& size) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(name, error)) return false;
+    size = std::filesystem::file_size(name, error);
+    return !error;
+}
+
+// Reads up to count bytes; with wholeOnly, fails unless that was the whole file. A file that
+// says it is larger is refused unread: a player's gigabyte where a picture belongs would cost
+// seconds to read for nothing.
+bool read(const std::string& path, size_t count, bool wholeOnly, std::vector<unsigned char>& out) {
+    const std::filesystem::path name = PathFromUtf8(path);
+    uintmax_t size = 0;
+    if (!regularFileSize(name, size) || (wholeOnly && size > count)) return false;
     std::ifstream file(name, std::ios::binary);
     if (!file) return false;
     std::vector<unsigned char> bytes;
@@ -44,11 +55,23 @@ bool ReadFileStart(const std::string& path, size_t count, std::vector<unsigned c
 }
 
 bool IsReadableFile(const std::string& path, size_t limit) {
+    uintmax_t size = 0;
+    if (!regularFileSize(PathFromUtf8(path), size) || size == 0 || size > limit) return false;
     std::vector<unsigned char> first;
+    return ReadFileStart(path, 1, first) && !first.empty();
+}
+
+bool WriteFileBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
+    const std::filesystem::path name = PathFromUtf8(path);
+    std::ofstream file(name, std::ios::binary | std::ios::trunc);
+    if (!file) return false;
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (file) return true;
+    // Only a plain file is ours to take away; a device that refused the bytes stays.
     std::error_code error;
-    if (!ReadFileStart(path, 1, first) || first.empty()) return false;
-    const auto size = std::filesystem::file_size(PathFromUtf8(path), error);
-    return !error && size <= limit;
+    if (std::filesystem::is_regular_file(name, error)) std::filesystem::remove(name, error);
+    return false;
 }
 
 }  // namespace zk

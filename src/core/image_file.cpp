@@ -1,11 +1,11 @@
 #include "core/image_file.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <vector>
 
 #include "core/file_bytes.h"
+#include "core/file_name.h"
 
 namespace zk {
 namespace {
@@ -62,9 +62,8 @@ void DecoderFree(void* block) {
 #include <stb/stb_image.h>
 #pragma GCC diagnostic pop
 #define STB_IMAGE_WRITE_IMPLEMENTATION
-// File names are UTF-8 everywhere; where the system reads narrow names otherwise, the writer
-// converts them itself.
-#define STBIW_WINDOWS_UTF8
+// The writer fills memory; the file is written by our own checked writer.
+#define STBI_WRITE_NO_STDIO
 #include <stb/stb_image_write.h>
 
 namespace zk {
@@ -82,20 +81,28 @@ bool acceptableSize(const unsigned char* data, size_t size) {
     return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide;
 }
 
-// Whether every chunk of a PNG file lies within the file. The decoder sets aside room for a
-// chunk as its length field claims before it reads it; the budget bounds that, and this
-// spares a few lying bytes even the bounded cost.
-bool chunksWithinFile(const unsigned char* data, size_t size) {
+// Whether the chunks of a PNG file are ones the decoder takes safely. Each must lie within the
+// file: the decoder sets aside room for a chunk as its length field claims before it reads it;
+// the budget bounds that, and this spares a few lying bytes even the bounded cost. And no image
+// data chunk may be empty before the first that holds data: the decoder would copy its nothing
+// into a buffer it has not made yet, a null pointer the copy must never get.
+bool chunksTheDecoderTakes(const unsigned char* data, size_t size) {
     static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (size < sizeof kSignature || !std::equal(kSignature, kSignature + sizeof kSignature, data)) return true;
     constexpr size_t kChunkStart = 8;   // length and type, all the decoder needs to set room aside
     constexpr size_t kChunkFrame = 12;  // with the check sum after the chunk's data
+    bool imageData = false;
     for (size_t at = sizeof kSignature; size - at >= kChunkStart;) {
         if (size - at < kChunkFrame) return false;
         const size_t length =
             size_t{data[at]} << 24 | size_t{data[at + 1]} << 16 | size_t{data[at + 2]} << 8 | data[at + 3];
         if (length > size - at - kChunkFrame) return false;
-        if (std::equal(data + at + 4, data + at + 8, "IEND")) return true;
+        const unsigned char* type = data + at + 4;
+        if (std::equal(type, type + 4, "IEND")) return true;
+        if (std::equal(type, type + 4, "IDAT")) {
+            if (length == 0 && !imageData) return false;
+            imageData = true;
+        }
         at += kChunkFrame + length;
     }
     return true;
@@ -103,7 +110,7 @@ bool chunksWithinFile(const unsigned char* data, size_t size) {
 
 bool decode(const unsigned char* data, size_t size, Canvas& out) {
     if (data == nullptr || size == 0 || size > kMaxFileSize || !acceptableSize(data, size)) return false;
-    if (!chunksWithinFile(data, size)) return false;
+    if (!chunksTheDecoderTakes(data, size)) return false;
     int w = 0, h = 0, channels = 0;
     unsigned char* rgb = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &channels, 3);
     if (rgb == nullptr) return false;
@@ -120,8 +127,11 @@ bool decode(const unsigned char* data, size_t size, Canvas& out) {
 bool LoadPictureMemory(const unsigned char* data, size_t size, Canvas& out) { return decode(data, size, out); }
 
 bool LoadPictureFile(const std::string& path, Canvas& out) {
+    // A file larger than any picture is refused by its size; one whose header tells a picture
+    // larger than the game takes, by its first kilobyte.
     std::vector<unsigned char> bytes;
-    if (!ReadFileStart(path, kHeaderBytes, bytes) || bytes.empty() || !acceptableSize(bytes.data(), bytes.size()))
+    if (!IsReadableFile(path, kMaxFileSize) || !ReadFileStart(path, kHeaderBytes, bytes) || bytes.empty() ||
+        !acceptableSize(bytes.data(), bytes.size()))
         return false;
     if (!ReadFileBytes(path, kMaxFileSize, bytes)) return false;
     return decode(bytes.data(), bytes.size(), out);
@@ -137,10 +147,16 @@ bool SavePictureFile(const Canvas& picture, const std::string& path) {
         to[1] = c >> 8 & 0xFF;
         to[2] = c & 0xFF;
     }
-    std::string ext = path.size() >= 4 ? path.substr(path.size() - 4) : "";
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (ext == ".bmp") return stbi_write_bmp(path.c_str(), w, h, 3, rgb.data()) != 0;
-    return stbi_write_png(path.c_str(), w, h, 3, rgb.data(), w * 3) != 0;
+    std::vector<unsigned char> file;
+    const auto append = [](void* context, void* data, int size) {
+        auto& out = *static_cast<std::vector<unsigned char>*>(context);
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        out.insert(out.end(), bytes, bytes + size);
+    };
+    const int encoded = EndsWithIgnoringCase(path, ".bmp")
+                            ? stbi_write_bmp_to_func(append, &file, w, h, 3, rgb.data())
+                            : stbi_write_png_to_func(append, &file, w, h, 3, rgb.data(), w * 3);
+    return encoded != 0 && WriteFileBytes(path, file);
 }
 
 }  // namespace zk

@@ -147,4 +147,13 @@ std::string_view TrimBlanks(std::string_view sjis) {
     return sjis.substr(start, end - start);
 }
 
+std::string ShortForMessage(std::string_view utf8, size_t maxCharacters) {
+    size_t characters = 0;
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        const bool starts = (static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80;
+        if (starts && characters++ == maxCharacters) return std::string(utf8.substr(0, i)) + "...";
+    }
+    return std::string(utf8);
+}
+
 }  // namespace zk

@@ -21,4 +21,8 @@ std::string_view TrimBlanks(std::string_view sjis);
 std::string SjisToUtf8(std::string_view sjis);
 std::string Utf8ToSjis(std::string_view utf8);
 
+// A text to echo in a message (UTF-8): its first maxCharacters characters, then "..." when
+// more followed, so that a label of a megabyte is not printed back whole.
+std::string ShortForMessage(std::string_view utf8, size_t maxCharacters = 40);
+
 }  // namespace zk

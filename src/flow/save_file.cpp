@@ -1,8 +1,8 @@
 #include "flow/save_file.h"
 
 #include <algorithm>
-#include <sstream>
-#include <string>
+#include <concepts>
+#include <type_traits>
 
 #include "world/race_catalogue.h"
 #include "world/record_text.h"
@@ -74,14 +74,13 @@ bool IndicesInRange(const World& w) {
     return Within(w.funds.get(), 0, Funds::kLimit);
 }
 
-bool SoundSettingsAreSwitches(std::span<const uint8_t, kSoundSettingsSize> bytes) {
-    std::array<int32_t, 3> switches{};
-    BlockReader reader(bytes);
-    reader(switches);
-    return AllWithin(switches, 0, 1);
-}
+// Music, effects and mouse sounds, 4 bytes each.
+template <typename Io, typename S>
+requires std::same_as<std::remove_const_t<S>, SoundSettings>
+void Transfer(Io& io, S& s) { io(s.music), io(s.effects), io(s.mouse); }
+static_assert(sizeof(SoundSettings) == kSoundSettingsSize);
 
-std::string ToString(std::span<const uint8_t> bytes) { return std::string(bytes.begin(), bytes.end()); }
+bool AreSwitches(const SoundSettings& s) { return AllWithin(std::array{s.music, s.effects, s.mouse}, 0, 1); }
 
 }  // namespace
 
@@ -112,10 +111,8 @@ std::vector<uint8_t> WriteSavedGame(const World& world, const SoundSettingsBlock
     world.soldiers.write(out);
     world.items.write(out);
     world.discoveries.write(out);
-    std::ostringstream settings(std::ios::binary);
-    sound.write(settings);
-    const std::string settingsBytes = std::move(settings).str();
-    out(std::span(reinterpret_cast<const uint8_t*>(settingsBytes.data()), settingsBytes.size()));
+    const SoundSettings settings = sound.settings();
+    Transfer(out, settings);
     world.funds.write(out);
     return out.take();
 }
@@ -140,10 +137,10 @@ std::unique_ptr<LoadedGame> ReadSavedGame(std::span<const uint8_t> bytes) {
         return nullptr;
     if (x.version >= kFirstVersionWithSoundSettings) {
         if (!in.has(kSoundSettingsSize)) return nullptr;
-        const std::span<const uint8_t> settings = in.next(kSoundSettingsSize);
-        std::copy(settings.begin(), settings.end(), loaded->soundSettings.begin());
-        if (!SoundSettingsAreSwitches(loaded->soundSettings)) return nullptr;
-        loaded->hasSoundSettings = true;
+        SoundSettings settings;
+        Transfer(in, settings);
+        if (!AreSwitches(settings)) return nullptr;
+        loaded->soundSettings = settings;
     }
     if (!w.funds.read(in)) return nullptr;
     if (!IndicesInRange(w) || !w.items.isWellFormed() || !w.discoveries.isWellFormed()) return nullptr;
@@ -161,12 +158,8 @@ void TakeOverLoadedGame(World& running, SoundSettingsBlock& sound, const LoadedG
     running.takeSavedGameOf(loaded.world);
     CampaignState& c = running.campaign;
     c.saveSlot = origin;
-    c.commandPhase = 1;
-    c.engagementPhase = 0;
-    if (loaded.hasSoundSettings) {
-        std::istringstream in(ToString(loaded.soundSettings), std::ios::binary);
-        sound.read(in);
-    }
+    c.resumeOrders();
+    if (loaded.soundSettings) sound.takeSettings(*loaded.soundSettings);
 }
 
 std::string_view EnemyLevelWord(int enemyLevel) {

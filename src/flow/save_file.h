@@ -5,12 +5,13 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <iosfwd>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "sound/sound_player.h"
 #include "world/world.h"
 
 namespace zk {
@@ -22,15 +23,13 @@ inline constexpr size_t kSaveHeaderSize = 431;
 inline constexpr size_t kSoundSettingsSize = 12;
 inline constexpr size_t kSaveFileSize = 76977;
 
-// The sound player's block (music, effects, mouse sounds as three ints), which the save file
-// carries but the world model knows nothing of. The game hands its sound player in.
+// The sound player's choices, which the save file carries but the world model knows nothing
+// of. The game hands its sound player in.
 class SoundSettingsBlock {
 public:
     virtual ~SoundSettingsBlock() = default;
-    // The player's choices, kSoundSettingsSize bytes.
-    virtual void write(std::ostream& out) const = 0;
-    // Takes the choices over; false on a short block.
-    virtual bool read(std::istream& in) = 0;
+    virtual SoundSettings settings() const = 0;
+    virtual void takeSettings(const SoundSettings& settings) = 0;
 };
 
 // What the slot lists show of a file: header items 1 to 7. Stage 0 is an empty slot.
@@ -52,8 +51,7 @@ struct SaveSummary {
 struct LoadedGame {
     SaveSummary summary;
     World world;
-    bool hasSoundSettings = false;  // files before version 255 keep the settings in force
-    std::array<uint8_t, kSoundSettingsSize> soundSettings{};
+    std::optional<SoundSettings> soundSettings;  // none before version 255: those in force stay
 };
 
 // The file length of each readable version, 0 for a version that cannot be read.

@@ -14,12 +14,17 @@ constexpr int kSaveCountLimit = 10000;
 
 }  // namespace
 
-bool SaveManager::save(int slot) {
+bool SaveManager::writeSlot(int slot, bool counted) {
     const std::string file = slotFile(slot);
     if (file.empty()) return false;
     std::error_code error;
     std::filesystem::create_directories(PathFromUtf8(saveDir_ + "/Save"), error);
-    return writeGame(slotPath(slot));
+    return writeGame(slotPath(slot), counted);
+}
+
+bool SaveManager::own(int slot, bool written) {
+    if (written && slot >= 0 && slot < kSlotCount) ownSlots_ |= 1u << slot;
+    return written;
 }
 
 bool SaveManager::deleteSlot(int slot) {
@@ -36,7 +41,7 @@ bool SaveManager::load(int slot) {
     return loadFile(slotPath(slot), slot);
 }
 
-bool SaveManager::exportTo(const std::string& path) { return writeGame(exportFileName(path)); }
+bool SaveManager::exportTo(const std::string& path) { return writeGame(exportFileName(path), true); }
 
 bool SaveManager::import(const std::string& path) { return loadFile(path, -1); }
 
@@ -65,15 +70,32 @@ std::string SaveManager::exportFileName(const std::string& path) {
     return hasDatExtension ? path : path + ".dat";
 }
 
-bool SaveManager::writeGame(const std::string& path) {
+bool SaveManager::writeGame(const std::string& path, bool counted) {
     if (world_ == nullptr || sound_ == nullptr) return false;
     int32_t& count = world_->campaign.saveCount;
     const int32_t before = count;
-    count = Clamp(count + 1, kSaveCountLimit, 0);
+    if (counted) count = Clamp(count + 1, kSaveCountLimit, 0);
     const std::vector<uint8_t> bytes = WriteSavedGame(*world_, *sound_);
-    if (ReplaceFileSafely(PathFromUtf8(path), bytes, failAfter_)) return true;
+    if (ReplaceFileSafely(PathFromUtf8(path), bytes, failAfter_)) {
+        savedAt_ = turnNow();
+        return true;
+    }
     count = before;
     return false;
+}
+
+void SaveManager::startRunningGame() {
+    ownSlots_ = 0;
+    savedAt_ = {};
+    ++runningGame_;
+}
+
+bool SaveManager::turnsUnsaved() const { return world_ != nullptr && !(savedAt_ == turnNow()); }
+
+SaveManager::TurnMark SaveManager::turnNow() const {
+    if (world_ == nullptr) return {};
+    const CampaignState& c = world_->campaign;
+    return {c.cycle, c.stage, c.turn};
 }
 
 bool SaveManager::loadFile(const std::string& path, int origin) {
@@ -89,6 +111,9 @@ bool SaveManager::takeOver(const LoadedGame& loaded, int origin) {
     // rule that its file dies with an unorderly end could not hold.
     if (origin < 0 && loaded.summary.autosave != 0) return false;
     TakeOverLoadedGame(*world_, *sound_, loaded, origin);
+    ownSlots_ = origin >= 0 && origin < kSlotCount ? 1u << origin : 0;
+    savedAt_ = turnNow();
+    ++runningGame_;
     return true;
 }
 

@@ -30,7 +30,10 @@ public:
     // Writes the running game into slot 0..4, creating the "Save" folder when it is missing.
     // Counts the save (up to 10000) only when it succeeds; on failure the slot's previous
     // file is left whole.
-    virtual bool save(int slot);
+    bool save(int slot) { return own(slot, writeSlot(slot, true)); }
+    // The copy of a game with autosave on made as each of the player's turns begins: written
+    // like a save, but not counted as one (few saves earn a bonus, and the player made none).
+    bool keep(int slot) { return own(slot, writeSlot(slot, false)); }
     // Removes a slot's file; true if a file was removed.
     virtual bool deleteSlot(int slot);
     // Replaces the running game with the slot's game. A missing or damaged file changes
@@ -49,6 +52,17 @@ public:
     void refreshSummaries();
     const SaveSummary& summary(int slot) const;
 
+    // What of the running game is on disk. A new game owns no file yet; a save, a kept copy or
+    // a load makes the slot's file its own, and only such a file may an unorderly end or a
+    // lost game delete: never the old game of a slot the new one has not yet written.
+    void startRunningGame();
+    bool ownsSlot(int slot) const { return slot >= 0 && slot < kSlotCount && (ownSlots_ >> slot & 1) != 0; }
+    // Whether a turn began since the running game was last saved, kept or loaded: ending
+    // it now loses turns.
+    bool turnsUnsaved() const;
+    // Changes with every new game and every load, telling one running game from the next.
+    int runningGame() const { return runningGame_; }
+
     // The decision of a load (origin 0..4) or an import (-1) on a file read and checked in
     // full, and the take-over when it is yes; the ones above read the files.
     bool takeOver(const LoadedGame& loaded, int origin);
@@ -61,8 +75,22 @@ public:
     // Lets tests cut every following write off after this many bytes.
     void failWritesAfter(size_t bytes) { failAfter_ = bytes; }
 
+protected:
+    // Writes the game into the slot, counted as a save or not; tests put a stand-in here.
+    virtual bool writeSlot(int slot, bool counted);
+
 private:
-    bool writeGame(const std::string& path);
+    // The turn a game was saved or loaded at: its cycle, stage and turn.
+    struct TurnMark {
+        int32_t cycle = -1;
+        int32_t stage = -1;
+        int32_t turn = -1;
+        bool operator==(const TurnMark&) const = default;
+    };
+
+    bool writeGame(const std::string& path, bool counted);
+    bool own(int slot, bool written);
+    TurnMark turnNow() const;
     bool loadFile(const std::string& path, int origin);
     std::string slotPath(int slot) const { return saveDir_ + "/" + slotFile(slot); }
 
@@ -71,6 +99,9 @@ private:
     SoundSettingsBlock* sound_ = nullptr;
     std::array<SaveSummary, kSlotCount> summaries_{};
     size_t failAfter_ = std::numeric_limits<size_t>::max();
+    unsigned ownSlots_ = 0;  // one bit per slot whose file the running game wrote or loaded
+    TurnMark savedAt_;
+    int runningGame_ = 0;
 };
 
 }  // namespace zk

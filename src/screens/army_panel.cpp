@@ -23,14 +23,12 @@ constexpr int kDetailY = 85;
 }  // namespace
 
 void ArmyPanel::update() {
-    TerritoryTable& territories = context_.world.territories;
-    if (territories.panelTerritory == 0) return;
-    if (run(territories.panelTerritory)) territories.panelTerritory = 0;
+    if (territory_ != 0 && run(territory_)) territory_ = 0;
 }
 
 bool ArmyPanel::run(int t) {
     if (choosingDestination_) {
-        context_.toolkit.drawBackedText(145, 10, "所属の移動先を決定してください。");
+        DrawMapHelpLine(context_.toolkit, "所属の移動先を決定してください。");
         if (organisation_.chooseDestination(t)) choosingDestination_ = false;
     } else if (platoonShown_) {
         runDetail(t);
@@ -113,7 +111,7 @@ void ArmyPanel::runDismissal(int t) {
             context_.menuLayer.value = Layer::Panel;
         } else {
             context_.menuLayer.value = Layer::Screen;
-            world.territories.panelTerritory = 0;
+            territory_ = 0;
         }
         organisation_.reset();
         platoonShown_ = false;

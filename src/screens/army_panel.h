@@ -12,8 +12,11 @@ public:
     ArmyPanel(ScreenContext& context, OrganisationScreen& organisation, PlatoonPanels& panels)
         : context_(context), organisation_(organisation), panels_(panels) {}
 
-    // The world map's panel, while a territory's panel is open.
+    // The world map opens the panel of one of the player's territories; update runs it while
+    // it is open.
+    void open(int t) { territory_ = t; }
     void update();
+    int territory() const { return territory_; }  // 0 while closed
     // The panel of territory t, as the world map and the stage formation run it; returns
     // true when a right click at the list closes it.
     bool run(int t);
@@ -30,6 +33,7 @@ private:
     ScreenContext& context_;
     OrganisationScreen& organisation_;
     PlatoonPanels& panels_;
+    int territory_ = 0;
     bool platoonShown_ = false;
     bool choosingDestination_ = false;
     bool confirmingDismissal_ = false;

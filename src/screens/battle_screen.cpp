@@ -58,6 +58,10 @@ void StartBattle(ScreenContext& context) {
     context.scenes.requestScene(Scene::Battle);
 }
 
+BattleScreen::BattleScreen(ScreenContext& context, Battle& battle) : context_(context), battle_(battle) {
+    battle_.setLevelUpShow([&levelUps = context_.levelUps](int army) { return levelUps.showArmy(army); });
+}
+
 void BattleScreen::enter() {
     endMessageFrames_ = 0;
     // Set here, in the switch frame: the map keeps running its frames while it fades out.
@@ -105,7 +109,7 @@ void BattleScreen::frame() {
         context_.menuLayer.value = static_cast<Layer>(*layer);
         context_.scenes.requestScene(Scene::WorldMap);
     }
-    UpdateLevelUpPanel(context_);
+    context_.levelUps.frame();
 }
 
 // Row line by row line from the top, so that figures further down stand in front; within a

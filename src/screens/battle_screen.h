@@ -19,7 +19,8 @@ void StartBattle(ScreenContext& context);
 // back to the world map with the menu layer the outcome chose.
 class BattleScreen : public Screen {
 public:
-    BattleScreen(ScreenContext& context, Battle& battle) : context_(context), battle_(battle) {}
+    // The battle's end waits for the level-up panel shown after this screen's frames.
+    BattleScreen(ScreenContext& context, Battle& battle);
     // Paints the figures of every platoon from its general's and soldiers' equipment.
     void enter() override;
     void frame() override;

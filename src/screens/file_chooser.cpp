@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <system_error>
 
+#include "core/file_name.h"
 #include "core/sjis.h"
 #include "core/utf8_path.h"
 #include "flow/save_manager.h"
@@ -32,13 +32,7 @@ constexpr int kKeyStep = 22;
 
 // An exported game keeps a name whose extension begins with ".dat" ("game.data"), so every
 // such name is offered, in any letter case.
-bool HasDatExtension(std::string_view name) {
-    const size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos || name.size() - dot < 4) return false;
-    std::string ext(name.substr(dot, 4));
-    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return ext == ".dat";
-}
+bool HasDatExtension(std::string_view name) { return ExtensionStartsWith(name, ".dat"); }
 
 // A name as the screen can show it: Shift-JIS, with '?' for what has no Shift-JIS spelling,
 // cut to what fits.
@@ -78,30 +72,43 @@ void FileChooser::open(Purpose purpose) {
     open_ = true;
     asking_ = false;
     answered_ = false;
-    systemChooses_ = false;
+    systemDialog_ = false;
+    waiting_ = false;
     chosen_.clear();
     name_.clear();
     layerBefore_ = context_.menuLayer.value;
     context_.menuLayer.value = Layer::Choice;
 
-    std::error_code error;
-    if (folder_.empty()) {
-        // The slots' folder is the natural home of exported games too; a save would make it.
-        const fs::path saves = PathFromUtf8(context_.saveDir) / "Save";
-        fs::create_directories(saves, error);
-        folder_ = fs::absolute(fs::is_directory(saves, error) ? saves : PathFromUtf8(context_.saveDir), error)
-                      .lexically_normal();
-        if (!folder_.has_filename() && folder_.has_relative_path()) folder_ = folder_.parent_path();
-    }
-    showFolder(folder_);
-
     std::string answer;
     if (context_.platform.takeFileAnswer(answer)) {
+        showFolder(folder_.empty() ? savesFolder() : folder_);
         const fs::path file = PathFromUtf8(answer);
         take(file.is_absolute() ? file : PathFromUtf8(context_.saveDir) / file);
-    } else {
-        systemChooses_ = context_.platform.chooseFile(purpose == Purpose::Save);
+        return;
     }
+    // Where the system has file dialogs of its own, its players know them: they type names,
+    // reach every drive and keep their favourite folders. They start in the slots' folder.
+    const bool saving = purpose_ == Purpose::Save;
+    const SystemFileChoice shown =
+        context_.platform.chooseFileInSystemDialog(saving, Utf8FromPath(savesFolder()), answer);
+    waiting_ = shown == SystemFileChoice::Pending;
+    if (shown != SystemFileChoice::NoDialog) {
+        systemDialog_ = true;
+        if (shown == SystemFileChoice::Chosen) take(PathFromUtf8(answer));
+        return;
+    }
+    showFolder(folder_.empty() ? savesFolder() : folder_);
+}
+
+fs::path FileChooser::savesFolder() const {
+    // The slots' folder is the natural home of exported games too; a save would make it.
+    std::error_code error;
+    const fs::path saves = PathFromUtf8(context_.saveDir) / "Save";
+    fs::create_directories(saves, error);
+    fs::path folder =
+        fs::absolute(fs::is_directory(saves, error) ? saves : PathFromUtf8(context_.saveDir), error).lexically_normal();
+    if (!folder.has_filename() && folder.has_relative_path()) folder = folder.parent_path();
+    return folder;
 }
 
 void FileChooser::showFolder(const fs::path& folder) {
@@ -132,8 +139,11 @@ int FileChooser::pageCount() const { return std::max(1, (static_cast<int>(entrie
 
 void FileChooser::take(const fs::path& file) {
     chosen_ = Utf8FromPath(file);
+    const std::string written = SaveManager::exportFileName(chosen_);
+    // The system's save dialog has asked about the name it gave, but the export may add ".dat".
+    const bool asked = systemDialog_ && written == chosen_;
     std::error_code error;
-    if (purpose_ == Purpose::Save && fs::exists(PathFromUtf8(SaveManager::exportFileName(chosen_)), error)) {
+    if (purpose_ == Purpose::Save && !asked && fs::exists(PathFromUtf8(written), error)) {
         asking_ = true;
         return;
     }
@@ -141,10 +151,11 @@ void FileChooser::take(const fs::path& file) {
 }
 
 FileChooser::Outcome FileChooser::close(Outcome outcome) {
+    if (waiting_) context_.platform.cancelFileChoice();
     open_ = false;
     asking_ = false;
     answered_ = false;
-    systemChooses_ = false;
+    waiting_ = false;
     context_.menuLayer.value = layerBefore_;
     if (outcome == Outcome::Cancelled) chosen_.clear();
     return outcome;
@@ -153,18 +164,22 @@ FileChooser::Outcome FileChooser::close(Outcome outcome) {
 FileChooser::Outcome FileChooser::frame() {
     if (!open_) return Outcome::Cancelled;
     if (answered_) return close(Outcome::Chosen);
-    if (systemChooses_) return waitForSystem();
+    if (waiting_) return waitForSystem();
+    // After the system's dialog only the question of an overwrite can remain.
+    if (systemDialog_ && !asking_) return close(Outcome::Cancelled);
     const bool live = !asking_;
-    context_.toolkit.drawPanel(40, 30, 560, 420);
-    drawHeader(live);
-    drawList(live);
-    if (purpose_ == Purpose::Save) drawNameField(live);
-    if (context_.toolkit.button(510, 420, 80, 20, "キャンセル", Layer::Choice, live) == ButtonResult::Clicked)
-        return close(Outcome::Cancelled);
+    if (!systemDialog_) {
+        context_.toolkit.drawPanel(40, 30, 560, 420);
+        drawHeader(live);
+        drawList(live);
+        if (purpose_ == Purpose::Save) drawNameField(live);
+        if (context_.toolkit.button(510, 420, 80, 20, "キャンセル", Layer::Choice, live) == ButtonResult::Clicked)
+            return close(Outcome::Cancelled);
+    }
     if (asking_) drawOverwriteQuestion();
     if (answered_) return close(Outcome::Chosen);
     if (context_.mouse.takeRightClick()) {
-        if (!asking_) return close(Outcome::Cancelled);
+        if (!asking_ || systemDialog_) return close(Outcome::Cancelled);
         asking_ = false;
     }
     return Outcome::Choosing;
@@ -175,7 +190,7 @@ FileChooser::Outcome FileChooser::frame() {
 FileChooser::Outcome FileChooser::waitForSystem() {
     std::string answer;
     if (context_.platform.takeFileAnswer(answer)) {
-        systemChooses_ = false;
+        waiting_ = false;
         if (answer.empty()) return close(Outcome::Cancelled);
         take(PathFromUtf8(answer));
         return answered_ ? close(Outcome::Chosen) : Outcome::Choosing;

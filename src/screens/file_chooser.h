@@ -1,7 +1,8 @@
 #pragma once
 // The game's own file chooser for exported games: the folders and ".dat" files of one folder
 // at a time, drawn with the toolkit over the screen that opened it, so that it works in a
-// window, in full screen and headless alike.
+// window, in full screen and headless alike. Where the system has file dialogs of its own
+// (Windows), it opens those instead.
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -31,8 +32,9 @@ public:
 
     // Opens over what is shown, on the choice layer; the layer in force comes back when it
     // closes. It shows the "Save" folder (made if missing) the first time and the folder last
-    // shown after. A file that a script named for this choice is taken at once; where the
-    // system chooses the player's files (a browser), it waits for the system's choice.
+    // shown after; the system's dialog starts in "Save" every time. A file that a script
+    // named for this choice is taken at once. A system's chooser that answers later (a
+    // browser's file picker) is waited for.
     void open(Purpose purpose);
     bool isOpen() const { return open_; }
     // One frame while open: Chosen or Cancelled in the frame it closes.
@@ -51,6 +53,7 @@ private:
         bool up = false;  // the ".." line
     };
 
+    std::filesystem::path savesFolder() const;
     void showFolder(const std::filesystem::path& folder);
     void drawHeader(bool live);
     void drawList(bool live);
@@ -69,10 +72,11 @@ private:
     std::filesystem::path folder_;
     std::vector<Entry> entries_;
     int page_ = 0;
-    std::string name_;       // the name field, as it will be on disk
-    bool asking_ = false;    // the overwrite question is up
-    bool answered_ = false;  // a script's answer waits for the next frame
-    bool systemChooses_ = false;
+    std::string name_;           // the name field, as it will be on disk
+    bool asking_ = false;        // the overwrite question is up
+    bool answered_ = false;      // a script's answer waits for the next frame
+    bool systemDialog_ = false;  // the system's dialog chose, or was cancelled
+    bool waiting_ = false;       // for the answer of a system's chooser that is still up
     std::string chosen_;
 };
 

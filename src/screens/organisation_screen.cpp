@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "screens/panel_parts.h"
 #include "screens/platoon_panels.h"
 #include "screens/screen_context.h"
 #include "ui/app_flags.h"
@@ -140,8 +141,7 @@ void OrganisationScreen::offerAllToStandby() {
     Toolkit& toolkit = context_.toolkit;
     toolkit.drawPanel(15, 60, 120, 20);
     const ButtonResult result = toolkit.button(15, 60, 120, 20, "　　全員待機　　", kListLayer, true);
-    if (result == ButtonResult::Hovered)
-        toolkit.drawBackedText(145, 10, "王の小隊以外の全小隊を待機欄へ移動させます。");
+    if (result == ButtonResult::Hovered) DrawMapHelpLine(toolkit, "王の小隊以外の全小隊を待機欄へ移動させます。");
     if (result == ButtonResult::Clicked) AllPlatoonsToStandby(context_.world);
 }
 

@@ -35,4 +35,6 @@ void DrawHelpPanels(Toolkit& toolkit) {
     toolkit.drawPanel(15, 60, 415, 20);
 }
 
+void DrawMapHelpLine(Toolkit& toolkit, std::string_view text) { toolkit.drawBackedText(145, 10, text); }
+
 }  // namespace zk

@@ -21,5 +21,7 @@ ButtonResult SkillButton(Toolkit& toolkit, int x, int y, int w, int skill, Layer
 
 // The two help panels at the top of the screen that carry help and information lines.
 void DrawHelpPanels(Toolkit& toolkit);
+// The world map's help line, on its own backing at the top beside the territory's name.
+void DrawMapHelpLine(Toolkit& toolkit, std::string_view text);
 
 }  // namespace zk

@@ -13,7 +13,7 @@ struct ScreenContext;
 
 struct PlatoonPanels {
     explicit PlatoonPanels(ScreenContext& context)
-        : equipment(context), general(context, equipment), soldiers(context), shop(context) {}
+        : equipment(context), general(context, equipment), shop(context), soldiers(context, shop) {}
 
     // General g's panel and his soldiers' panel side by side from the top y.
     void show(int g, int y, bool editable) {
@@ -23,8 +23,8 @@ struct PlatoonPanels {
 
     EquipmentPanel equipment;
     GeneralPanel general;
-    SoldierPanel soldiers;
     SoldierShop shop;
+    SoldierPanel soldiers;
 };
 
 }  // namespace zk

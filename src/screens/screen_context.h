@@ -8,6 +8,8 @@ namespace zk {
 class Battle;
 class Canvas;
 class DisplayMode;
+class LevelUpPanel;
+class ModalPanel;
 class MouseState;
 class Platform;
 class RandomSource;
@@ -23,6 +25,7 @@ struct MenuLayer;
 struct ScreenContext {
     Canvas& screen;  // the BackBuffer
     Toolkit& toolkit;
+    ModalPanel& questions;  // the game's own questions, answered while the game stands still
     MouseState& mouse;
     MenuLayer& menuLayer;
     SceneControl& scenes;
@@ -34,6 +37,7 @@ struct ScreenContext {
     RandomSource& random;
     AppFlags& flags;
     Battle& battle;                  // the one battle, set up anew for each engagement
+    LevelUpPanel& levelUps;          // shown after the world map's and the battle's frames
     Platform& platform;              // for the answers a script gives to file choices
     const std::string& saveDir;      // holds "Save"; the player's relative paths count from here
     const std::string& scenarioDir;  // the face and flag pictures' folders

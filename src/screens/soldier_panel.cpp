@@ -4,6 +4,7 @@
 
 #include "screens/panel_parts.h"
 #include "screens/screen_context.h"
+#include "screens/soldier_shop.h"
 #include "ui/mouse_state.h"
 #include "ui/scene_control.h"
 #include "ui/toolkit.h"
@@ -45,8 +46,7 @@ void SoldierPanel::frame(int g, int y, bool editable) {
             toolkit.drawShadowText(470, row, ItemCatalogue::lookup(item).name);
         } else if (ItemButton(toolkit, 470, row, 150, item, Layer::Panel, canShop) == ButtonResult::Clicked) {
             context_.menuLayer.value = Layer::Choice;
-            world.soldiers.equipSlotChoice = slot + 1;
-            world.soldiers.equipListTop = 0;
+            shop_.open(static_cast<EquipSlot>(slot));
         }
     }
     const int count = world.soldiers.count(g);

@@ -25,15 +25,15 @@ int Price(int item) { return ItemCatalogue::lookup(item).price; }
 
 void SoldierShop::close() {
     context_.menuLayer.value = Layer::Panel;
-    context_.world.soldiers.equipSlotChoice = 0;
+    slot_.reset();
 }
 
 bool SoldierShop::frame(int g) {
     World& world = context_.world;
     SoldierTable& soldiers = world.soldiers;
-    if (soldiers.equipSlotChoice < 1 || soldiers.equipSlotChoice > kEquipSlotCount) return false;
+    if (!slot_) return false;
     Toolkit& toolkit = context_.toolkit;
-    const EquipSlot slot = static_cast<EquipSlot>(soldiers.equipSlotChoice - 1);
+    const EquipSlot slot = *slot_;
     const StockList stock = kStockOfSlot[slot];
     const int territory = world.campaign.currentTerritory;
     const int n = soldiers.count(g);
@@ -43,7 +43,7 @@ bool SoldierShop::frame(int g) {
     toolkit.drawShadowText(240, 95, "名前");
     toolkit.drawShadowText(480, 95, "単価");
     toolkit.drawShadowText(580, 95, "資金");
-    const int top = soldiers.equipListTop;
+    const int top = listTop_;
     for (int row = 0; row < kRows; ++row) {
         const int position = top + row;
         const int item = world.territories.stockAt(territory, stock, position);
@@ -62,12 +62,11 @@ bool SoldierShop::frame(int g) {
         toolkit.drawNumber(0, 510, y, Price(item) / 10);
         toolkit.drawNumber(0, 610, y, change);
     }
-    if (toolkit.button(375, 435, 50, 20, "　↑　", Layer::Choice, top != 0) == ButtonResult::Clicked)
-        soldiers.equipListTop -= kRows;
+    if (toolkit.button(375, 435, 50, 20, "　↑　", Layer::Choice, top != 0) == ButtonResult::Clicked) listTop_ -= kRows;
     const bool moreBelow = top + kRows < kStockEntries && world.territories.stockAt(territory, stock, top + kRows) != 0;
     if (toolkit.button(430, 435, 50, 20, "　↓　", Layer::Choice, moreBelow && top != kLastListTop) ==
         ButtonResult::Clicked)
-        soldiers.equipListTop += kRows;
+        listTop_ += kRows;
 
     const int saleValue = Price(carried) * n / 20;
     toolkit.drawNumber(0, 610, 435, saleValue);

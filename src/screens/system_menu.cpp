@@ -10,6 +10,7 @@
 #include "screens/screen_context.h"
 #include "sound/sound_player.h"
 #include "ui/app_flags.h"
+#include "ui/modal_panel.h"
 #include "ui/mouse_state.h"
 #include "ui/scene_control.h"
 #include "ui/toolkit.h"
@@ -100,8 +101,14 @@ void SystemMenu::drawMenu() {
         r = toolkit.button(kRightX, 190, 130, 20, "オートセーブ/ON", Layer::Panel, true);
         if (r != ButtonResult::None) setHelp("一度、変更すると戻せません。変更した時点でセーブされます。");
         if (r == ButtonResult::Clicked) {
-            campaign.autosave = 0;
-            saveRunningGame();
+            // It cannot be undone, so it is asked first.
+            context_.questions.ask({"オートセーブを OFF にしますか？", "一度 OFF にすると ON には戻せません。"},
+                                   [this](bool yes) {
+                                       if (!yes) return;
+                                       context_.world.campaign.autosave = 0;
+                                       if (!context_.saves.save(context_.world.campaign.saveSlot))
+                                           state_ = State::kSaveFailedMessage;
+                                   });
         }
     } else {
         r = toolkit.button(kRightX, 190, 130, 20, "オートセーブ/OFF", Layer::Panel, false);

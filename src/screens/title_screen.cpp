@@ -1,11 +1,14 @@
 #include "screens/title_screen.h"
 
+#include <string>
+
 #include "flow/save_manager.h"
 #include "resources/resources.h"
 #include "screens/game_loading.h"
 #include "screens/save_slot_line.h"
 #include "screens/screen_context.h"
 #include "ui/app_flags.h"
+#include "ui/modal_panel.h"
 #include "ui/mouse_state.h"
 #include "ui/scene_control.h"
 #include "ui/toolkit.h"
@@ -29,11 +32,11 @@ TitleScreen::TitleScreen(ScreenContext& context) : context_(context), picture_(0
 void TitleScreen::enter() {
     context_.menuLayer.value = Layer::Screen;
     CampaignState& campaign = context_.world.campaign;
-    campaign.commandPhase = 1;
-    campaign.engagementPhase = 0;
+    campaign.resumeOrders();
     campaign.autosave = 0;
     newGameListShown_ = false;
     continueListShown_ = false;
+    loadFailed_ = false;
 }
 
 void TitleScreen::frame() {
@@ -80,17 +83,26 @@ void TitleScreen::newGameList() {
         const bool clicked =
             ui.button(kSlotLineX, SlotLineY(slot), kSlotLineWidth, 20, "", Layer::Panel, true) == ButtonResult::Clicked;
         DrawSlotLine(ui, slot, context_.saves.summary(slot));
-        if (clicked) {
-            newGameListShown_ = false;
+        if (!clicked) continue;
+        if (context_.saves.summary(slot).stage == 0) {
             startNewGame(slot);
-            return;
+        } else {
+            // The game in the slot is the player's: it is not given up by a slip of the mouse.
+            const std::string where = "SaveFile" + std::to_string(slot + 1) + " にはゲームがあります。";
+            context_.questions.ask({where, "上書きして新しいゲームを始めますか？"}, [this, slot](bool yes) {
+                if (yes) startNewGame(slot);
+            });
         }
+        return;
     }
     if (context_.mouse.takeRightClick()) leaveList();
 }
 
 void TitleScreen::startNewGame(int slot) {
-    // The slot's old file stays until the new game is saved over it or ends unorderly.
+    newGameListShown_ = false;
+    // The slot's old file stays until the new game is first saved over it; an unorderly end
+    // before that leaves it alone.
+    context_.saves.startRunningGame();
     context_.world.startNewGame(slot);
     context_.scenes.requestScene(Scene::Prologue);
     context_.menuLayer.value = Layer::Message;
@@ -105,18 +117,21 @@ void TitleScreen::continueList() {
     for (int slot = 0; slot < SaveManager::kSlotCount; ++slot) {
         const bool holdsGame = DrawSlotLine(ui, slot, context_.saves.summary(slot));
         if (ui.button(kSlotLineX, SlotLineY(slot), kSlotLineWidth, 20, "", Layer::Panel, holdsGame) ==
-                ButtonResult::Clicked &&
-            LoadSlot(context_, slot))
-            loaded = true;
+            ButtonResult::Clicked)
+            noteLoad(LoadSlot(context_, slot), loaded);
     }
     const ButtonResult file = ui.button(250, 305, 140, 20, "　ファイル指定　", Layer::Panel, true);
     if (file == ButtonResult::Hovered) ui.drawCentredText(60, "オートセーブが ON のファイルはロードできません。");
     if (file == ButtonResult::Clicked) chooser_.open(FileChooser::Purpose::Open);
     if (chooser_.isOpen()) {
-        // A file that cannot be loaded leaves the list as it was, without a word.
-        if (chooser_.frame() == FileChooser::Outcome::Chosen && ImportFile(context_, chooser_.chosenPath()))
-            loaded = true;
+        if (chooser_.frame() == FileChooser::Outcome::Chosen)
+            noteLoad(ImportFile(context_, chooser_.chosenPath()), loaded);
         if (!loaded) return;
+    }
+    // A slot or file that cannot be loaded is said so; the list stays for another choice.
+    if (loadFailed_) {
+        if (ui.messagePanel("ロードに失敗しました。", Layer::Panel)) loadFailed_ = false;
+        return;
     }
     if (loaded) {
         continueListShown_ = false;
@@ -125,6 +140,13 @@ void TitleScreen::continueList() {
         return;
     }
     if (context_.mouse.takeRightClick()) leaveList();
+}
+
+void TitleScreen::noteLoad(bool succeeded, bool& loaded) {
+    if (succeeded)
+        loaded = true;
+    else
+        loadFailed_ = true;
 }
 
 void TitleScreen::leaveList() {

@@ -21,12 +21,14 @@ private:
     void newGameList();
     void continueList();
     void startNewGame(int slot);
+    void noteLoad(bool succeeded, bool& loaded);
     void leaveList();
 
     ScreenContext& context_;
     Canvas picture_;
     bool newGameListShown_ = false;
     bool continueListShown_ = false;
+    bool loadFailed_ = false;  // "ロードに失敗しました。" waits for a click
     FileChooser chooser_;
 };
 

@@ -109,7 +109,7 @@ void WarView::enemyArmyActs() {
 
 void WarView::runEngagement() {
     const CampaignState& campaign = context_.world.campaign;
-    if (campaign.engagementPhase != 1 || campaign.gameOver != 0 || context_.scenes.transitionInProgress()) return;
+    if (!campaign.engagementOpen() || campaign.isGameOver() || context_.scenes.transitionInProgress()) return;
     show(war_.step());
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "screens/level_up_panel.h"
+#include "screens/panel_parts.h"
 #include "screens/screen_context.h"
 #include "ui/mouse_state.h"
 #include "ui/toolkit.h"
@@ -48,17 +49,17 @@ WorldMapScreen::WorldMapScreen(ScreenContext& context)
     hud_.setHiringStep([this](int army, int level) { return runHiring(army, level); });
 }
 
-int WorldMapScreen::runHiring(int army, int level) {
+HiringAnswer WorldMapScreen::runHiring(int army, int level) {
     // A half-shaped general waits for the player's next hire from here.
     hireWizard_.open(GeneralCreationWizard::Mode::Hire, army, level);
-    if (hireWizard_.frame()) return 1;
+    if (hireWizard_.frame()) return HiringAnswer::Hired;
     // The wizard steps back through its own choices; with no name typed the click is left
     // to the hire, which goes back to its level.
-    return context_.mouse.takeRightClick() ? -1 : 0;
+    return context_.mouse.takeRightClick() ? HiringAnswer::SteppedBack : HiringAnswer::Shaping;
 }
 
 void WorldMapScreen::enter() {
-    if (context_.world.campaign.engagementPhase == 0) hud_.war().forget();
+    if (!context_.world.campaign.engagementOpen()) hud_.war().forget();
 }
 
 void WorldMapScreen::frame() {
@@ -66,7 +67,7 @@ void WorldMapScreen::frame() {
     drawMap();
     hud_.runHud();
     armyPanel_.update();
-    UpdateLevelUpPanel(context_);
+    context_.levelUps.frame();
 }
 
 void WorldMapScreen::drawMap() {
@@ -92,7 +93,7 @@ void WorldMapScreen::drawMap() {
         if (result == ButtonResult::Hovered) hovered = t;
         if (result == ButtonResult::Clicked && territory.armies[0] != 0 && territory.owner == 0) {
             context_.menuLayer.value = Layer::Panel;
-            world.territories.panelTerritory = t;
+            armyPanel_.open(t);
         }
         if (territory.isTarget == 1) {
             canvas.setTextColour(kBlinkTarget[blink_]);
@@ -108,7 +109,7 @@ void WorldMapScreen::drawInformation(int t) {
     Canvas& canvas = context_.screen;
     const World& world = context_.world;
     const Territory& territory = world.territories.at(t);
-    toolkit.drawBackedText(145, 10, "自軍領地をクリックすると部隊情報を参照できます。");
+    DrawMapHelpLine(toolkit, "自軍領地をクリックすると部隊情報を参照できます。");
     const int armies =
         static_cast<int>(std::count_if(territory.armies.begin(), territory.armies.end(), [](int a) { return a != 0; }));
     const std::string kindLine = KindLine(territory);

@@ -30,9 +30,8 @@ public:
 private:
     void drawMap();
     void drawInformation(int t);
-    // The hire's creation screen: 1 once the general is made, -1 when the player steps back
-    // from an empty name, else 0.
-    int runHiring(int army, int level);
+    // The hire's creation screen; the player steps back from it with an empty name.
+    HiringAnswer runHiring(int army, int level);
 
     ScreenContext& context_;
     PlatoonPanels panels_;

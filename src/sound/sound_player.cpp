@@ -1,8 +1,6 @@
 #include "sound/sound_player.h"
 
 #include <array>
-#include <istream>
-#include <ostream>
 
 namespace zk {
 
@@ -11,23 +9,10 @@ namespace {
 constexpr std::array<const char*, 9> kNamedEffects = {"Lclick", "Rclick",   "Power", "Trade", "Equip",
                                                       "Attack", "Critical", "Death", "Break"};
 
-void writeLe32(std::ostream& out, int32_t v) {
-    const auto u = static_cast<uint32_t>(v);
-    const char b[4] = {char(u & 0xFF), char(u >> 8 & 0xFF), char(u >> 16 & 0xFF), char(u >> 24 & 0xFF)};
-    out.write(b, 4);
-}
-
-bool readLe32(std::istream& in, int32_t& v) {
-    unsigned char b[4];
-    if (!in.read(reinterpret_cast<char*>(b), 4)) return false;
-    v = static_cast<int32_t>(b[0] | b[1] << 8 | b[2] << 16 | static_cast<uint32_t>(b[3]) << 24);
-    return true;
-}
-
 }  // namespace
 
-SoundPlayer::SoundPlayer(AudioDevice& device, std::string scenarioDir)
-    : device_(device), scenarioDir_(std::move(scenarioDir)) {}
+SoundPlayer::SoundPlayer(AudioDevice& device, Clock& clock, std::string scenarioDir)
+    : device_(device), clock_(clock), scenarioDir_(std::move(scenarioDir)) {}
 
 SoundPlayer::~SoundPlayer() {
     closeMusic();
@@ -63,6 +48,18 @@ void SoundPlayer::playMusic() {
     // closing below has no end to report.
     musicPlaying_ = device_.playMusic() ? 1 : 0;
     if (!musicPlaying_) closeMusic();
+    pieceStarted_ = clock_.ticks();
+}
+
+void SoundPlayer::musicEnded() {
+    if (!notificationDue_ && musicPlaying_) {
+        musicPlaying_ = 0;  // the open piece's own end: its request is over
+        if (clock_.ticks() - pieceStarted_ < kShortestPieceMs) {
+            closeMusic();
+            return;
+        }
+    }
+    playMusic();
 }
 
 void SoundPlayer::closeMusic() {
@@ -105,19 +102,10 @@ void SoundPlayer::restoreSwitches() {
     mouseInForce_ = mouseSetting_;
 }
 
-void SoundPlayer::writeSettings(std::ostream& out) const {
-    writeLe32(out, musicSetting_);
-    writeLe32(out, effectsSetting_);
-    writeLe32(out, mouseSetting_);
-}
-
-int SoundPlayer::readSettings(std::istream& in) {
-    int32_t music = 0, effects = 0, mouse = 0;
-    if (!readLe32(in, music) || !readLe32(in, effects) || !readLe32(in, mouse)) return 0;
-    musicSetting_ = music;
-    effectsSetting_ = effects;
-    mouseSetting_ = mouse;
-    return 1;
+void SoundPlayer::takeSettings(const SoundSettings& settings) {
+    musicSetting_ = settings.music;
+    effectsSetting_ = settings.effects;
+    mouseSetting_ = settings.mouse;
 }
 
 }  // namespace zk

@@ -147,7 +147,7 @@ void War::settleClash() {
     }
     if (emptied) world_.territories.conquer(c.engagedArmySlot);
     clashFrame_ = -1;
-    c.engagementPhase = 0;
+    c.endEngagement();
 }
 
 }  // namespace zk

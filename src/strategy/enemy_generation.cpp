@@ -187,7 +187,7 @@ int Enlist(World& world, int g, int army) {
     }
     const int raised = world.armies.create(g);
     if (raised == 0) return 0;
-    if (world.campaign.engagementPhase != 1 && !StandsIn(world, world.campaign.currentTerritory, raised)) {
+    if (!world.campaign.engagementOpen() && !StandsIn(world, world.campaign.currentTerritory, raised)) {
         world.armies.removePlatoon(raised, 0);
         return 0;
     }

@@ -72,7 +72,7 @@ EnemyAction War::enemyArmyAct() {
     // An army never leaves its territory empty, nor attacks after a battle of this turn.
     if (RandomInRange(random_, 0, 99) < best && world_.armies.at(army).ready == 1 &&
         world_.territories.armyAt(home, 1) != 0) {
-        c.engagementPhase = 1;
+        c.startEngagement();
         for (int p = 0; p < kPlatoonsPerArmy; ++p) world_.generals.setReady(world_.armies.leaderAt(army, p), 0);
         return EnemyAction::Attacks;
     }
@@ -159,7 +159,7 @@ WarStep War::endSuccessfulDefence(bool rebellion) {
     } else {
         c.interceptionWon = 0;
     }
-    c.engagementPhase = 0;
+    c.endEngagement();
     alertShown_ = false;
     return StepOf(WarAsk::Done);
 }

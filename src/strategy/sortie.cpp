@@ -29,7 +29,7 @@ WarStep War::sendArmy(int target) {
     c.battleTerritory = target;
     if (world_.territories.at(target).owner != 0) {
         LeadersDone(world_, army);
-        c.engagementPhase = 1;
+        c.startEngagement();
         c.defeatedArmies = 0;
         conquestState_ = 0;
         const int defender = StrongestReadyArmy(world_, target);
@@ -80,7 +80,7 @@ WarStep War::fightNextDefender() {
 WarStep War::withdraw() {
     CampaignState& c = world_.campaign;
     c.sortieArmySlot = c.engagedArmySlot = c.battleTerritory = c.defeatedArmies = 0;
-    c.engagementPhase = 0;
+    c.endEngagement();
     return StepOf(WarAsk::Done, 1);
 }
 
@@ -136,7 +136,7 @@ WarStep War::occupy() {
     c.defeatedArmies = c.sortieArmySlot = c.engagedArmySlot = 0;
     conquestState_ = 0;
     if (world_.territories.at(c.battleTerritory).isTarget == 1) return {};
-    c.engagementPhase = 0;
+    c.endEngagement();
     return StepOf(WarAsk::Done, 1);
 }
 
@@ -160,8 +160,7 @@ WarStep War::clearStage() {
         AddTally(c.heldTerritoryTally, 1);
     }
     world_.funds.add(bonus);
-    c.engagementPhase = 0;
-    c.commandPhase = 1;
+    c.resumeOrders();
     return StepOf(last ? WarAsk::ToEnding : WarAsk::ToIntermission, 1);
 }
 

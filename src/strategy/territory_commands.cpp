@@ -157,13 +157,19 @@ int HireMaxLevel(const World& world, const Workers& workers) {
 
 int HireCost(int level, int charm) { return Clamp(level * 10 - charm * 3 + 150, 500, 100); }
 
-void RewardHire(World& world, RandomSource& random, const Workers& workers, int platoonCount, int level) {
-    const int k = (level + 2) / 3;
+int HiringPlatoons(const Workers& workers, int platoonCount) { return workers.wholeArmy ? platoonCount : 1; }
+
+Shares HireShares(const Workers& workers, int platoonCount, int level) {
     Shares shares{};
-    const int platoons = workers.wholeArmy ? platoonCount : 1;
-    for (int i = 0; i < platoons; ++i) shares[static_cast<size_t>(i)] = k;
+    for (int i = 0; i < HiringPlatoons(workers, platoonCount); ++i) shares[static_cast<size_t>(i)] = (level + 2) / 3;
+    return shares;
+}
+
+void RewardHire(World& world, RandomSource& random, const Workers& workers, int platoonCount, int level) {
+    const Shares shares = HireShares(workers, platoonCount, level);
     AwardExperience(world, workers, kHireExperience, shares);
-    for (int i = 0; i < platoons; ++i) Grow(world, random, WorkingLeader(world, workers, i), kHireGrowth, k);
+    for (int i = 0; i < HiringPlatoons(workers, platoonCount); ++i)
+        Grow(world, random, WorkingLeader(world, workers, i), kHireGrowth, shares[static_cast<size_t>(i)]);
     AddTally(world.campaign.hireLevelTally, level);
 }
 

@@ -57,6 +57,11 @@ void Conscript(World& world, RandomSource& random, const Workers& workers, int n
 int HireMaxLevel(const World& world, const Workers& workers);
 // 100 to 500: dearer by level, cheaper by 魅力.
 int HireCost(int level, int charm);
+// The platoons a hire pays: the platoonCount the army had when the hire was decided (not the
+// new one), or the one platoon.
+int HiringPlatoons(const Workers& workers, int platoonCount);
+// Their shares for a general of level L: (L + 2) / 3 each.
+Shares HireShares(const Workers& workers, int platoonCount, int level);
 // The reward of the platoonCount leaders who hired a general of level L.
 void RewardHire(World& world, RandomSource& random, const Workers& workers, int platoonCount, int level);
 

@@ -64,7 +64,7 @@ TurnStep AdvanceTerritory(World& world, RandomSource& random) {
     world.funds.add(world.territories.at(t).development);
     TurnStep step = TurnStep::kPassedThrough;
     if (world.territories.armyAt(t, 0) != 0) {
-        campaign.commandPhase = 1;
+        campaign.startOrders();
         step = TurnStep::kPlayerCommands;
     }
     if (RebellionBreaksOut(world, random, t) && RaiseRebellion(world, random)) step = TurnStep::kRebellion;
@@ -98,10 +98,10 @@ bool RaiseRebellion(World& world, RandomSource& random) {
     if (army == 0) return false;
     const int race = RandomInRange(random, 0, kRaces - 1);
     campaign.battleTerritory = campaign.currentTerritory;
-    campaign.engagementPhase = 1;
+    campaign.startEngagement();
     campaign.intruderArmy = army;
     if (GenerateEnemyPlatoon(world, random, army, race) == 0) {
-        campaign.engagementPhase = 0;
+        campaign.endEngagement();
         campaign.intruderArmy = 0;
         return false;
     }
@@ -118,14 +118,14 @@ void EndTerritoryOrders(World& world) {
         const int a = world.territories.armyAt(t, slot);
         for (int p = 0; p < kPlatoonsPerArmy; ++p) world.generals.setReady(world.armies.leaderAt(a, p), 0);
     }
-    world.campaign.commandPhase = 0;
+    world.campaign.endOrders();
 }
 
 void FinishEngagement(World& world) {
     if (world.generals.exists(kCommander))
-        world.campaign.engagementPhase = 0;
+        world.campaign.endEngagement();
     else
-        world.campaign.gameOver = 1;
+        world.campaign.declareGameOver();
 }
 
 }  // namespace zk

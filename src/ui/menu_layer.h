@@ -10,6 +10,7 @@ enum class Layer : int32_t {
     Screen = 1,   // a screen's top level
     Panel = 2,    // a command's panel
     Choice = 3,   // a choice nested in a panel
+    Modal = 10,   // the game's own question or name entry holds everything below it still
 };
 
 struct MenuLayer {

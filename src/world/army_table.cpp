@@ -82,7 +82,7 @@ int ArmyTable::create(int g) {
     army.ready = 1;
 
     CampaignState& campaign = world_.campaign;
-    if (campaign.engagementPhase == 1) {
+    if (campaign.engagementOpen()) {
         campaign.intruderArmy = index;
     } else {
         world_.territories.placeArmy(campaign.currentTerritory, index);
@@ -135,17 +135,6 @@ void ArmyTable::deleteArmy(int a) {
     *army = Army{};
 }
 
-int ArmyTable::showLevelUps(int a) {
-    while (levelUpPlatoon_ < kPlatoonsPerArmy) {
-        // A leader whose panel is open (or closes later) is asked again on the next call;
-        // after the panel his experience is below a level's worth, so he passes.
-        if (world_.generals.checkLevelUp(leaderAt(a, levelUpPlatoon_)) == 0) return 0;
-        ++levelUpPlatoon_;
-    }
-    levelUpPlatoon_ = 0;
-    return 1;
-}
-
 bool ArmyTable::allLeadersReady(int a) const {
     if (!exists(a)) return false;
     for (int g : at(a).leaders) {
@@ -194,15 +183,6 @@ int ArmyTable::highestIntellect(int a) const {
 int ArmyTable::sumMight(int a) const {
     return sumOverLeaders(a, [](const General& g) { return EffStat(g, kMight); });
 }
-int ArmyTable::sumIntellect(int a) const {
-    return sumOverLeaders(a, [](const General& g) { return EffStat(g, kIntellect); });
-}
-int ArmyTable::sumCharm(int a) const {
-    return sumOverLeaders(a, [](const General& g) { return EffStat(g, kCharm); });
-}
-int ArmyTable::sumCommand(int a) const {
-    return sumOverLeaders(a, [](const General& g) { return EffStat(g, kCommand); });
-}
 
 int ArmyTable::sumMightPlus(int a) const {
     const int firstMight = EffStat(world_.generals.at(leaderAt(a, 0)), kMight);
@@ -229,10 +209,7 @@ int ArmyTable::leadCharm(int a) const {
     return leadFigure(a, [](const General& g) { return EffStat(g, kCharm); });
 }
 
-void ArmyTable::reset() {
-    armies_.fill(Army{});
-    levelUpPlatoon_ = 0;
-}
+void ArmyTable::reset() { armies_.fill(Army{}); }
 
 void ArmyTable::write(BlockWriter& writer) const {
     for (const Army& a : armies_) Transfer(writer, a);

@@ -90,20 +90,14 @@ public:
     // Clears the army together with its three leaders and their soldiers.
     void deleteArmy(int a);
 
-    // Runs the level-up presentation for the three leaders in turn; call every frame until
-    // it returns 1.
-    int showLevelUps(int a);
-
     bool allLeadersReady(int a) const;
     int platoonCount(int a) const;
     int soldierTotal(int a) const;
     int highestLevel(int a) const;
     int highestIntellect(int a) const;
+    // The leaders' effective 武力, and with half of the first leader's for each further platoon
+    // (plunder).
     int sumMight(int a) const;
-    int sumIntellect(int a) const;
-    int sumCharm(int a) const;
-    int sumCommand(int a) const;
-    // sumMight with half of the first leader's 武力 for each further platoon (plunder).
     int sumMightPlus(int a) const;
     // The first leader's figure with half of each further leader's (commands and hiring).
     int leadIntellect(int a) const;
@@ -113,7 +107,7 @@ public:
 
     // Always writes the current 3744-byte form. Reads that form for files newer than the
     // old format, else the 3168-byte old form, converted.
-    // The records of a loaded game replace these; the screen state here stays.
+    // The records of a loaded game replace these.
     void takeRecordsOf(const ArmyTable& loaded) { armies_ = loaded.armies_; }
     void write(BlockWriter& out) const;
     bool read(BlockReader& in, int saveVersion);
@@ -126,7 +120,6 @@ private:
 
     World& world_;
     std::array<Army, kArmyCount> armies_{};
-    int levelUpPlatoon_ = 0;  // the platoon whose leader showLevelUps is presenting
 };
 
 }  // namespace zk

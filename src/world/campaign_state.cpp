@@ -26,8 +26,7 @@ void CampaignState::startNewGame(int slot) {
     // A new game in the same run must not be paid the past income of the previous one.
     developmentIncomeTally = 0;
     autosave = 1;
-    commandPhase = 1;
-    engagementPhase = 0;
+    resumeOrders();
     bonusStock = NewGameBonusStock();
 }
 

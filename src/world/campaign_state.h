@@ -39,7 +39,8 @@ struct CampaignState {
     int32_t currentTerritory = 0;
     std::array<int8_t, kBonusRows> bonusStock{};
 
-    // Values of the turn and engagement in progress, never saved.
+    // Values of the turn and engagement in progress, never saved. The three phase values are
+    // moved only through the operations below.
     int32_t commandPhase = 0;
     int32_t engagementPhase = 0;
     int32_t interceptionWon = 0;
@@ -50,6 +51,29 @@ struct CampaignState {
     int32_t engagedArmySlot = 0;
     int32_t defeatedArmies = 0;
     int32_t intruderArmy = 0;
+
+    // The turn's phase. The player gives orders to the current territory until " 次領へ "; the
+    // pass moves on meanwhile only while no engagement waits and the commander stands.
+    bool givingOrders() const { return commandPhase != 0; }
+    void startOrders() { commandPhase = 1; }
+    void endOrders() { commandPhase = 0; }
+    // A sortie, an invasion, a rebellion or an enemy clash waits to be resolved.
+    bool engagementOpen() const { return engagementPhase != 0; }
+    void startEngagement() { engagementPhase = 1; }
+    void endEngagement() { engagementPhase = 0; }
+    // The commander has fallen: only the game-over message runs.
+    bool isGameOver() const { return gameOver != 0; }
+    void declareGameOver() { gameOver = 1; }
+    // Orders with no engagement: how a new game, a load, the title and a cleared stage resume.
+    void resumeOrders() {
+        startOrders();
+        endEngagement();
+    }
+    // The game-over message has been read: the next game starts from orders.
+    void closeGameOver() {
+        resumeOrders();
+        gameOver = 0;
+    }
 
     // The values a game started from the title screen begins with. Values not named here keep
     // what they held; the tallies are cleared by the stage-1 setup that follows.

@@ -82,11 +82,7 @@ void GeneralTable::clear(int g) {
     if (General* r = find(g)) *r = General{};
 }
 
-void GeneralTable::reset() {
-    generals_.fill(General{});
-    levelUpGeneral_ = 0;
-    levelUpPending_ = 0;
-}
+void GeneralTable::reset() { generals_.fill(General{}); }
 
 void GeneralTable::healHp(int g, int n) {
     if (General* r = find(g)) r->hp = static_cast<uint8_t>(Clamp(r->hp + n, r->maxHp, 0));
@@ -188,77 +184,43 @@ FigureTone GeneralTable::figureTone(int g, Figure figure, int value) const {
     return FigureTone::kStandard;
 }
 
-int GeneralTable::checkLevelUp(int g) {
-    if (find(g) != nullptr && at(g).experience >= kExperiencePerLevel && levelUpPending_ == 0) {
-        world_.events().soundEffect(SoundEffect::Power);
-        levelUpGeneral_ = g;
-        levelUpPending_ = 1;
-    }
-    return levelUpPending_ == 0 ? 1 : 0;
-}
-
-LevelUpStep GeneralTable::updateLevelUp() {
-    if (levelUpPending_ == 0) return LevelUpStep::kNone;
-    const General& g = at(levelUpGeneral_);
-    if (g.experience >= kExperiencePerLevel) return LevelUpStep::kPanel;
-    // Only the level reached is looked at: a general who jumps over an awakening level in
-    // one level-up is not offered that level's skill. An empty entry (nothing was left to
-    // learn when it was drawn) offers nothing, as taking it would only wipe a skill.
-    if (awakeningSkillAt(levelUpGeneral_, g.level) != 0) return LevelUpStep::kAwakening;
-    levelUpPending_ = 0;
-    return LevelUpStep::kNone;
-}
-
-LevelUpView GeneralTable::levelUpView() const {
-    const General& g = at(levelUpGeneral_);
-    const int maxLevel = MaxLevel(g);
-    LevelUpView view{levelUpGeneral_, {}, {}};
-    view.before[0] = g.level;
-    view.after[0] = Clamp(g.level + g.experience / kExperiencePerLevel, maxLevel, 0);
+LevelUpView GeneralTable::levelUpView(int g) const {
+    const General& r = at(g);
+    const int maxLevel = MaxLevel(r);
+    LevelUpView view{g, {}, {}};
+    view.before[0] = r.level;
+    view.after[0] = Clamp(r.level + r.experience / kExperiencePerLevel, maxLevel, 0);
     for (int f = 0; f < kFigureCount; ++f) {
         const auto figure = static_cast<Figure>(f);
-        view.before[f + 1] = FigureValue(g, figure);
-        view.after[f + 1] = Clamp(FigureValue(g, figure) + g.progress[f] / kProgressPerPoint, g.caps[f], 0);
+        view.before[f + 1] = FigureValue(r, figure);
+        view.after[f + 1] = Clamp(FigureValue(r, figure) + r.progress[f] / kProgressPerPoint, r.caps[f], 0);
     }
     // Every level brings one more point of HP or MP: HP on even levels, MP on odd ones, and
     // both on reaching the maximum level.
     const int newLevel = view.after[0];
     int& maxHp = view.after[1 + kFigureMaxHp];
     int& maxMp = view.after[1 + kFigureMaxMp];
-    if (newLevel % 2 == 0 || newLevel == maxLevel) maxHp = Clamp(maxHp + 1, g.caps[kFigureMaxHp], 0);
-    if (newLevel % 2 == 1 || newLevel == maxLevel) maxMp = Clamp(maxMp + 1, g.caps[kFigureMaxMp], 0);
+    if (newLevel % 2 == 0 || newLevel == maxLevel) maxHp = Clamp(maxHp + 1, r.caps[kFigureMaxHp], 0);
+    if (newLevel % 2 == 1 || newLevel == maxLevel) maxMp = Clamp(maxMp + 1, r.caps[kFigureMaxMp], 0);
     return view;
 }
 
-void GeneralTable::applyLevelUp() {
-    if (updateLevelUp() != LevelUpStep::kPanel) return;
-    const LevelUpView view = levelUpView();
-    General& g = *find(levelUpGeneral_);
-    g.experience %= kExperiencePerLevel;
+void GeneralTable::applyLevelUp(int g) {
+    if (!hasLevelUp(g)) return;
+    const LevelUpView view = levelUpView(g);
+    General& r = *find(g);
+    r.experience %= kExperiencePerLevel;
     for (int f = 0; f < kFigureCount; ++f) {
         // A figure already at its cap keeps its progress.
-        if (FigureValue(g, static_cast<Figure>(f)) < g.caps[f]) g.progress[f] %= kProgressPerPoint;
+        if (FigureValue(r, static_cast<Figure>(f)) < r.caps[f]) r.progress[f] %= kProgressPerPoint;
     }
-    g.level = static_cast<uint8_t>(view.after[0]);
+    r.level = static_cast<uint8_t>(view.after[0]);
     for (int f = 0; f < kFigureCount; ++f)
-        FigureField(g, static_cast<Figure>(f)) = static_cast<uint8_t>(view.after[f + 1]);
-    if (g.level == MaxLevel(g)) {
-        g.experience = 0;
-        g.progress.fill(0);
+        FigureField(r, static_cast<Figure>(f)) = static_cast<uint8_t>(view.after[f + 1]);
+    if (r.level == MaxLevel(r)) {
+        r.experience = 0;
+        r.progress.fill(0);
     }
-}
-
-int GeneralTable::awakeningOffer() const { return awakeningSkillAt(levelUpGeneral_, at(levelUpGeneral_).level); }
-
-void GeneralTable::acceptAwakening(int slot) {
-    if (updateLevelUp() != LevelUpStep::kAwakening || slot < 0 || slot >= kSkillSlots) return;
-    setSkill(levelUpGeneral_, slot, awakeningOffer());
-    world_.events().soundEffect(SoundEffect::Power);
-    levelUpPending_ = 0;
-}
-
-void GeneralTable::declineAwakening() {
-    if (updateLevelUp() == LevelUpStep::kAwakening) levelUpPending_ = 0;
 }
 
 void GeneralTable::write(BlockWriter& writer) const {

@@ -18,9 +18,6 @@ class World;
 // How drawFigure colours a value: red at the cap, yellow within 10 of it.
 enum class FigureTone { kStandard, kNearCap, kAtCap };
 
-// What the level-up presentation is showing this frame.
-enum class LevelUpStep { kNone, kPanel, kAwakening };
-
 // The level-up panel's rows: Ｌｖ, ＨＰ, ＭＰ and the six attributes, before and after.
 struct LevelUpView {
     static constexpr int kRows = 9;
@@ -85,23 +82,18 @@ public:
 
     FigureTone figureTone(int g, Figure figure, int value) const;
 
-    // Level-up. checkLevelUp opens the presentation for a general with a level's worth of
-    // experience when none is open; it returns 1 when nothing is pending afterwards.
-    // Each frame the drawing side asks updateLevelUp what to show (which also closes the
-    // presentation at once after a level that offers no awakening skill), shows levelUpView
-    // or the awakening offer, and reports the player's click back.
-    int checkLevelUp(int g);
-    LevelUpStep updateLevelUp();
-    LevelUpView levelUpView() const;
-    void applyLevelUp();
-    int awakeningOffer() const;      // the skill offered, while the step is kAwakening
-    void acceptAwakening(int slot);  // the skill goes into slot 0..2
-    void declineAwakening();         // 習得しない
-    int levelUpGeneral() const { return levelUpGeneral_; }
-    bool levelUpPending() const { return levelUpPending_ != 0; }
+    // Level-up: a general with a level's worth of experience has one to take. levelUpView
+    // tells his level and figures before and after it, applyLevelUp makes the change (none
+    // without a level-up to take). At the level reached an awakening skill may be offered.
+    bool hasLevelUp(int g) const { return at(g).experience >= kExperiencePerLevel; }
+    LevelUpView levelUpView(int g) const;
+    void applyLevelUp(int g);
+    // Only the level reached counts: a general who jumps over an awakening level in one
+    // level-up is not offered that level's skill. 0 when none is offered.
+    int awakeningOffer(int g) const { return awakeningSkillAt(g, at(g).level); }
 
     // The 39848-byte block of all 293 records. After a read the picture loader must run.
-    // The records of a loaded game replace these; the screen state here stays.
+    // The records of a loaded game replace these.
     void takeRecordsOf(const GeneralTable& loaded) { generals_ = loaded.generals_; }
     void write(BlockWriter& out) const;
     bool read(BlockReader& in);
@@ -111,8 +103,6 @@ private:
 
     World& world_;
     std::array<General, kGeneralCount> generals_{};
-    int32_t levelUpGeneral_ = 0;
-    int32_t levelUpPending_ = 0;
 };
 
 }  // namespace zk

@@ -86,11 +86,7 @@ int SoldierTable::unitCost(int g) const {
     return cost;
 }
 
-void SoldierTable::reset() {
-    rows_.fill(SoldierRow{});
-    equipSlotChoice = 0;
-    equipListTop = 0;
-}
+void SoldierTable::reset() { rows_.fill(SoldierRow{}); }
 
 void SoldierTable::write(BlockWriter& writer) const {
     for (int g = 0; g < kSavedSoldierRows; ++g) Transfer(writer, rows_[static_cast<size_t>(g)]);

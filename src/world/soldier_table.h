@@ -74,13 +74,9 @@ public:
 
     void reset();
 
-    // Screen state of the soldier equipment screen.
-    int32_t equipSlotChoice = 0;  // slot being changed, 1..5, 0 = none
-    int32_t equipListTop = 0;
-
     // The block of rows 0 to 289. Rows 290 to 292 have no place in the block: a read clears
     // them rather than leave the previous game's soldiers under a loaded general.
-    // The records of a loaded game replace these; the screen state here stays.
+    // The records of a loaded game replace these.
     void takeRecordsOf(const SoldierTable& loaded) { rows_ = loaded.rows_; }
     void write(BlockWriter& out) const;
     bool read(BlockReader& in);

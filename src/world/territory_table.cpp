@@ -142,7 +142,7 @@ void TerritoryTable::conquer(int slot) {
         }
         home->armies[0] = intruder;
         campaign.intruderArmy = 0;
-        campaign.commandPhase = 0;
+        campaign.endOrders();
         return;
     }
 
@@ -159,10 +159,7 @@ void TerritoryTable::conquer(int slot) {
     compactArmies(campaign.currentTerritory);
 }
 
-void TerritoryTable::reset() {
-    territories_.fill(Territory{});
-    panelTerritory = 0;
-}
+void TerritoryTable::reset() { territories_.fill(Territory{}); }
 
 void TerritoryTable::write(BlockWriter& writer) const {
     for (const Territory& t : territories_) Transfer(writer, t);

@@ -120,9 +120,7 @@ public:
 
     void reset();
 
-    int32_t panelTerritory = 0;  // whose army panel is open on the world map, 0 = none
-
-    // The records of a loaded game replace these; the screen state here stays.
+    // The records of a loaded game replace these.
     void takeRecordsOf(const TerritoryTable& loaded) { territories_ = loaded.territories_; }
     void write(BlockWriter& out) const;
     bool read(BlockReader& in);

@@ -36,8 +36,7 @@ public:
     // A game started from the title screen: new-game campaign values and funds, empty tables
     // and store, and the hanger, the cloth armour and the laurel wreath already met.
     void startNewGame(int slot);
-    // Everything a save file holds, taken from a loaded game at once. The screen state kept
-    // in the tables stays.
+    // Everything a save file holds, taken from a loaded game at once.
     void takeSavedGameOf(const World& loaded);
 
     // The terrain (0..4) of the territory where the battle is fought, -1 if none is named.

@@ -6,10 +6,13 @@
 #include "core/sjis.h"
 #include "platform/headless/input_script.h"
 #include "support/test_game.h"
+#include "support/ui_driver.h"
 
 namespace zk {
 namespace {
 
+using testing::ClickButton;
+using testing::Shows;
 using testing::TestGame;
 
 TEST(FitName, CutsAtFourteenBytesOnACharacterBoundaryOrFallsBack) {
@@ -59,18 +62,21 @@ struct RenameFixture {
     bool asked = false;
 };
 
-TEST(RenameDialog, OpensAtTheEndOfTheFrameThatAskedAndStoresTheName) {
+TEST(RenameDialog, OpensOverTheFrameThatAskedAndStoresTheTypedName) {
     RenameFixture f;
     f.askInNextFrame(&AppFlags::renamingGeneral, 7);
-    f.t.platform().queueText("ユリウス・カエサル");  // 18 bytes typed
-    f.t.runFrames();
-    EXPECT_EQ(f.t.platform().nameCaptions(), std::vector<std::string>{"名前入力"});
-    EXPECT_EQ(f.generals.names[7], "ユリウス・カエ");
+    f.t.runFrames(2);  // the frame that asked, then the entry over it
+    EXPECT_TRUE(Shows(f.t, "名前入力"));
+    EXPECT_TRUE(Shows(f.t, "ガイウス")) << "the field starts with the current name";
+    EXPECT_TRUE(f.t.platform().typing());
     EXPECT_EQ(f.t.game().flags().renamingGeneral, 0);
-    EXPECT_EQ(f.t.platform().framesPresented(), 1) << "the frame that asked was shown first";
 
+    f.t.platform().queueText("ユリウス・カエサル");  // 18 bytes typed at once
+    f.t.runFrames();
+    EXPECT_EQ(f.generals.names[7], "ユリウス・カエ");
+    EXPECT_FALSE(f.t.platform().typing());
     f.t.runFrames(3);
-    EXPECT_EQ(f.t.platform().nameCaptions().size(), 1u) << "asked once";
+    EXPECT_EQ(f.t.platform().textFieldsOpened(), 1) << "asked once";
 }
 
 TEST(RenameDialog, AnEmptyNameBecomesTheDefaultOfItsKind) {
@@ -83,22 +89,23 @@ TEST(RenameDialog, AnEmptyNameBecomesTheDefaultOfItsKind) {
         RenameFixture f;
         f.askInNextFrame(c.which, c.index);
         f.t.platform().queueText("");
-        f.t.runFrames();
+        f.t.runFrames(3);
         NameTable& table = c.which == &AppFlags::renamingGeneral ? f.generals : f.armies;
         EXPECT_EQ(table.names[c.index], c.expected);
         EXPECT_EQ(f.t.game().flags().*c.which, 0);
     }
 }
 
-TEST(RenameDialog, ShowsTheCurrentNameSoOkAloneKeepsIt) {
+TEST(RenameDialog, ConfirmingWithoutTypingKeepsTheCurrentName) {
     RenameFixture f;
     f.askInNextFrame(&AppFlags::renamingArmy, 3);
-    f.t.runFrames();  // nothing typed: the headless entry confirms what it was shown
+    f.t.runFrames(2);
+    ASSERT_TRUE(ClickButton(f.t, "決定"));
     EXPECT_EQ(f.armies.names[3], "第三部隊");
-    EXPECT_EQ(f.t.game().flags().renamingArmy, 0);
+    EXPECT_FALSE(f.t.game().questions().isUp());
 }
 
-TEST(RenameDialog, RenamesTheGamesOwnGeneralsAndArmies) {
+TEST(RenameDialog, RenamesTheGamesOwnGeneralsAndArmiesOneAfterTheOther) {
     TestGame t;
     World& world = t.game().world();
     world.generals.setName(1, "ガイウス");
@@ -112,9 +119,10 @@ TEST(RenameDialog, RenamesTheGamesOwnGeneralsAndArmies) {
     });
     t.platform().queueText("新しき王ルキウス");  // 16 bytes
     t.platform().queueText("");
-    t.runFrames();
+    t.runFrames(4);
     EXPECT_EQ(world.generals.name(1), "新しき王ルキウ");
     EXPECT_EQ(world.armies.name(2), "部隊");
+    EXPECT_EQ(t.platform().textFieldsOpened(), 2);
 }
 
 TEST(RenameDialog, TakesTheNameFromAScriptedTextLine) {
@@ -123,7 +131,7 @@ TEST(RenameDialog, TakesTheNameFromAScriptedTextLine) {
     f.t.platform().setScript(ParseInputScript(script));
     f.t.runFrames();
     f.askInNextFrame(&AppFlags::renamingGeneral, 7);
-    f.t.runFrames();
+    f.t.runFrames(3);
     EXPECT_EQ(f.generals.names[7], "レア");
 }
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <vector>
 
 #include "core/image_file.h"
@@ -172,8 +171,7 @@ TEST(SceneSetup, WorldMapOpensTheStageMusicAndRestoresTheSwitches) {
     testing::WriteFile(game.scenarioDir() + "/Midi/World3.mid", "MThd");
     game.campaign().stage = 3;
     game.sound().setEffects(0);
-    std::istringstream saved(std::string("\1\0\0\0\1\0\0\0\1\0\0\0", 12));
-    ASSERT_EQ(game.sound().readSettings(saved), 1);  // a loaded game's choices: all on
+    game.sound().takeSettings({1, 1, 1});  // a loaded game's choices: all on
     t.audio().clearLog();
     game.scenes().requestScene(Scene::WorldMap);
     t.finishTransition();

@@ -12,6 +12,7 @@
 #include "app/game.h"
 #include "app/game_script_screen.h"
 #include "core/file_bytes.h"
+#include "core/sjis.h"
 #include "platform/headless/recording_audio.h"
 #include "support/test_game.h"
 
@@ -36,14 +37,10 @@ public:
         return true;
     }
     void present(const Canvas&) override { ++presented; }
-    bool askYesNo(const std::string&, const std::string&) override {
-        ++questions;
-        return false;
-    }
-    std::string askName(const std::string&, const std::string& current) override { return current; }
-    bool chooseFile(bool forSaving) override {
-        choices.push_back(forSaving);
-        return true;
+    void noteQuestion(const std::vector<std::string>&) override { ++questions; }
+    SystemFileChoice chooseFileInSystemDialog(bool saving, const std::string&, std::string&) override {
+        choices.push_back(saving);
+        return SystemFileChoice::Pending;
     }
     void fileExported(const std::string& path) override { exported.push_back(path); }
     bool setFullScreen(bool) override { return true; }
@@ -60,12 +57,11 @@ public:
 };
 
 InputScript NewGameScript() {
-    // scripts/inputs/new-game.txt, the README's new game.
+    // scripts/inputs/new-game.txt, the README's new game. Scripts are UTF-8; this source's
+    // literals are Shift-JIS, like the game's.
     std::istringstream in(
-        "0 click \xE5\x88\x9D\xE3\x82\x81\xE3\x81\x8B\xE3\x82\x89\n+1 move 100 195\n+1 left\n+30 left\n"
-        "+1 click \xE3\x83\xA9\xE3\x83\xB3\xE3\x83\x80\xE3\x83\xA0\xE7\x94\xB7\xE6\x80\xA7\n"
-        "+1 click \xE4\xBA\xBA\xE9\x96\x93\n+1 click \xE6\xB1\xBA\xE5\xAE\x9A\n"
-        "+1 expect \xE6\xAC\xA1\xE9\xA0\x98\xE3\x81\xB8\n+1 answer yes\n+20 close\n");
+        SjisToUtf8("0 click 初めから\n+1 move 100 195\n+1 left\n+1 answer yes\n+30 left\n+1 click ランダム男性\n"
+                   "+1 click 人間\n+1 click 決定\n+1 expect 次領へ\n+1 answer yes\n+20 close\n"));
     InputScript script = ParseInputScript(in);
     EXPECT_EQ(script.error, "");
     return script;
@@ -106,7 +102,7 @@ TEST(ScriptedWindow, PlaysTheSameGameAsAHeadlessRunWhileTheWindowPacesIt) {
     ASSERT_TRUE(loop.closed());
 
     EXPECT_EQ(SavedGame(folder.programDir()), SavedGame(headless.programDir()));
-    EXPECT_EQ(window.questions, 0) << "the script answered the question";
+    EXPECT_EQ(window.questions, 1) << "the window saw the question the script answered";
     EXPECT_EQ(scripted.ticks(), 40u * static_cast<uint32_t>(window.presented)) << "the game's clock is the script's";
     EXPECT_EQ(window.slept, scripted.ticks()) << "the window paced every frame";
 }
@@ -123,7 +119,8 @@ TEST(ScriptedWindow, ThePlayersInputAndTheSystemsFileChoicesStillCount) {
     EXPECT_EQ(game.mouse().x(), 123);
     EXPECT_EQ(game.mouse().y(), 45);
 
-    EXPECT_TRUE(scripted.chooseFile(true));
+    std::string path;
+    EXPECT_EQ(scripted.chooseFileInSystemDialog(true, "/tmp", path), SystemFileChoice::Pending);
     scripted.fileExported("/tmp/game.dat");
     EXPECT_EQ(window.choices, std::vector<bool>{true});
     EXPECT_EQ(window.exported, std::vector<std::string>{"/tmp/game.dat"});

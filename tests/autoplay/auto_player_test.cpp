@@ -67,6 +67,37 @@ TEST(SeenScreenTest, ReadsNumbersAndDigitsOnARow) {
     EXPECT_EQ(screen.digitsOn(240, 320, 370), 47);
 }
 
+TEST(AutoPlayerTest, AnswersTheGamesQuestionsAsACarefulPlayerWould) {
+    const struct {
+        const char* name;
+        std::vector<SeenText> texts;
+        std::vector<SeenButton> buttons;
+        std::pair<int, int> clicked;
+    } cases[] = {
+        {"a new game over a slot's game",
+         {{192, 205, "SaveFile1 にはゲームがあります。"}, {176, 225, "上書きして新しいゲームを始めますか？"}},
+         {Live("　はい　", 248, 255, 64), Live(" いいえ ", 328, 255, 64)},
+         {280, 265}},
+        {"the end of the game",
+         {{224, 215, "【○】正常終了しますか？"}},
+         {Live("　はい　", 248, 245, 64), Live(" いいえ ", 328, 245, 64)},
+         {360, 255}},
+        {"a notice", {{232, 215, "セーブに失敗しました。"}}, {Live("　確認　", 288, 245, 64)}, {320, 255}},
+        {"the map's own offer to plunder is no question of these",
+         {{210, 230, "略奪しますか？(増加資金　　)"}},
+         {Live("  はい  ", 260, 250, 60), Live(" いいえ ", 320, 250, 60)},
+         {290, 260}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AutoPlayer player(1, {});
+        SeenScreen screen;
+        screen.texts = c.texts;
+        screen.buttons = c.buttons;
+        EXPECT_EQ(LeftClickOf(ActOn(player, screen)), c.clicked);
+    }
+}
+
 TEST(AutoPlayerTest, TakesThePotionsAndTheSeedsEnemyStrengthAtTheEnding) {
     SeenScreen bonus;
     bonus.texts = {{140, 100, "～～～～～～　　　周目クリア　 　～～～～～～"}, {0, 160, "ボーナス選択"}};

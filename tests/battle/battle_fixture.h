@@ -6,6 +6,7 @@
 #include "battle/battle.h"
 #include "core/random.h"
 #include "core/scripted_clock.h"
+#include "support/test_general.h"
 #include "world/world.h"
 
 namespace zk::test {
@@ -48,16 +49,7 @@ protected:
 
     // A level-1 human with even attributes; 統率 30 lets him lead a full platoon.
     int general(int g, int intellect = 10, int mount = 0) {
-        General& r = *world.generals.find(g);
-        r = General{};
-        world.generals.setName(g, "テスト");
-        r.level = 1;
-        r.male = 1;
-        r.ready = 1;
-        r.maxHp = r.hp = 50;
-        r.maxMp = r.mp = 40;
-        r.stats = {10, 10, static_cast<uint8_t>(intellect), 10, 30, 10};
-        r.caps.fill(100);
+        General& r = zk::testing::MakeGeneral(world, g, {.stats = zk::testing::Stats(10, intellect)});
         r.equipment[kMount] = static_cast<uint8_t>(mount);
         return g;
     }

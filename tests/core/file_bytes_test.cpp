@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "core/utf8_path.h"
+#include "support/bytes_read.h"
 
 namespace zk {
 namespace {
@@ -34,6 +35,22 @@ TEST(FileBytes, OnlyReadableRegularFilesWithinTheLimitAreRead) {
     EXPECT_FALSE(IsReadableFile((dir / "empty.bin").string(), 4));
     EXPECT_FALSE(IsReadableFile((dir / "Opening.img").string(), 4));
     std::filesystem::remove_all(dir);
+}
+
+TEST(FileBytes, AFileOverTheLimitIsRefusedByItsSizeUnread) {
+    const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "zk-gigabyte.bin";
+    std::ofstream(file, std::ios::binary) << "abcd";
+    std::filesystem::resize_file(file, 1ull << 30);  // sparse: nothing on the disk
+    const long long before = testing::BytesReadSoFar();
+    std::vector<unsigned char> bytes;
+    EXPECT_FALSE(ReadFileBytes(file.string(), 64u << 20, bytes));
+    EXPECT_FALSE(IsReadableFile(file.string(), 16u << 20));
+    ASSERT_TRUE(ReadFileStart(file.string(), 4, bytes));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "abcd");
+    if (before >= 0) {
+        EXPECT_LT(testing::BytesReadSoFar() - before, 1 << 20);
+    }
+    std::filesystem::remove(file);
 }
 
 // Players name folders and files in Japanese; the name reaches the system as the same text.

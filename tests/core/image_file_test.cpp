@@ -57,6 +57,21 @@ TEST(PictureFile, SizesBeyond4096AreRefusedFromTheHeader) {
     std::filesystem::remove(path);
 }
 
+// The signature and the header chunk of a 3 x 2 PNG of 8-bit colour, with its check sum.
+constexpr char kHeaderOf3x2[] = "\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\0\x03\0\0\0\x02\x08\x02\0\0\0\x12\x16\xF1M";
+
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool Loads(const std::string& png) {
+    Canvas picture(1, 1);
+    const bool loaded = LoadPictureMemory(reinterpret_cast<const unsigned char*>(png.data()), png.size(), picture);
+    EXPECT_EQ(picture.width(), loaded ? 3 : 1) << "a refused picture leaves the canvas alone";
+    return loaded;
+}
+
 // A PNG whose image data claims more bytes than the file holds, as the fuzzer found them:
 // 79 bytes that asked the decoder for 1.3 GB, and 43 that end inside a chunk's length and
 // type and asked for 1.8 GB. The checking build caps single allocations, so there a decoder
@@ -66,9 +81,7 @@ TEST(PictureFile, APngChunkLongerThanTheFileIsRefusedBeforeAnyRoomIsTaken) {
     Canvas small(3, 2);
     small.fill(Rgb(10, 200, 30));
     ASSERT_TRUE(SavePictureFile(small, path));
-    std::ifstream in(path, std::ios::binary);
-    const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    in.close();  // a file still open cannot be removed everywhere
+    const std::string png = Bytes(path);
     const size_t idat = png.find("IDAT");
     ASSERT_NE(idat, std::string::npos);
 
@@ -81,9 +94,7 @@ TEST(PictureFile, APngChunkLongerThanTheFileIsRefusedBeforeAnyRoomIsTaken) {
         for (int i = 0; i < 4; ++i) lying[idat - 4 + i] = static_cast<char>(claimed >> (24 - 8 * i) & 0xFF);
         lyingFiles.push_back(lying);
     }
-    const char kCutInsideAChunk[] =
-        "\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\0\x03\0\0\0\x02\x08\x02\0\0\0\x12\x16\xF1Ml\0\0\x16IDAT`\x82";
-    lyingFiles.emplace_back(kCutInsideAChunk, sizeof kCutInsideAChunk - 1);
+    lyingFiles.push_back(std::string(kHeaderOf3x2, sizeof kHeaderOf3x2 - 1) + std::string("l\0\0\x16IDAT`\x82", 10));
     for (const std::string& lying : lyingFiles) {
         Canvas refused(1, 1);
         EXPECT_FALSE(LoadPictureMemory(reinterpret_cast<const unsigned char*>(lying.data()), lying.size(), refused))
@@ -91,6 +102,35 @@ TEST(PictureFile, APngChunkLongerThanTheFileIsRefusedBeforeAnyRoomIsTaken) {
         EXPECT_EQ(refused.width(), 1);
     }
     std::filesystem::remove(path);
+}
+
+// A 3 x 2 PNG whose image data chunk is empty, 57 bytes: the decoder copies the chunk's nothing
+// into room it has not set aside yet, a null pointer the copy must not get, which stopped the
+// checking build. Found by the fuzzer with a wrong check sum, and made again with every check
+// sum right; the decoder reads none, so both must be refused by what they hold. An empty
+// chunk after one with data finds the room made and does no harm.
+TEST(PictureFile, AnEmptyImageDataChunkBeforeAnyDataIsRefused) {
+    const std::string header(kHeaderOf3x2, sizeof kHeaderOf3x2 - 1);
+    const std::string end("\0\0\0\0IEND\xAE\x42\x60\x82", 12);
+    const std::string emptyData("\0\0\0\0IDAT", 8);  // its check sum follows
+    const std::string found = header + emptyData + "\xEA\x81\x11\xD2" + end;
+    const std::string checked = header + emptyData + "\x35\xAF\x06\x1E" + end;
+    ASSERT_EQ(found.size(), 57u);
+    EXPECT_FALSE(Loads(found));
+    EXPECT_FALSE(Loads(checked));
+
+    const std::string path = ::testing::TempDir() + "/zk-empty-data.png";
+    Canvas small(3, 2);
+    small.fill(Rgb(10, 200, 30));
+    ASSERT_TRUE(SavePictureFile(small, path));
+    const std::string png = Bytes(path);
+    std::filesystem::remove(path);
+    const size_t data = png.find("IDAT") - 4;
+    const size_t after = png.find("IEND") - 4;
+    ASSERT_TRUE(Loads(png));
+    const std::string anySum(4, '\0');
+    EXPECT_FALSE(Loads(png.substr(0, data) + emptyData + anySum + png.substr(data)));
+    EXPECT_TRUE(Loads(png.substr(0, after) + emptyData + anySum + png.substr(after)));
 }
 
 // Deflate data of the fixed code table, written bit by bit as the format orders them.

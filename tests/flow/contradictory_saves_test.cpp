@@ -88,9 +88,12 @@ TEST_F(ContradictorySavesTest, TheTitleListsThemAsEmptyAndLoadsNone) {
         clickSlotLine();
         t.platform().queueFile(kChosenFile);
         ASSERT_TRUE(ClickButton(t, "ファイル指定"));
-        t.runFrames();
+        t.runFrames(2);
         EXPECT_EQ(running(), before);
         EXPECT_FALSE(fading());
+        EXPECT_TRUE(Shows(t, "ロードに失敗しました。"));
+        t.clickAt(320, 240);
+        t.runFrames();
         EXPECT_EQ(t.game().menuLayer().value, Layer::Panel) << "still on the list";
         t.rightClick();
         t.runFrames();

@@ -1,5 +1,6 @@
-// The program killed in the middle of saving, again and again: every slot file must stay the
-// complete file it was before the save or become the complete new one, and load.
+// The program killed in the middle of saving, again and again, and two copies saving at once:
+// every slot file must stay the complete file it was before the save or become the complete
+// new one, and load.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -55,13 +56,14 @@ SaveLog ReadLog(const fs::path& path) {
 }
 
 // Starts the program saving in a loop in the folder, its output going to the log.
-pid_t StartSaving(const fs::path& folder, const fs::path& logPath) {
+pid_t StartSaving(const fs::path& folder, const fs::path& logPath, int saves = 5000) {
     const std::string program = fs::absolute("zarukmoa").string();
+    const std::string count = std::to_string(saves);
     const pid_t pid = ::fork();
     if (pid != 0) return pid;
     const int log = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (log < 0 || ::chdir(folder.c_str()) != 0 || ::dup2(log, STDOUT_FILENO) < 0) ::_exit(127);
-    ::execl(program.c_str(), program.c_str(), "--headless", "--save-loop", "5000", static_cast<char*>(nullptr));
+    ::execl(program.c_str(), program.c_str(), "--headless", "--save-loop", count.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
 }
 
@@ -75,13 +77,19 @@ int MoneyInFile(const fs::path& path) {
     return loaded ? loaded->world.funds.get() : -1;
 }
 
-TEST(SaveCrash, AKilledSaveLeavesEverySlotWholeOldOrWholeNew) {
-    // A folder of this run's own: two builds' tests running at once must not share slots.
-    const fs::path folder = fs::path(::testing::TempDir()) / ("zk-save-crash-" + std::to_string(::getpid()));
+// A program folder of this run's own (two builds' tests running at once must not share
+// slots), whose data is the build's.
+fs::path GameFolder(const std::string& name) {
+    const fs::path folder = fs::path(::testing::TempDir()) / ("zk-" + name + "-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
     // The game takes its data from the folder it starts in when that has a Scenario folder.
     fs::create_directory_symlink(fs::absolute("Scenario"), folder / "Scenario");
+    return folder;
+}
+
+TEST(SaveCrash, AKilledSaveLeavesEverySlotWholeOldOrWholeNew) {
+    const fs::path folder = GameFolder("save-crash");
     const fs::path logPath = folder / "log.txt";
 
     // Each run starts from a new game, so the money runs from 1 again: what a slot holds is
@@ -136,6 +144,41 @@ TEST(SaveCrash, AKilledSaveLeavesEverySlotWholeOldOrWholeNew) {
                 killedMidSave, filesChecked, filesLost, leftOver);
     EXPECT_EQ(filesLost, 0);
     EXPECT_LE(leftOver, SaveManager::kSlotCount);
+    fs::remove_all(folder);
+}
+
+// Headless games take no lock, so two of them may save into one folder at once; neither may
+// take away the file the other is writing.
+TEST(SaveCrash, TwoCopiesSavingTheSameSlotsNeverBreakEachOthersSaves) {
+    const fs::path folder = GameFolder("two-copies");
+    // Each copy saves every slot a thousand times, both starting from slot 1.
+    constexpr int kSaves = 1000 * SaveManager::kSlotCount;
+    const std::array<pid_t, 2> copies = {StartSaving(folder, folder / "log1.txt", kSaves),
+                                         StartSaving(folder, folder / "log2.txt", kSaves)};
+    ASSERT_GT(copies[0], 0);
+    ASSERT_GT(copies[1], 0);
+    // While they save, every slot file is a whole game, or not there before its first save.
+    int reads = 0, torn = 0;
+    std::array<int, 2> status{};
+    std::array<bool, 2> ended{};
+    while (!ended[0] || !ended[1]) {
+        for (int s = 0; s < SaveManager::kSlotCount; ++s, ++reads)
+            torn += MoneyInFile(folder / SaveManager::slotFile(s)) < 0;
+        for (size_t c = 0; c < copies.size(); ++c)
+            if (!ended[c]) ended[c] = ::waitpid(copies[c], &status[c], WNOHANG) == copies[c];
+    }
+    for (size_t c = 0; c < copies.size(); ++c) {
+        EXPECT_TRUE(WIFEXITED(status[c]) && WEXITSTATUS(status[c]) == 0)
+            << "copy " << c + 1 << " failed a save, status " << status[c];
+        EXPECT_EQ(ReadLog(folder / ("log" + std::to_string(c + 1) + ".txt")).finished, kSaves) << "copy " << c + 1;
+    }
+    std::printf("%d slot files read while two copies saved, %d torn\n", reads, torn);
+    EXPECT_EQ(torn, 0);
+    // Both copies ended with the same saves, and left nothing beside them.
+    for (int s = 0; s < SaveManager::kSlotCount; ++s)
+        EXPECT_EQ(MoneyInFile(folder / SaveManager::slotFile(s)), kSaves - SaveManager::kSlotCount + s + 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "Save"), fs::directory_iterator{}),
+              SaveManager::kSlotCount);
     fs::remove_all(folder);
 }
 

@@ -5,8 +5,6 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <istream>
-#include <ostream>
 #include <vector>
 
 #include "flow/save_file.h"
@@ -33,18 +31,8 @@ inline constexpr size_t kFunds = 76973;
 // The three sound switches, kept as plain values.
 class StoredSettings : public SoundSettingsBlock {
 public:
-    void write(std::ostream& out) const override {
-        BlockWriter writer;
-        writer(values);
-        out.write(reinterpret_cast<const char*>(writer.bytes().data()), std::streamsize(writer.bytes().size()));
-    }
-    bool read(std::istream& in) override {
-        std::array<uint8_t, kSoundSettingsSize> bytes{};
-        if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()))) return false;
-        BlockReader reader(bytes);
-        reader(values);
-        return true;
-    }
+    SoundSettings settings() const override { return {values[0], values[1], values[2]}; }
+    void takeSettings(const SoundSettings& s) override { values = {s.music, s.effects, s.mouse}; }
     std::array<int32_t, 3> values{1, 1, 1};
 };
 

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -8,11 +15,14 @@
 #include "platform/os/durable_file.h"
 #include "save_file_fixture.h"
 #include "support/test_game.h"
+#include "support/ui_driver.h"
 
 namespace zk::test {
 namespace {
 
 namespace fs = std::filesystem;
+using zk::testing::ClickButton;
+using zk::testing::Shows;
 
 // A real game in a program folder of its own, and a played world whose file the tests put
 // where the game looks for it.
@@ -36,6 +46,14 @@ protected:
         switches.values = {t.game().sound().musicSetting(), t.game().sound().effectsSetting(),
                            t.game().sound().mouseSetting()};
         return WriteSavedGame(running(), switches);
+    }
+    // The played world loaded from slot 2 (autosave on) and on the map for the player's orders.
+    void playSlotTwoAtOrders() {
+        put(slotPath(2), file());
+        ASSERT_TRUE(saves().load(2));
+        t.game().scenes().requestScene(Scene::WorldMap);
+        t.finishTransition();
+        t.game().menuLayer().value = Layer::Screen;
     }
     size_t filesIn(const std::string& folder) const {
         return static_cast<size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}));
@@ -95,17 +113,60 @@ TEST_F(SaveManagerTest, AnInterruptedSaveLeavesThePreviousFileWhole) {
     EXPECT_EQ(running().funds.get(), 12345);
 }
 
-TEST_F(SaveManagerTest, TheNextSaveClearsWhatAKilledSaveLeftButNotThePlayersFiles) {
-    // What a save killed before its rename leaves, beside files of the player's own naming.
-    const std::string stopped = slotPath(2) + ".saving-a1B2c3";
-    const std::vector<std::string> kept = {slotPath(2) + ".backup", slotPath(2) + ".saving-old",
-                                           slotPath(3) + ".saving-x1y2z3"};
-    for (const std::string& path : kept) put(path, {1, 2, 3});
-    put(stopped, std::vector<uint8_t>(500, 9));
+#ifdef _WIN32
+unsigned long RunningProcess() { return ::GetCurrentProcessId(); }
+// The number of a process that has ended, not yet taken again; 0 if none could be started.
+unsigned long EndedProcess() {
+    STARTUPINFOW start{};
+    start.cb = sizeof start;
+    PROCESS_INFORMATION process{};
+    wchar_t command[] = L"cmd.exe /c exit";
+    if (!::CreateProcessW(nullptr, command, nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &start,
+                          &process))
+        return 0;
+    ::WaitForSingleObject(process.hProcess, INFINITE);
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+    return process.dwProcessId;
+}
+#else
+unsigned long RunningProcess() { return static_cast<unsigned long>(::getppid()); }
+unsigned long EndedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    return child > 0 && ::waitpid(child, nullptr, 0) == child ? static_cast<unsigned long>(child) : 0;
+}
+#endif
+
+TEST_F(SaveManagerTest, TheNextSaveClearsWhatAKilledSaveLeftButNotThePlayersFilesNorAnotherCopysSave) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "a program under node starts no other process";
+#endif
+    const unsigned long ended = EndedProcess();
+    ASSERT_NE(ended, 0u);
+    const std::string slot = slotPath(2);
+    const auto hoursAgo = [](int hours) { return fs::file_time_type::clock::now() - std::chrono::hours(hours); };
+    const struct {
+        std::string path;
+        fs::file_time_type written;
+        bool stays;
+    } cases[] = {
+        {slot + ".saving-" + std::to_string(ended) + "-a1B2c3", hoursAgo(0), false},            // its writer was killed
+        {slot + ".saving-" + std::to_string(RunningProcess()) + "-a1B2c3", hoursAgo(5), true},  // a copy saving now
+        {slot + ".saving-x1y2z3", hoursAgo(2), false},  // an older version's, which named no writer
+        {slot + ".saving-x1y2z4", hoursAgo(0), true},   // and one such that may be under way
+        {slot + ".backup", hoursAgo(2), true},
+        {slot + ".saving-old", hoursAgo(2), true},
+        {slot + ".saving-0-a1B2c3", hoursAgo(2), true},
+        {slotPath(3) + ".saving-x1y2z3", hoursAgo(2), true},  // another slot's
+    };
+    for (const auto& c : cases) {
+        put(c.path, std::vector<uint8_t>(500, 9));
+        fs::last_write_time(c.path, c.written);
+    }
     ASSERT_TRUE(saves().save(2));
-    EXPECT_FALSE(fs::exists(stopped));
-    for (const std::string& path : kept) EXPECT_TRUE(fs::exists(path)) << path;
-    EXPECT_EQ(contents(slotPath(2)).size(), kSaveFileSize);
+    for (const auto& c : cases) EXPECT_EQ(fs::exists(c.path), c.stays) << c.path;
+    EXPECT_EQ(contents(slot).size(), kSaveFileSize);
 }
 
 TEST_F(SaveManagerTest, ASaveThatCannotBeWrittenFails) {
@@ -173,19 +234,39 @@ TEST_F(SaveManagerTest, SummariesShowWhatTheSlotListsNeed) {
 }
 
 TEST_F(SaveManagerTest, AnOrderlyEndOfAnAutosaveGameWritesItsSlot) {
-    put(slotPath(2), file());
-    ASSERT_TRUE(saves().load(2));
-    t.game().scenes().requestScene(Scene::WorldMap);
-    t.finishTransition();
-    t.game().menuLayer().value = Layer::Screen;
+    playSlotTwoAtOrders();
     t.platform().queueAnswer(true);
-    t.platform().push({InputKind::Close, 0, 0});
-    t.runFrames();
+    t.platform().push({InputKind::Close});
+    t.runFrames(3);
     ASSERT_TRUE(t.loop().closed());
+    EXPECT_FALSE(t.loop().endSaveFailed());
     std::vector<uint8_t> expected = file();
     PutInt(expected, at::kSaveCount, IntAt(expected, at::kSaveCount) + 1);
     PutInt(expected, at::kSaveSlot, 2);  // the game now belongs to the slot it came from
     EXPECT_EQ(contents(slotPath(2)), expected);
+}
+
+TEST_F(SaveManagerTest, AFailedSaveAtAnOrderlyEndIsSaidAndThePlayerMayGoBackOrEndAnyway) {
+    playSlotTwoAtOrders();
+    saves().failWritesAfter(1000);  // a full disk
+    const auto endTheGame = [&] {
+        t.platform().queueAnswer(true);
+        t.platform().push({InputKind::Close});
+        t.runFrames(3);
+        EXPECT_TRUE(Shows(t, "セーブに失敗しました。"));
+    };
+    endTheGame();
+    EXPECT_FALSE(t.loop().closed());
+    ASSERT_TRUE(ClickButton(t, "いいえ"));
+    EXPECT_FALSE(t.loop().closed()) << "back to the game, to try again";
+    EXPECT_EQ(t.game().menuLayer().value, Layer::Screen);
+    EXPECT_EQ(contents(slotPath(2)), file()) << "the slot keeps its last good file";
+
+    endTheGame();
+    ASSERT_TRUE(ClickButton(t, "はい"));
+    EXPECT_TRUE(t.loop().closed());
+    EXPECT_TRUE(t.loop().endSaveFailed());
+    EXPECT_EQ(contents(slotPath(2)), file());
 }
 
 TEST(ExportName, DatIsAppendedUnlessTheExtensionBeginsWithIt) {

@@ -1,5 +1,8 @@
 // The program's command line, run as a player or a tool runs it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/image_file.h"
 #include "core/sjis.h"
 #include "support/test_game.h"
 
@@ -25,13 +29,14 @@ std::string slurp(const std::string& path) {
     return all.str();
 }
 
-// Runs the program without a display, environment being more of env's arguments.
-Outcome RunGame(const std::string& arguments, const std::string& environment = "") {
+// Runs the program without a display, environment being more of env's arguments; the
+// program of another folder when given, started there.
+Outcome RunGame(const std::string& arguments, const std::string& environment = "", const std::string& folder = "") {
     // Files of this process's own: the tests run side by side.
     const std::string out = ::testing::TempDir() + "/zk-" + std::to_string(getpid()) + "-out.txt";
     const std::string err = ::testing::TempDir() + "/zk-" + std::to_string(getpid()) + "-err.txt";
-    const std::string command =
-        "env -u DISPLAY -u WAYLAND_DISPLAY " + environment + " ./zarukmoa " + arguments + " > " + out + " 2> " + err;
+    const std::string command = (folder.empty() ? "" : "cd " + folder + " && ") + "env -u DISPLAY -u WAYLAND_DISPLAY " +
+                                environment + " ./zarukmoa " + arguments + " > " + out + " 2> " + err;
     const int raw = std::system(command.c_str());
     Outcome outcome{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
     std::filesystem::remove(out);
@@ -46,6 +51,9 @@ TEST(CommandLine, HelpListsBothModesAndBadOptionsAreNamed) {
                              "--describe", "--save-loop N", "click <label>", "expect <text>", "+N", "played out",
                              "--autoplay", "--seed N", "--until EVENT", "XDG_DATA_HOME", "~/.local/share"})
         EXPECT_NE(help.out.find(part), std::string::npos) << part;
+    // A console 80 columns wide shows every line whole, without a wrap.
+    std::istringstream lines(help.out);
+    for (std::string line; std::getline(lines, line);) EXPECT_LT(line.size(), 80u) << line;
 
     const std::string dir = ::testing::TempDir();
     std::filesystem::create_directories(dir + "/zk-folder.txt");
@@ -69,12 +77,20 @@ TEST(CommandLine, HelpListsBothModesAndBadOptionsAreNamed) {
         {"--input /nonexistent/script.txt", "cannot read the input script"},
         {"--save-loop 3", "--save-loop works only with --headless"},
         {"--headless --save-loop 0", "--save-loop takes a count"},
+        {"--headless --autoplay --save-loop 3", "--autoplay does not go with --save-loop, which only saves"},
+        {"--headless --save-loop 3 --input x.txt", "--input does not go with --save-loop"},
     };
     for (const auto& c : refused) {
         const Outcome run = RunGame(c.arguments);
         EXPECT_EQ(run.status, 2) << c.arguments;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << ": " << run.err;
     }
+    // An option of a hundred thousand letters is named by its first forty.
+    const Outcome huge = RunGame("--" + std::string(100000, 'x'));
+    EXPECT_EQ(huge.status, 2);
+    EXPECT_NE(huge.err.find("unknown option --" + std::string(38, 'x') + "...\n"), std::string::npos) << huge.err;
+    EXPECT_LT(huge.err.size(), 200u);
+
     const Outcome folder = RunGame("--headless --frames 1 --input " + dir + "/zk-folder.txt");
     EXPECT_EQ(folder.status, 2);
     EXPECT_NE(folder.err.find("cannot read the input script"), std::string::npos) << folder.err;
@@ -96,6 +112,22 @@ TEST(CommandLine, HeadlessWithoutFramesRunsUntilTheScriptIsPlayedOutAndDescribes
     EXPECT_NE(missing.err.find(SjisToUtf8("line 2: no live button \"出陣\" within 250 frames")), std::string::npos)
         << missing.err;
     EXPECT_NE(missing.err.find("  text \"ver\""), std::string::npos) << "the screen is shown: " << missing.err;
+
+    // A script saved by an editor that marks its UTF-8, waiting for a label of ten thousand
+    // characters: read, and the label named by its first forty.
+    const auto repeated = [](int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i) text += "出";
+        return SjisToUtf8(text);
+    };
+    const std::string mark = "\xEF\xBB\xBF";
+    testing::WriteFile(dir + "/zk-long.txt", mark + "0 expect ver\n+1 click " + repeated(10000) + "\n");
+    const Outcome longLabel = RunGame("--headless --input " + dir + "/zk-long.txt");
+    EXPECT_EQ(longLabel.status, 3);
+    EXPECT_NE(longLabel.err.find("line 2: no live button \"" + repeated(40) + "...\" within 250 frames"),
+              std::string::npos)
+        << longLabel.err.substr(0, 500);
+    EXPECT_EQ(longLabel.err.find(repeated(41)), std::string::npos);
 }
 
 TEST(CommandLine, AnAutomaticGameReportsItsEventsAndTheSameSeedPlaysTheSameGame) {
@@ -112,6 +144,74 @@ TEST(CommandLine, AnAutomaticGameReportsItsEventsAndTheSameSeedPlaysTheSameGame)
     EXPECT_NE(cut.out.find("ran out of frames before turn16"), std::string::npos) << cut.out;
 }
 
+// The program copied alone into a folder, as a player might copy a game's executable: with no
+// data beside it or anywhere it looks, it says where it looked, and ends with status 1.
+TEST(CommandLine, WithoutItsDataTheGameSaysWhereItLookedAndFails) {
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "zk-alone/games";
+    std::filesystem::remove_all(dir.parent_path());
+    std::filesystem::create_directories(dir);
+    std::error_code error;
+    std::filesystem::create_hard_link("zarukmoa", dir / "zarukmoa", error);
+    if (error) std::filesystem::copy_file("zarukmoa", dir / "zarukmoa");
+    for (const char* arguments : {"--headless --frames 1", "--headless --autoplay", ""}) {
+        const Outcome run = RunGame(arguments, "XDG_RUNTIME_DIR=" + dir.string(), dir.string());
+        EXPECT_EQ(run.status, 1) << arguments;
+        for (const std::string& place :
+             {dir.string() + "/Scenario/Master", (dir.parent_path() / "share/games/zarukmoa/Scenario/Master").string()})
+            EXPECT_NE(run.err.find("\n  " + place + "\n"), std::string::npos) << arguments << ": " << run.err;
+        EXPECT_FALSE(std::filesystem::exists(dir / "Save")) << arguments;
+    }
+    std::filesystem::remove_all(dir.parent_path());
+}
+
+// Runs the program headless with its files limited to limit bytes, as a disk that fills up
+// stops its writes, its error output going to err; its exit status, or -1.
+int RunWithFilesUpTo(rlim_t limit, const std::string& shot, const std::string& err) {
+    const std::string program = std::filesystem::absolute("zarukmoa").string();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const rlimit files{limit, limit};
+        const int log = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        // Ignored, the signal of a write beyond the limit leaves the write to fail as on a full disk.
+        if (log < 0 || ::dup2(log, STDERR_FILENO) < 0 || ::setrlimit(RLIMIT_FSIZE, &files) != 0 ||
+            ::signal(SIGXFSZ, SIG_IGN) == SIG_ERR)
+            ::_exit(127);
+        ::execl(program.c_str(), program.c_str(), "--headless", "--frames", "1", "--screenshot", shot.c_str(),
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(CommandLine, AScreenshotIsWrittenWholeOrFailsAndLeavesNoTornFile) {
+    const std::string base = ::testing::TempDir() + "/zk-" + std::to_string(getpid());
+    const struct {
+        rlim_t limit;
+        int status;
+    } cases[] = {{4096, 1}, {RLIM_INFINITY, 0}};
+    for (const auto& c : cases) {
+        for (const char* kind : {".png", ".bmp"}) {
+            const std::string shot = base + "-shot" + kind;
+            std::filesystem::remove(shot);
+            SCOPED_TRACE(shot + (c.status ? " on a full disk" : ""));
+            EXPECT_EQ(RunWithFilesUpTo(c.limit, shot, base + "-err.txt"), c.status);
+            Canvas picture(0, 0);
+            if (c.status == 0) {
+                EXPECT_TRUE(LoadPictureFile(shot, picture));
+                EXPECT_EQ(picture.width(), 640);
+                EXPECT_EQ(picture.height(), 480);
+            } else {
+                EXPECT_FALSE(std::filesystem::exists(shot));
+                EXPECT_NE(slurp(base + "-err.txt").find("cannot write " + shot), std::string::npos);
+            }
+            std::filesystem::remove(shot);
+        }
+    }
+    std::filesystem::remove(base + "-err.txt");
+}
+
 TEST(CommandLine, TheWindowWithoutADisplaySaysSoAndFails) {
     const std::string dir = ::testing::TempDir() + "/zk-no-display";
     std::filesystem::create_directories(dir);
@@ -120,6 +220,33 @@ TEST(CommandLine, TheWindowWithoutADisplaySaysSoAndFails) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("no display"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
+}
+
+// The README's new game ended in order where no Save folder can be made: the game says so,
+// the player (here the script) ends all the same, and the program tells it by its status.
+TEST(CommandLine, AGameEndedWithoutTheSaveItsEndHadToMakeExitsWithStatusOne) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(::testing::TempDir()) / ("zk-no-save-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::create_directory_symlink(fs::absolute("Scenario"), folder / "Scenario");
+    std::ofstream(folder / "Save") << "a file where the Save folder would go";
+    std::ofstream(folder / "new-game.txt") << SjisToUtf8(
+        "0 click 初めから\n+1 move 100 195\n+1 left\n+1 answer yes\n+30 left\n+1 click ランダム男性\n"
+        "+1 click 人間\n+1 click 決定\n+1 expect 次領へ\n+1 click 確認\n+1 answer yes\n+20 close\n"
+        "+1 expect セーブせずに終了しますか？\n+1 click はい\n");
+    const std::string out = (folder / "out.txt").string(), err = (folder / "err.txt").string();
+    const std::string command = "cd " + folder.string() + " && " + fs::absolute("zarukmoa").string() +
+                                " --headless --input new-game.txt > " + out + " 2> " + err;
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 1) << slurp(err);
+    // The copy kept as the first turn began failed first; the game said so once and went on.
+    EXPECT_EQ(slurp(out), SjisToUtf8("question: セーブに失敗しました。 オートセーブなしでゲームを続けます。\n"
+                                     "question: 【○】正常終了しますか？\n"
+                                     "question: セーブに失敗しました。 セーブせずに終了しますか？\n"));
+    EXPECT_NE(slurp(err).find("Save/Save1.dat could not be written"), std::string::npos) << slurp(err);
+    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -5,35 +5,10 @@
 
 #include "core/sjis.h"
 #include "platform/headless/input_script.h"
-#include "platform/os/instance_lock.h"
 #include "support/test_game.h"
 
 namespace zk {
 namespace {
-
-TEST(InstanceLock, OnlyOneCopyHoldsItUntilItEnds) {
-    // A folder of its own, so a game running on this machine does not hold the lock.
-    const std::string dir = ::testing::TempDir() + "/zk-lock-held";
-    std::filesystem::create_directories(dir);
-    {
-        InstanceLock first(dir);
-        ASSERT_TRUE(first.acquired());
-        InstanceLock second(dir);
-        EXPECT_FALSE(second.acquired());
-    }
-    InstanceLock again(dir);
-    EXPECT_TRUE(again.acquired());
-}
-
-TEST(InstanceLock, ASecondProgramExitsAtOnceWithStatusZero) {
-    const std::string dir = ::testing::TempDir() + "/zk-lock-test";
-    std::filesystem::create_directories(dir);
-    InstanceLock running(dir);
-    ASSERT_TRUE(running.acquired());
-    // No display is given: a copy that got past the lock would fail to open its window.
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=" + dir + " ./zarukmoa";
-    EXPECT_EQ(std::system(command.c_str()), 0);
-}
 
 TEST(InputScript, ParsesEveryEventKind) {
     std::istringstream in(
@@ -92,6 +67,20 @@ TEST(InputScript, ReportsTheFirstMalformedLineByNumber) {
         const InputScript script = ParseInputScript(in);
         EXPECT_EQ(script.error, c.error) << c.text;
         EXPECT_TRUE(script.inputs.empty());
+    }
+    // A word of a megabyte is named by its first forty characters.
+    std::istringstream huge("0 " + std::string(1 << 20, 'z') + "\n");
+    EXPECT_EQ(ParseInputScript(huge).error, "line 1: unknown event '" + std::string(40, 'z') + "...'");
+}
+
+TEST(InputScript, AByteOrderMarkBeforeTheFirstLineIsPassedOver) {
+    const std::string mark = "\xEF\xBB\xBF";
+    for (const std::string& text : {mark + "0 left\n", mark + "# a comment\n0 left\n"}) {
+        std::istringstream in(text);
+        const InputScript script = ParseInputScript(in);
+        EXPECT_EQ(script.error, "") << text;
+        ASSERT_EQ(script.inputs.size(), 1u) << text;
+        EXPECT_EQ(script.inputs[0].event.kind, InputKind::LeftDown);
     }
 }
 

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace zk {
 namespace {
@@ -21,31 +24,39 @@ TEST(ProgramDir, DataComesFromTheFirstScenarioAndInstalledDataSavesInTheUsersFol
         const char* name;
         bool inCurrent, besideProgram, inShare;
         std::string xdgDataHome;
-        GameFolders expected;
+        std::optional<GameFolders> expected;
     } cases[] = {
         {"the current folder comes first", true, true, true, "/data", GameFolders(current)},
         {"then the program's own folder", false, true, true, "/data", GameFolders(program)},
-        {"installed data saves under XDG_DATA_HOME", false, false, true, "/data", {installed, "/data/zarukmoa"}},
-        {"or under ~/.local/share when unset", false, false, true, "", {installed, home + "/.local/share/zarukmoa"}},
-        {"a relative XDG_DATA_HOME is ignored",
-         false,
-         false,
-         true,
-         "data",
-         {installed, home + "/.local/share/zarukmoa"}},
-        {"no data anywhere: the current folder", false, false, false, "/data", GameFolders(current)},
+        {"installed data saves under XDG_DATA_HOME", false, false, true, "/data",
+         GameFolders(installed, "/data/zarukmoa")},
+        {"or under ~/.local/share when unset", false, false, true, "",
+         GameFolders(installed, home + "/.local/share/zarukmoa")},
+        {"a relative XDG_DATA_HOME is ignored", false, false, true, "data",
+         GameFolders(installed, home + "/.local/share/zarukmoa")},
+        {"no data anywhere", false, false, false, "/data", std::nullopt},
     };
     for (const auto& c : cases) {
         fs::remove_all(root);
-        for (const std::string& folder : {current, program, installed}) fs::create_directories(folder);
-        if (c.inCurrent) fs::create_directories(current + "/Scenario");
-        if (c.besideProgram) fs::create_directories(program + "/Scenario");
-        if (c.inShare) fs::create_directories(installed + "/Scenario");
-        const GameFolders found = ChooseGameFolders({current, program, c.xdgDataHome, home});
-        EXPECT_EQ(found.data, c.expected.data) << c.name;
-        EXPECT_EQ(found.saves, c.expected.saves) << c.name;
+        // A Scenario with no Master in it is no data.
+        for (const std::string& folder : {current, program, installed}) fs::create_directories(folder + "/Scenario");
+        if (c.inCurrent) fs::create_directories(current + "/Scenario/Master");
+        if (c.besideProgram) fs::create_directories(program + "/Scenario/Master");
+        if (c.inShare) fs::create_directories(installed + "/Scenario/Master");
+        const FoundFolders found = ChooseGameFolders({current, program, c.xdgDataHome, home});
+        ASSERT_EQ(found.folders.has_value(), c.expected.has_value()) << c.name;
+        if (c.expected) {
+            EXPECT_EQ(found.folders->data, c.expected->data) << c.name;
+            EXPECT_EQ(found.folders->saves, c.expected->saves) << c.name;
+        } else {
+            const std::vector<std::string> looked = {current + "/Scenario/Master", program + "/Scenario/Master",
+                                                     installed + "/Scenario/Master"};
+            EXPECT_EQ(found.looked, looked);
+        }
     }
+    // A program started in its own folder looked there once.
     fs::remove_all(root);
+    EXPECT_EQ(ChooseGameFolders({program, program, "", home}).looked.size(), 2u);
 }
 
 }  // namespace

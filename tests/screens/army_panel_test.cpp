@@ -63,13 +63,13 @@ TEST_F(ArmyPanelTest, TheSoldiersItemsOpenTheShopAndARightClickClosesOnlyIt) {
     const int carried = world().soldiers.itemAt(second, kRightHand);
     t.clickAt(470 + 75, kDetailY + 45 + 10);  // the soldiers' right hand
     t.runFrames();
-    EXPECT_EQ(world().soldiers.equipSlotChoice, 1);
+    EXPECT_EQ(mapScreen().platoonPanels().shop.slot(), kRightHand);
     EXPECT_EQ(layer(), Layer::Choice);
     EXPECT_TRUE(Shows(t, "単価"));
     keepScreenshot("soldier_shop");
     t.rightClick();
     t.runFrames();
-    EXPECT_EQ(world().soldiers.equipSlotChoice, 0);
+    EXPECT_EQ(mapScreen().platoonPanels().shop.slot(), std::nullopt);
     EXPECT_EQ(layer(), Layer::Panel);
     EXPECT_NE(FindButton(t, "移動"), nullptr) << "the platoon is still shown";
 

@@ -17,6 +17,7 @@
 #include "core/image_file.h"
 #include "screens/battle_effects.h"
 #include "support/test_game.h"
+#include "support/test_general.h"
 #include "support/ui_driver.h"
 #include "ui/sprite.h"
 #include "world/stage_template.h"
@@ -70,17 +71,13 @@ protected:
     Battle& battle() { return t.game().battle(); }
 
     static void general(World& world, int g, const char* name, int might, int intellect, int mount) {
-        General& r = *world.generals.find(g);
-        r = General{};
-        world.generals.setName(g, name);
-        r.level = 3;
-        r.male = 1;
-        r.ready = 1;
-        r.maxHp = r.hp = might > 50 ? 120 : 30;
-        r.maxMp = r.mp = 50;
+        General& r = testing::MakeGeneral(world, g,
+                                          {.name = name,
+                                           .level = 3,
+                                           .hp = might > 50 ? 120 : 30,
+                                           .mp = 50,
+                                           .stats = testing::Stats(might, intellect)});
         r.mp = 30;
-        r.stats = {static_cast<uint8_t>(might), 10, static_cast<uint8_t>(intellect), 10, 30, 10};
-        r.caps.fill(100);
         r.skills = {12, 1, 44};  // 絶対防御, 全速前進, ヘルファイア
         r.equipment[kRightHand] = 24;
         r.equipment[kLeftHand] = 125;

@@ -33,8 +33,8 @@ protected:
     DetailPanelsTest()
         : equipment(t.game().screens()),
           generalPanel(t.game().screens(), equipment),
-          soldierPanel(t.game().screens()),
-          shop(t.game().screens()) {
+          shop(t.game().screens()),
+          soldierPanel(t.game().screens(), shop) {
         general().equipment = {};
         t.game().screens().menuLayer.value = Layer::Panel;
         t.showScreen([this] {
@@ -49,8 +49,8 @@ protected:
 
     EquipmentPanel equipment;
     GeneralPanel generalPanel;
-    SoldierPanel soldierPanel;
     SoldierShop shop;
+    SoldierPanel soldierPanel;
     bool editable = true;
     int renameAsked = 0;
 };

@@ -224,17 +224,80 @@ TEST_F(FileChooserTest, AScriptsFileAnswerIsTakenWhenTheChooserOpens) {
     EXPECT_EQ(outcome, FileChooser::Outcome::Choosing) << "each answer serves one choice";
 }
 
-// Where the system chooses the player's files (a browser's file picker), the chooser asks it,
-// says it waits until the answer comes, and takes it; an empty answer or a cancel here ends
-// the choice. An export's file comes from the system at once.
-TEST_F(FileChooserTest, TheSystemsOwnChooserIsWaitedForAndItsAnswerTaken) {
-    t.platform().chooseFilesItself("/tmp/export/game.dat");
+// Where the system has file dialogs (Windows), the chooser opens the system's, always in the
+// Save folder, and shows nothing of its own but the question before an export's added ".dat"
+// overwrites a file the dialog did not ask about.
+TEST_F(FileChooserTest, TheSystemsDialogChoosesWhereTheSystemHasOne) {
+    put("Old.dat");
+    struct Case {
+        FileChooser::Purpose purpose;
+        SystemFileChoice answer;
+        std::string path;  // under Save
+        bool asks;         // the game's own overwrite question
+        FileChooser::Outcome outcome;
+    };
+    const Case cases[] = {
+        {FileChooser::Purpose::Open, SystemFileChoice::Chosen, "Old.dat", false, FileChooser::Outcome::Chosen},
+        {FileChooser::Purpose::Open, SystemFileChoice::Cancelled, "", false, FileChooser::Outcome::Cancelled},
+        {FileChooser::Purpose::Save, SystemFileChoice::Chosen, "New.dat", false, FileChooser::Outcome::Chosen},
+        {FileChooser::Purpose::Save, SystemFileChoice::Chosen, "Old.dat", false, FileChooser::Outcome::Chosen},
+        {FileChooser::Purpose::Save, SystemFileChoice::Chosen, "Old", true, FileChooser::Outcome::Chosen},
+        {FileChooser::Purpose::Save, SystemFileChoice::Cancelled, "", false, FileChooser::Outcome::Cancelled},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path + (c.purpose == FileChooser::Purpose::Save ? " saved" : " opened"));
+        std::vector<std::string> starts;
+        t.platform().offerFileDialog([&](bool saving, const std::string& folder, std::string& path) {
+            EXPECT_EQ(saving, c.purpose == FileChooser::Purpose::Save);
+            starts.push_back(folder);
+            if (c.answer == SystemFileChoice::Chosen) path = saveDir() + "/" + c.path;
+            return c.answer;
+        });
+        open(c.purpose);
+        EXPECT_EQ(starts.size(), 1u);
+        EXPECT_EQ(fs::path(starts.at(0)), fs::path(saveDir()));
+        EXPECT_TRUE(rows().empty()) << "the game's own list stays closed";
+        EXPECT_EQ(Shows(t, "上書きしますか？"), c.asks);
+        if (c.asks) {
+            ASSERT_TRUE(ClickButton(t, "はい"));
+            t.runFrames();
+        }
+        EXPECT_EQ(outcome, c.outcome);
+        EXPECT_EQ(layer(), Layer::Panel);
+        if (c.outcome == FileChooser::Outcome::Chosen) {
+            EXPECT_EQ(chooser.chosenPath(), saveDir() + "/" + c.path);
+        }
+    }
+    t.platform().offerFileDialog([this](bool, const std::string&, std::string& path) {
+        path = saveDir() + "/Old";
+        return SystemFileChoice::Chosen;
+    });
+    t.platform().queueFile(saveDir() + "/Old.dat");
     open(FileChooser::Purpose::Open);
-    EXPECT_EQ(t.platform().fileChoices(), std::vector<bool>{false});
+    EXPECT_EQ(chooser.chosenPath(), saveDir() + "/Old.dat") << "a script's answer comes before any dialog";
+
+    open(FileChooser::Purpose::Save);
+    ASSERT_TRUE(Shows(t, "上書きしますか？"));
+    ASSERT_TRUE(ClickButton(t, "いいえ"));
+    t.runFrames();
+    EXPECT_EQ(outcome, FileChooser::Outcome::Cancelled) << "no to the question leaves without a choice";
+    EXPECT_EQ(layer(), Layer::Panel);
+}
+
+// A system's chooser that answers later (a browser's file picker) is waited for with a panel
+// that says so, and its answer taken; an empty answer or a cancel here ends the choice.
+TEST_F(FileChooserTest, ASystemsChooserThatAnswersLaterIsWaitedFor) {
+    int shown = 0;
+    t.platform().offerFileDialog([&](bool, const std::string&, std::string&) {
+        ++shown;
+        return SystemFileChoice::Pending;
+    });
+    open(FileChooser::Purpose::Open);
     t.runFrames(3);
+    EXPECT_EQ(shown, 1);
     EXPECT_EQ(outcome, FileChooser::Outcome::Choosing);
     EXPECT_TRUE(Shows(t, "ファイルを選んでください。"));
-    EXPECT_EQ(rows(), std::vector<std::string>{}) << "the game's own list stays closed";
+    EXPECT_TRUE(rows().empty()) << "the game's own list stays closed";
     t.platform().queueFile("/tmp/import/picked.dat");
     t.runFrames();
     EXPECT_EQ(outcome, FileChooser::Outcome::Chosen);
@@ -249,11 +312,6 @@ TEST_F(FileChooserTest, TheSystemsOwnChooserIsWaitedForAndItsAnswerTaken) {
     ASSERT_TRUE(ClickButton(t, "キャンセル"));
     EXPECT_EQ(outcome, FileChooser::Outcome::Cancelled);
     EXPECT_EQ(layer(), Layer::Panel);
-
-    open(FileChooser::Purpose::Save);
-    EXPECT_EQ(outcome, FileChooser::Outcome::Chosen);
-    EXPECT_EQ(chooser.chosenPath(), "/tmp/export/game.dat");
-    EXPECT_EQ(t.platform().fileChoices(), (std::vector<bool>{false, false, false, true}));
 }
 
 TEST(SavableNameTest, OnlyPlainNamesInTheFolderShown) {

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "support/test_game.h"
+#include "support/test_general.h"
 #include "support/ui_driver.h"
 #include "ui/info_line.h"
+#include "world/race_catalogue.h"
 #include "world/skill_catalogue.h"
 
 namespace zk {
@@ -32,24 +34,21 @@ protected:
     explicit LevelUpPanelTest(Scene scene = Scene::WorldMap) {
         World& world = t.game().world();
         world.startNewGame(0);
-        General& r = *world.generals.find(kGeneral);
-        world.generals.setName(kGeneral, "ガルド");
-        r.male = 1;
-        r.ready = 1;
-        world.generals.initFromRace(kGeneral, 8, t.game().random());
+        General& r = testing::MakeRaceGeneral(world, t.game().random(), kGeneral, kHuman, 8, "ガルド");
         r.skills = kSkills;
         r.awakeningSkills[1] = kOffered;
         r.experience = 25000;
         t.game().scenes().requestScene(scene);
         t.finishTransition();
         // The panel on its own, without the scene's screen under it.
-        t.showScreen([this] { UpdateLevelUpPanel(t.game().screens()); });
+        t.showScreen([this] { levelUps().frame(); });
     }
 
     General& general() { return *t.game().world().generals.find(kGeneral); }
-    // Announces the level-up, as an army's showLevelUps does, and shows a frame.
+    LevelUpPanel& levelUps() { return t.game().screens().levelUps; }
+    // Announces the level-up, as the presentation of an army does, and shows a frame.
     void announce() {
-        t.game().world().generals.checkLevelUp(kGeneral);
+        levelUps().announce(kGeneral);
         t.runFrames();
     }
     // The number drawn on row y that ends at x = right.
@@ -129,7 +128,7 @@ TEST_F(LevelUpPanelTest, EitherClickAppliesTheLevelAndItStaysUntilThen) {
         EXPECT_EQ(general().level, 10);
         EXPECT_EQ(general().experience, 5000);
         EXPECT_EQ(t.audio().effectsPlayed(), std::vector<int>{right ? 2 : 1});
-        t.game().world().generals.declineAwakening();
+        levelUps().declineAwakening();
     }
 }
 
@@ -180,7 +179,8 @@ TEST_F(LevelUpPanelTest, TheAwakeningOfferListsTheSkillsShowsWhatTheyDoAndLearns
     EXPECT_EQ(t.audio().effectsPlayed(), (std::vector<int>{1, NumberOf(SoundEffect::Power)}));
     t.runFrames();
     EXPECT_TRUE(t.game().uiRecord().buttons.empty()) << "the offer has closed";
-    EXPECT_FALSE(t.game().world().generals.levelUpPending());
+    EXPECT_FALSE(levelUps().isOpen());
+    EXPECT_EQ(levelUps().step(), LevelUpStep::kNone);
 }
 
 TEST_F(LevelUpPanelTest, DecliningKeepsTheSkills) {
@@ -197,8 +197,7 @@ TEST_F(LevelUpPanelTest, DecliningKeepsTheSkills) {
 TEST_F(LevelUpPanelTest, AnArmysLeadersAreShownOneAfterAnother) {
     World& world = t.game().world();
     const int second = 3;
-    world.generals.setName(second, "ベルン");
-    world.generals.initFromRace(second, 2, t.game().random());
+    testing::MakeRaceGeneral(world, t.game().random(), second, kHuman, 2, "ベルン");
     world.generals.find(second)->experience = 10000;  // to level 3, which offers nothing
     general().level = 3;
     general().experience = 10000;  // to level 4
@@ -209,23 +208,81 @@ TEST_F(LevelUpPanelTest, AnArmysLeadersAreShownOneAfterAnother) {
 
     // The command waiting for the level-ups asks every frame, before the panel is drawn.
     auto frame = [&] {
-        const int done = world.armies.showLevelUps(army);
+        const bool done = levelUps().showArmy(army);
         t.runFrames();
         return done;
     };
-    EXPECT_EQ(frame(), 0);
+    EXPECT_FALSE(frame());
     EXPECT_TRUE(Shows(t, "ガルド"));
     EXPECT_FALSE(Shows(t, "ベルン"));
     t.clickAt(5, 5);
-    EXPECT_EQ(frame(), 0);  // the panel closes in the frame after its click
-    EXPECT_EQ(frame(), 0);
+    EXPECT_FALSE(frame());  // the panel closes in the frame after its click
+    EXPECT_FALSE(frame());
     EXPECT_TRUE(Shows(t, "ベルン"));
     t.clickAt(5, 5);
-    EXPECT_EQ(frame(), 0);
-    EXPECT_EQ(frame(), 1);
+    EXPECT_FALSE(frame());
+    EXPECT_TRUE(frame());
     EXPECT_EQ(general().level, 4);
     EXPECT_EQ(world.generals.at(second).level, 3);
     EXPECT_TRUE(t.game().uiRecord().texts.empty());
+}
+
+// The presentation's steps, answered without drawing: one general at a time, announced with
+// a sound, the offer only at a level that brings one, then closed.
+TEST_F(LevelUpPanelTest, OnlyOneLevelUpIsPresentedAtATime) {
+    World& world = t.game().world();
+    const int other = 3;
+    testing::MakeRaceGeneral(world, t.game().random(), other, kHuman, 2);
+    EXPECT_TRUE(levelUps().announce(0));
+    world.generals.find(other)->experience = 0;
+    EXPECT_TRUE(levelUps().announce(other)) << "not enough experience";
+    world.generals.find(other)->experience = 10000;
+    t.audio().clearLog();
+    EXPECT_FALSE(levelUps().announce(kGeneral));
+    EXPECT_FALSE(levelUps().announce(other));
+    EXPECT_EQ(levelUps().general(), kGeneral);
+    EXPECT_EQ(t.audio().effectsPlayed(), std::vector<int>{NumberOf(SoundEffect::Power)});
+    levelUps().acceptAwakening(0);  // not offered yet: ignored
+    EXPECT_EQ(levelUps().step(), LevelUpStep::kPanel);
+    EXPECT_EQ(general().skills, kSkills);
+
+    world.generals.applyLevelUp(kGeneral);  // to level 10, which offers skill 45
+    ASSERT_EQ(levelUps().step(), LevelUpStep::kAwakening);
+    levelUps().acceptAwakening(2);
+    EXPECT_EQ(general().skills[2], kOffered);
+    EXPECT_FALSE(levelUps().isOpen());
+    EXPECT_EQ(levelUps().step(), LevelUpStep::kNone);
+
+    ASSERT_FALSE(levelUps().announce(other));  // to level 3, which offers nothing
+    world.generals.applyLevelUp(other);
+    EXPECT_TRUE(levelUps().isOpen());
+    EXPECT_EQ(levelUps().step(), LevelUpStep::kNone) << "closes as soon as it is asked";
+    EXPECT_FALSE(levelUps().isOpen());
+}
+
+TEST_F(LevelUpPanelTest, AnArmysLeadersAreAnnouncedInPlatoonOrderAndTheNextArmyStartsAfresh) {
+    World& world = t.game().world();
+    world.campaign.currentTerritory = 1;
+    for (const int g : {7, 9, 11}) testing::MakeRaceGeneral(world, t.game().random(), g, kHuman, 1);
+    world.generals.find(7)->experience = 10000;
+    world.generals.find(11)->experience = 10000;
+    const int a = world.armies.create(7);
+    world.armies.addPlatoon(a, 9);
+    world.armies.addPlatoon(a, 11);
+    std::vector<int> shown;
+    int frames = 0;
+    while (!levelUps().showArmy(a) && ++frames < 20) {
+        ASSERT_EQ(levelUps().step(), LevelUpStep::kPanel);
+        shown.push_back(levelUps().general());
+        world.generals.applyLevelUp(levelUps().general());
+        levelUps().step();  // level 2 offers nothing: closes
+    }
+    EXPECT_EQ(shown, (std::vector<int>{7, 11}));
+    EXPECT_EQ(world.generals.at(7).level, 2);
+    EXPECT_EQ(world.generals.at(9).level, 1);
+    EXPECT_EQ(world.generals.at(11).level, 2);
+    // Ready for the next army at once.
+    EXPECT_TRUE(levelUps().showArmy(a));
 }
 
 // The frame loop runs the panel after the world map's and the battle's frames only.

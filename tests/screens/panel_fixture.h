@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "support/test_game.h"
+#include "support/test_general.h"
 #include "support/ui_driver.h"
+#include "world/race_catalogue.h"
 #include "world/world.h"
 
 namespace zk::testing {
@@ -16,11 +18,7 @@ protected:
         w.startNewGame(0);
         w.campaign.currentTerritory = kTerritory;
         w.funds.set(1000);
-        w.generals.setName(kGeneral, "ガルド");
-        General& r = *w.generals.find(kGeneral);
-        r.male = 1;
-        r.ready = 1;
-        w.generals.initFromRace(kGeneral, 5, t.game().random());
+        MakeRaceGeneral(w, t.game().random(), kGeneral, kHuman, 5, "ガルド");
         t.game().scenes().requestScene(Scene::WorldMap);
         t.finishTransition();
     }

@@ -11,6 +11,7 @@
 #include "screens/equipment_panel.h"
 #include "screens/general_panel.h"
 #include "screens/soldier_panel.h"
+#include "screens/soldier_shop.h"
 #include "screens/system_menu.h"
 #include "screens/trade_screen.h"
 #include "ui/scene_control.h"
@@ -58,7 +59,8 @@ TEST_F(PanelPicturesTest, TradeScreen) {
 TEST_F(PanelPicturesTest, ArmyPanelPieces) {
     EquipmentPanel equipment(t.game().screens());
     GeneralPanel general(t.game().screens(), equipment);
-    SoldierPanel soldiers(t.game().screens());
+    SoldierShop shop(t.game().screens());
+    SoldierPanel soldiers(t.game().screens(), shop);
     world().generals.equip(kGeneral, kRightHand, 24);
     world().generals.equip(kGeneral, kBody, 141);
     t.game().screens().menuLayer.value = Layer::Panel;

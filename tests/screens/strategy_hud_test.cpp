@@ -256,6 +256,33 @@ TEST_F(StrategyHudTest, EveryTurnPaysIncomeAndRecoversTheArmies) {
     }
 }
 
+// A crash, a kill or a power cut costs at most the turn in progress: the slot holds the game as
+// the player's turn began, and these copies do not count as saves the player made.
+TEST_F(StrategyHudTest, WithAutosaveOnEveryTurnOfThePlayersBeginsWithACopyInTheSlot) {
+    SaveManager& saves = t.game().saves();
+    const auto turnInSlot = [&] {
+        saves.refreshSummaries();
+        return saves.summary(0).turn;
+    };
+    ASSERT_EQ(world().campaign.autosave, 1);
+    EXPECT_EQ(turnInSlot(), world().campaign.turn) << "the new game's first orders";
+    for (int turn = 2; turn <= 3; ++turn) {
+        SCOPED_TRACE(turn);
+        ASSERT_TRUE(ClickButton(t, "次領へ"));
+        for (int i = 0; i < 200 && world().campaign.commandPhase == 0; ++i) t.runFrames();
+        ASSERT_EQ(world().campaign.turn, turn);
+        t.runFrames();
+        EXPECT_EQ(turnInSlot(), turn);
+    }
+    EXPECT_EQ(world().campaign.saveCount, 0);
+
+    world().campaign.autosave = 0;
+    ASSERT_TRUE(ClickButton(t, "次領へ"));
+    for (int i = 0; i < 200 && world().campaign.commandPhase == 0; ++i) t.runFrames();
+    t.runFrames();
+    EXPECT_EQ(turnInSlot(), 3) << "with autosave off only the player saves";
+}
+
 TEST_F(StrategyHudTest, SavingLoadingAndSavingAgainWritesTheSameGameButItsCount) {
     world().campaign.autosave = 0;
     auto saveToSlot = [&](int slot) {
@@ -312,6 +339,8 @@ TEST_F(StrategyHudTest, WithAutosaveOnTheMenuSavesBeforeItLeavesTheGame) {
     ASSERT_TRUE(ClickButton(t, "システム"));
     t.runFrames();
     ASSERT_TRUE(ClickButton(t, "オートセーブ/ON"));
+    t.runFrames();
+    ASSERT_TRUE(ClickButton(t, "はい"));
     EXPECT_EQ(world().campaign.autosave, 0);
     EXPECT_TRUE(std::filesystem::exists(file)) << "switching autosave off saves at once";
     t.runFrames();
@@ -341,7 +370,7 @@ TEST_F(StrategyHudTest, QuittingWhileTheSystemMenuIsOpenEndsTheGameNormally) {
     ASSERT_EQ(t.platform().questions().size(), 1u);
     EXPECT_EQ(t.platform().questions()[0], "【○】正常終了しますか？");
     EXPECT_FALSE(t.loop().closed());
-    t.runFrames();
+    t.runFrames(3);
     EXPECT_EQ(layer(), Layer::Screen) << "the menu closed to the map's top level";
     EXPECT_EQ(FindButton(t, "ゲーム終了"), nullptr);
     EXPECT_TRUE(std::filesystem::exists(file));
@@ -350,8 +379,8 @@ TEST_F(StrategyHudTest, QuittingWhileTheSystemMenuIsOpenEndsTheGameNormally) {
     t.runFrames();
     std::filesystem::remove(file);
     t.platform().queueAnswer(true);
-    t.platform().push({InputKind::Close, 0, 0});
-    t.runFrames();
+    t.platform().push({InputKind::Close});
+    t.runFrames(3);
     ASSERT_EQ(t.platform().questions().size(), 2u);
     EXPECT_EQ(t.platform().questions()[1], "【○】正常終了しますか？");
     EXPECT_TRUE(t.loop().closed());

@@ -100,11 +100,32 @@ TEST_F(SystemMenuTest, WithAutosaveOnSavingIsGreyAndAutosaveCannotComeBack) {
     EXPECT_FALSE(FindButton(t, "セ ー ブ")->enabled);
     ASSERT_TRUE(HoverButton(t, "セ ー ブ"));
     EXPECT_TRUE(Shows(t, "セーブを行います。オートセーブが ON の時は選択できません。"));
-    ASSERT_TRUE(ClickButton(t, "オートセーブ/ON"));
+    // It cannot be undone, so it is asked first.
+    for (const char* answer : {"いいえ", "はい"}) {
+        SCOPED_TRACE(answer);
+        ASSERT_TRUE(ClickButton(t, "オートセーブ/ON"));
+        t.runFrames();
+        EXPECT_TRUE(Shows(t, "オートセーブを OFF にしますか？"));
+        EXPECT_TRUE(Shows(t, "一度 OFF にすると ON には戻せません。"));
+        ASSERT_TRUE(ClickButton(t, answer));
+        t.runFrames();
+    }
     EXPECT_EQ(world().campaign.autosave, 0);
-    t.runFrames();
+    EXPECT_TRUE(stillOpen);
     EXPECT_TRUE(FindButton(t, "セ ー ブ")->enabled);
     EXPECT_FALSE(FindButton(t, "オートセーブ/OFF")->enabled);
+}
+
+TEST_F(SystemMenuTest, NoToSwitchingAutosaveOffKeepsItOn) {
+    world().campaign.autosave = 1;
+    t.runFrames();
+    ASSERT_TRUE(ClickButton(t, "オートセーブ/ON"));
+    t.runFrames();
+    ASSERT_TRUE(ClickButton(t, "いいえ"));
+    EXPECT_EQ(world().campaign.autosave, 1);
+    t.runFrames();
+    EXPECT_NE(FindButton(t, "オートセーブ/ON"), nullptr);
+    EXPECT_FALSE(FindButton(t, "セ ー ブ")->enabled);
 }
 
 TEST_F(SystemMenuTest, SavingAndLoadingThroughTheSlotLists) {
@@ -205,7 +226,13 @@ TEST_F(SystemMenuTest, TheSystemsChooserTakesAnExportAndGivesAnImport) {
     world().funds.set(2468);
     const std::string exported = t.programDir() + "/export/zarukmoa.dat";
     std::filesystem::create_directories(t.programDir() + "/export");
-    t.platform().chooseFilesItself(exported);
+    // As the page does: an export goes where it is handed over from, a load waits for the
+    // file picker.
+    t.platform().offerFileDialog([&](bool saving, const std::string&, std::string& path) {
+        if (!saving) return SystemFileChoice::Pending;
+        path = exported;
+        return SystemFileChoice::Chosen;
+    });
     t.runFrames();
     openChooser("セ ー ブ");
     EXPECT_TRUE(Shows(t, "セーブしました。"));
@@ -233,6 +260,9 @@ TEST_F(SystemMenuTest, TitleQuitAndARightClick) {
     ASSERT_TRUE(ClickButton(t, "ゲーム終了"));
     EXPECT_EQ(t.platform().questions().size(), 1u) << "the game asks before it ends";
     EXPECT_FALSE(stillOpen) << "from the map's top level";
+    EXPECT_EQ(t.game().screens().menuLayer.value, Layer::Screen);
+    t.runFrames();
+    ASSERT_TRUE(ClickButton(t, "いいえ"));
     EXPECT_EQ(t.game().screens().menuLayer.value, Layer::Screen);
 
     menu.open();

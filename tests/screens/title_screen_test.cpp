@@ -126,24 +126,33 @@ TEST_F(TitleTest, ANewGameFromTheTitleOpensStageOneWithTheCommanderAtHome) {
 }
 
 // The README's script: a new game with a random commander, ended in order on the map, is
-// written to the slot chosen for it.
+// written to the slot chosen for it. A slot that holds a game asks first; the script's first
+// answer says yes to that, and where nothing is asked it waits for the end's question.
 TEST_F(TitleTest, AScriptedNewGameEndedInOrderOnTheMapIsSavedToItsSlot) {
-    std::istringstream in(
-        SjisToUtf8("0 click 初めから\n+1 move 100 195\n+1 left\n+30 left\n+1 click ランダム男性\n+1 click 人間\n"
-                   "+1 click 決定\n+1 expect 次領へ\n+1 answer yes\n+20 close\n"));
-    const InputScript script = ParseInputScript(in);
-    ASSERT_EQ(script.error, "");
-    GameScriptScreen screen(t.game());
-    t.platform().setScreen(&screen);
-    t.platform().setScript(script);
-    for (int frame = 0; frame < 400 && !t.loop().closed(); ++frame) t.runFrames();
-    EXPECT_EQ(t.platform().scriptFailure(), "");
-    ASSERT_TRUE(t.loop().closed());
-    EXPECT_EQ(t.platform().questions(), std::vector<std::string>{"【○】正常終了しますか？"});
-    EXPECT_EQ(slotBytes(0).size(), kSaveFileSize);
-    t.game().saves().refreshSummaries();
-    EXPECT_EQ(t.game().saves().summary(0).stage, 1);
-    EXPECT_EQ(t.game().saves().summary(0).autosave, 1);
+    for (const bool used : {false, true}) {
+        SCOPED_TRACE(used ? "slot 1 holds a game" : "slot 1 is empty");
+        TestGame run;
+        if (used) {
+            run.game().world().startNewGame(0);
+            ASSERT_TRUE(run.game().saves().save(0));
+        }
+        std::istringstream in(
+            SjisToUtf8("0 click 初めから\n+1 move 100 195\n+1 left\n+1 answer yes\n+30 left\n+1 click ランダム男性\n"
+                       "+1 click 人間\n+1 click 決定\n+1 expect 次領へ\n+1 answer yes\n+20 close\n"));
+        const InputScript script = ParseInputScript(in);
+        ASSERT_EQ(script.error, "");
+        run.platform().setScript(script);
+        for (int frame = 0; frame < 400 && !run.loop().closed(); ++frame) run.runFrames();
+        EXPECT_EQ(run.platform().scriptFailure(), "");
+        ASSERT_TRUE(run.loop().closed());
+        std::vector<std::string> asked{"【○】正常終了しますか？"};
+        if (used) asked.insert(asked.begin(), "SaveFile1 にはゲームがあります。 上書きして新しいゲームを始めますか？");
+        EXPECT_EQ(run.platform().questions(), asked);
+        run.game().saves().refreshSummaries();
+        EXPECT_EQ(run.game().saves().summary(0).stage, 1);
+        EXPECT_EQ(run.game().saves().summary(0).autosave, 1);
+        EXPECT_NE(TextOf(run.game().saves().summary(0).name), "") << "the new commander's game";
+    }
 }
 
 TEST_F(TitleTest, ARightClickClosesEitherListAndDoesNothingOnTheBareTitle) {
@@ -167,18 +176,37 @@ TEST_F(TitleTest, ARightClickClosesEitherListAndDoesNothingOnTheBareTitle) {
     }
 }
 
-TEST_F(TitleTest, ANewGameOverAFullSlotLeavesItsFileUntilTheGameIsSaved) {
+TEST_F(TitleTest, ANewGameOverAFullSlotAsksFirstAndLeavesItsFileUntilTheGameIsSaved) {
     saveGameInSlot(0, 4321);
+    world().funds.set(5);
     const std::string before = slotBytes(0);
     ASSERT_EQ(before.size(), kSaveFileSize);
     ASSERT_TRUE(ClickButton(t, "初めから"));
     t.runFrames();
     EXPECT_TRUE(Shows(t, "ガルド")) << "the slot shows the game it holds";
     t.clickAt(kSlotX, SlotY(0));
+    t.runFrames();
+    EXPECT_TRUE(Shows(t, "SaveFile1 にはゲームがあります。"));
+    ASSERT_TRUE(ClickButton(t, "いいえ"));
+    t.runFrames();
+    EXPECT_EQ(world().funds.get(), 5) << "no new game";
+    EXPECT_TRUE(Shows(t, "使用するセーブ領域を決定します。")) << "the list stays for another choice";
+
+    t.clickAt(kSlotX, SlotY(0));
+    t.runFrames();
+    ASSERT_TRUE(ClickButton(t, "はい"));
     EXPECT_EQ(world().campaign.saveSlot, 0);
     EXPECT_EQ(world().funds.get(), 1000);
     t.finishTransition();
     EXPECT_EQ(t.game().scenes().currentScene(), Scene::Prologue);
+    EXPECT_EQ(slotBytes(0), before);
+
+    // Closed in the prologue, before it ever saved, the new game leaves the old one alone.
+    t.platform().queueAnswer(true);
+    t.platform().push({InputKind::Close});
+    t.runFrames(3);
+    EXPECT_EQ(t.platform().questions().back(), "【×】不正終了しますか？");
+    ASSERT_TRUE(t.loop().closed());
     EXPECT_EQ(slotBytes(0), before);
 }
 
@@ -207,8 +235,8 @@ TEST_F(TitleTest, ContinueLoadsASlotWithAGameAndIgnoresAnEmptyOne) {
     EXPECT_EQ(t.game().scenes().currentScene(), Scene::WorldMap);
 }
 
-// A chosen file comes in through the chooser; one that cannot be loaded leaves the list as it
-// was, without a word.
+// A chosen file comes in through the chooser; one that cannot be loaded says so and leaves
+// the list as it was.
 TEST_F(TitleTest, ContinueFromAChosenFile) {
     saveGameInSlot(0, 2222);
     const std::string good = t.programDir() + "/Save/Mine.dat";
@@ -228,8 +256,11 @@ TEST_F(TitleTest, ContinueFromAChosenFile) {
         ASSERT_TRUE(ClickButton(t, "ファイル指定"));
         t.runFrames();
         ASSERT_TRUE(ClickButton(t, refused));
-        t.runFrames();
+        t.runFrames(2);
         EXPECT_EQ(world().funds.get(), 5);
+        EXPECT_TRUE(Shows(t, "ロードに失敗しました。"));
+        t.clickAt(320, 240);
+        t.runFrames();
         EXPECT_EQ(layer(), Layer::Panel) << "back on the list";
         EXPECT_NE(FindButton(t, "ファイル指定"), nullptr);
         EXPECT_EQ(FindButton(t, refused), nullptr) << "the chooser has closed";
@@ -244,13 +275,30 @@ TEST_F(TitleTest, ContinueFromAChosenFile) {
     EXPECT_EQ(t.game().scenes().currentScene(), Scene::WorldMap);
 }
 
+TEST_F(TitleTest, ASlotThatNoLongerLoadsSaysSo) {
+    saveGameInSlot(3, 4321);
+    world().funds.set(5);
+    ASSERT_TRUE(ClickButton(t, "続きから"));
+    t.runFrames();
+    testing::WriteFile(slotPath(3), "not a game any more");  // changed since the list was read
+    t.clickAt(kSlotX, SlotY(3));
+    t.runFrames();
+    EXPECT_TRUE(Shows(t, "ロードに失敗しました。"));
+    EXPECT_EQ(world().funds.get(), 5);
+    EXPECT_EQ(layer(), Layer::Message);
+    t.clickAt(320, 240);
+    t.runFrames();
+    EXPECT_EQ(layer(), Layer::Panel) << "back on the list";
+    EXPECT_FALSE(Shows(t, "ロードに失敗しました。"));
+}
+
 TEST_F(TitleTest, EndAsksFirstAndNoKeepsTheTitle) {
     t.platform().queueAnswer(false);
     ASSERT_TRUE(ClickButton(t, "終了"));
     ASSERT_EQ(t.platform().questions().size(), 1u);
     EXPECT_EQ(t.platform().questions()[0], "終了しますか？");
     EXPECT_FALSE(t.loop().closed());
-    t.runFrames();
+    t.runFrames(2);
     EXPECT_TRUE(titleButtonsLive());
 }
 

@@ -11,6 +11,7 @@
 #include "strategy/general_creation.h"
 #include "strategy/stage_setup.h"
 #include "support/test_game.h"
+#include "support/test_general.h"
 #include "support/ui_driver.h"
 #include "ui/scene_control.h"
 #include "world_map_fixture.h"
@@ -97,17 +98,13 @@ protected:
     const Territory& territory(int n) { return world().territories.at(n); }
 
     General& makeGeneral(int g, int might, int hp, bool ready) {
-        General& r = *world().generals.find(g);
-        r = General{};
-        world().generals.setName(g, g < 100 ? "アルス" : "ゴズ");
-        r.level = 3;
-        r.male = 1;
-        r.ready = ready ? 1 : 0;
-        r.maxHp = r.hp = static_cast<uint8_t>(hp);
-        r.maxMp = r.mp = 20;
-        r.stats = {static_cast<uint8_t>(might), 10, 40, 10, 30, 10};
-        r.caps.fill(100);
-        return r;
+        return testing::MakeGeneral(world(), g,
+                                    {.name = g < 100 ? "アルス" : "ゴズ",
+                                     .level = 3,
+                                     .hp = hp,
+                                     .mp = 20,
+                                     .stats = testing::Stats(might, 40),
+                                     .ready = ready});
     }
     void arm(int g, int soldiers) {
         world().soldiers.clearRow(g);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/image_file.h"
+#include "screens/world_map_screen.h"
 #include "strategy/general_creation.h"
 #include "strategy/stage_setup.h"
 #include "support/test_game.h"
@@ -53,6 +54,7 @@ protected:
     }
 
     World& world() { return t.game().world(); }
+    WorldMapScreen& mapScreen() { return static_cast<WorldMapScreen&>(t.game().screenOf(Scene::WorldMap)); }
     int army() { return world().territories.armyAt(1, 0); }
     const Territory& territory(int n) { return world().territories.at(n); }
 

@@ -128,10 +128,10 @@ TEST_F(WorldMapTest, TextOverTheMapStandsOnADarkBacking) {
 TEST_F(WorldMapTest, ArmyPanelOpensOnlyOnOwnTerritoriesWithArmies) {
     for (int n = 2; n <= kTerritoriesPerStage; ++n) {
         t.clickAt(territory(n).mapX + 20, territory(n).mapY + 20);
-        EXPECT_EQ(world().territories.panelTerritory, 0) << n;
+        EXPECT_EQ(mapScreen().armyPanel().territory(), 0) << n;
     }
     openArmyPanel();
-    EXPECT_EQ(world().territories.panelTerritory, 1);
+    EXPECT_EQ(mapScreen().armyPanel().territory(), 1);
     t.runFrames();
     EXPECT_EQ(TextAt(t, 25, 110), world().armies.name(army()));
     EXPECT_EQ(TextAt(t, 175, 110), "ゼルギウス");
@@ -151,7 +151,7 @@ TEST_F(WorldMapTest, ArmyPanelOpensOnlyOnOwnTerritoriesWithArmies) {
     keepScreenshot("army_panel");
 
     for (int i = 0; i < 3; ++i) t.rightClick();
-    EXPECT_EQ(world().territories.panelTerritory, 0);
+    EXPECT_EQ(mapScreen().armyPanel().territory(), 0);
     EXPECT_EQ(t.game().screens().menuLayer.value, Layer::Screen);
 }
 
@@ -210,7 +210,7 @@ TEST_F(WorldMapTest, ANonReadyPlatoonCannotMoveAndDismissalAsksFirst) {
     EXPECT_FALSE(world().generals.exists(second));
     EXPECT_EQ(world().armies.platoonCount(army()), 1);
     EXPECT_EQ(world().campaign.dismissalCount, 1);
-    EXPECT_EQ(world().territories.panelTerritory, 1) << "the commander's army is still there";
+    EXPECT_EQ(mapScreen().armyPanel().territory(), 1) << "the commander's army is still there";
 }
 
 TEST_F(WorldMapTest, TheBarOpensTheTradeScreenAndTheSystemMenu) {
@@ -290,7 +290,7 @@ TEST_F(WorldMapTest, LosingTheCommanderEndsTheGameAtTheTitle) {
     world().campaign.autosave = 1;
     world().campaign.saveSlot = 2;
     const std::string file = t.programDir() + "/" + SaveManager::slotFile(2);
-    testing::WriteFile(file, "save");
+    ASSERT_TRUE(t.game().saves().keep(2));  // the lost game's own file
     // Rebels rise where the commander's army has already fought this turn: nobody can meet
     // them, and the territory is lost with him.
     world().armies.setReady(army(), 0);

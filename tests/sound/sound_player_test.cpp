@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 
 #include "support/test_game.h"
 
@@ -53,6 +52,7 @@ TEST(Music, AChangeOfSceneStartsTheNewPieceWhenTheClosedOneReportsItsEnd) {
 
 TEST(Music, APieceThatEndsStartsAgain) {
     MusicGame g;
+    g.t.runFrames(30);  // a piece plays for a while before it ends
     g.audio().finishPiece();
     EXPECT_FALSE(g.audio().musicPlaying());
     g.t.runFrames();
@@ -109,6 +109,7 @@ TEST(Music, AfterARefusedReplayTheNextMapEntryStartsItsMusic) {
     ASSERT_TRUE(g.audio().musicPlaying());
 
     // The piece ends and the device refuses to play it again: the music closes.
+    g.t.runFrames(30);
     g.audio().refusePlay(true);
     g.audio().finishPiece();
     g.t.runFrames();
@@ -120,6 +121,30 @@ TEST(Music, AfterARefusedReplayTheNextMapEntryStartsItsMusic) {
     EXPECT_EQ(g.sound().musicOn(), 1);
     EXPECT_TRUE(g.audio().musicPlaying());
     EXPECT_EQ(g.audio().openPiece(), g.midi("World1.mid"));
+}
+
+// A file the mixer opens but cannot play ends the moment it starts; played again at each end,
+// it was tried every frame or two, and each try printed the mixer's errors.
+TEST(Music, APieceThatEndsAsSoonAsItStartsIsTriedOnceUntilTheNextMap) {
+    MusicGame g;
+    g.audio().clearLog();
+    g.t.game().scenes().requestScene(Scene::WorldMap);
+    for (int frame = 0; frame < 100; ++frame) {
+        if (g.audio().musicPlaying() && g.audio().openPiece() == g.midi("World1.mid")) g.audio().finishPiece();
+        g.t.runFrames();
+    }
+    const std::vector<std::string>& log = g.audio().log();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "play"), 1);
+    EXPECT_EQ(g.sound().musicOn(), 0);
+    EXPECT_EQ(g.sound().musicSetting(), 1) << "the player's choice stays";
+
+    // A playable piece at the next entry to the map plays and loops.
+    g.changeScene(Scene::WorldMap);
+    EXPECT_TRUE(g.audio().musicPlaying());
+    g.t.runFrames(30);
+    g.audio().finishPiece();
+    g.t.runFrames();
+    EXPECT_TRUE(g.audio().musicPlaying());
 }
 
 TEST(Music, ARefusedPlayRequestClosesTheMusic) {
@@ -176,7 +201,8 @@ TEST(SoundEffects, OpenFromTheWaveFolderByAlias) {
     EXPECT_EQ(t.audio().effectsPlayed(), std::vector<int>{4});  // asked, harmlessly
 }
 
-TEST(SoundSettings, AreTwelveLittleEndianBytesOfThePlayersChoices) {
+// The save files carry them as twelve little-endian bytes (the save file's tests read them).
+TEST(SoundSettings, AreThePlayersChoicesNotTheSwitchesInForce) {
     TestGame t;
     SoundPlayer& sound = t.game().sound();
     sound.setMusic(1);
@@ -184,22 +210,14 @@ TEST(SoundSettings, AreTwelveLittleEndianBytesOfThePlayersChoices) {
     sound.setMouse(1);
     sound.openMusic("Missing.mid");  // a failed file turns the music off, not the choice
     ASSERT_EQ(sound.musicOn(), 0);
-    std::ostringstream out;
-    sound.writeSettings(out);
-    EXPECT_EQ(out.str(), std::string("\1\0\0\0\0\0\0\0\1\0\0\0", 12));
+    EXPECT_EQ(sound.settings(), (SoundSettings{1, 0, 1}));
 
-    std::istringstream in(std::string("\0\0\0\0\1\0\0\0\0\0\0\0", 12));
-    ASSERT_EQ(sound.readSettings(in), 1);
+    sound.takeSettings({0, 1, 0});
     EXPECT_EQ(sound.musicSetting(), 0);
     EXPECT_EQ(sound.effectsSetting(), 1);
     EXPECT_EQ(sound.mouseSetting(), 0);
-    EXPECT_EQ(sound.effectsOn(), 0) << "read into the settings only";
+    EXPECT_EQ(sound.effectsOn(), 0) << "taken into the settings only";
     EXPECT_EQ(sound.mouseOn(), 1);
-
-    std::istringstream shortBlock(std::string("\1\0\0\0\1\0\0\0", 8));
-    EXPECT_EQ(sound.readSettings(shortBlock), 0);
-    EXPECT_EQ(sound.musicSetting(), 0) << "a short block changes nothing";
-    EXPECT_EQ(sound.effectsSetting(), 1);
 }
 
 }  // namespace

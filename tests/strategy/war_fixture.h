@@ -7,6 +7,7 @@
 #include "core/random.h"
 #include "core/scripted_clock.h"
 #include "strategy/war.h"
+#include "support/test_general.h"
 #include "world/world.h"
 #include "world/world_fixture.h"
 
@@ -55,16 +56,7 @@ protected:
 
     // A level-1 human of even attributes but for 武力 and 知力; 統率 30 lets him lead 30.
     int general(int g, int soldiers, int might = 10, int intellect = 10) {
-        General& r = *world.generals.find(g);
-        r = General{};
-        world.generals.setName(g, "テスト");
-        r.level = 1;
-        r.male = 1;
-        r.ready = 1;
-        r.maxHp = r.hp = 50;
-        r.maxMp = r.mp = 40;
-        r.stats = {static_cast<uint8_t>(might), 10, static_cast<uint8_t>(intellect), 10, 30, 10};
-        r.caps.fill(100);
+        zk::testing::MakeGeneral(world, g, {.stats = zk::testing::Stats(might, intellect)});
         world.soldiers.clearRow(g);
         world.soldiers.refill(g, soldiers);
         return g;

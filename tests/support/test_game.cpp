@@ -26,9 +26,14 @@ std::string makeScratchDir() {
 TestGame::TestGame(std::unique_ptr<SaveManager> saves)
     : programDir_(makeScratchDir()),
       game_(std::make_unique<Game>(platform_, programDir_, std::move(saves))),
-      loop_(std::make_unique<TestFrameLoop>(*game_)) {}
+      loop_(std::make_unique<TestFrameLoop>(*game_)),
+      screen_(std::make_unique<GameScriptScreen>(*game_)) {
+    platform_.setScreen(screen_.get());
+}
 
 TestGame::~TestGame() {
+    platform_.setScreen(nullptr);
+    screen_.reset();
     loop_.reset();
     game_.reset();
     std::error_code error;

@@ -6,6 +6,7 @@
 
 #include "app/frame_loop.h"
 #include "app/game.h"
+#include "app/game_script_screen.h"
 #include "platform/headless/headless_platform.h"
 
 namespace zk::testing {
@@ -26,7 +27,8 @@ protected:
 };
 
 // A fresh game on the headless platform, in a scratch program folder of its own, with the
-// real frame loop. Input goes through the same path as a player's.
+// real frame loop. Input goes through the same path as a player's; the platform sees the
+// game's screen as a script's does, so a queued answer clicks the question's はい or いいえ.
 class TestGame {
 public:
     // saves replaces the save manager (null: the real one).
@@ -56,6 +58,7 @@ private:
     HeadlessPlatform platform_;
     std::unique_ptr<Game> game_;
     std::unique_ptr<TestFrameLoop> loop_;
+    std::unique_ptr<GameScriptScreen> screen_;
 };
 
 // With ZK_SCREENSHOTS naming a folder, keeps the last frame there as name.png for a person

@@ -8,6 +8,7 @@
 #include "core/image_file.h"
 #include "core/sjis.h"
 #include "support/test_game.h"
+#include "ui/picture_search.h"
 #include "ui/sprite_set.h"
 
 namespace zk::testing {
@@ -127,6 +128,22 @@ TEST_F(PictureFiles, OnlyTheFirst100FlagsAreKept) {
     EXPECT_EQ(flag->pixel(10, 7), Rgb(0, 99, 1));
     EXPECT_EQ(book.flagOf(2), nullptr);
     EXPECT_EQ(book.flagAt(100), nullptr);
+}
+
+// A folder holding more than the search looks at is read only that far, whatever its size;
+// which entries those are is the system's listing order.
+TEST_F(PictureFiles, TheSearchLooksAtSoManyEntriesInAllAndNoMore) {
+    const std::string face = scenario + "/Face";
+    for (int i = 0; i < 30; ++i) WriteFile(face + "/P" + std::to_string(10 + i) + ".bmp", "");
+    EXPECT_EQ(FindPictureFiles(face, 100, 10).size(), 10u);
+    EXPECT_EQ(FindPictureFiles(face, 100, 30).size(), 30u);
+    // The entries of a sub-folder count with the rest, and the folder itself is one.
+    for (int i = 0; i < 5; ++i) WriteFile(face + "/Inner/Q" + std::to_string(i) + ".bmp", "");
+    EXPECT_EQ(FindPictureFiles(face, 100, 35).size(), 34u);
+    const std::vector<FoundPicture> all = FindPictureFiles(face, 100);
+    ASSERT_EQ(all.size(), 35u);
+    EXPECT_EQ(all.front().name, "Q0.bmp") << "the folder Inner comes before the files P..";
+    EXPECT_EQ(all.back().name, "P39.bmp");
 }
 
 TEST_F(PictureFiles, ReloadingForgetsPicturesThatAreGone) {

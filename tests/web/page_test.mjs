@@ -75,6 +75,7 @@ test('a new game by the mouse, saved by the system menu, survives a reload and a
   // Turning autosave off saves the game in its slot at once.
   await clickButton(page, 'システム');
   await clickButton(page, 'オートセーブ/ON');
+  await clickButton(page, 'はい');
   await page.waitForFunction(() => window.zarukmoa.savesKept());
   const slotLine = (screen) => screen.split('\n').filter((line) => line.includes('"オートセーブ/OFF"'));
 
@@ -147,18 +148,41 @@ test('the effects are decoded at start, and each piece is fetched when first hea
   await context.close();
 });
 
-test('the question before the game ends shows on the page: いいえ plays on, はい ends it', async () => {
-  const context = await browser.newContext();
+test("the game's own question hears Escape and a click, and its name field takes the keyboard's and the input method's text", async () => {
+  const context = await browser.newContext({ viewport: { width: 1024, height: 800 } });
   const page = await openPage(context, site.url);
-  const question = page.locator('#question');
   await clickButton(page, '終了');
-  await question.waitFor({ state: 'visible' });
-  assert.equal(await page.locator('#question-text').textContent(), '終了しますか？');
-  await page.locator('#question-no').click();
-  await question.waitFor({ state: 'hidden' });
-  await runFrames(page, 5);
-  await clickButton(page, '終了');
-  await page.locator('#question-yes').click();
+  await expectText(page, '終了しますか？');
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => !window.zarukmoa.describe().includes('終了しますか？'));
+
+  await startNewGame(page);
+  // The commander's name button on the army panel's general panel.
+  await clickAt(page, 160, 140);
+  await clickAt(page, 245, 120);
+  await clickAt(page, 202, 110);
+  await expectText(page, '名前入力');
+  await page.locator('#text-entry').waitFor({ state: 'attached' });
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'text-entry', 'the hidden field has the focus');
+  await page.keyboard.press('Backspace');  // the whole name goes, as in the window
+  await page.keyboard.type('Zeus ');
+  const session = await context.newCDPSession(page);
+  await session.send('Input.imeSetComposition', { text: 'ぜうす', selectionStart: 3, selectionEnd: 3 });
+  await expectText(page, 'ぜうす');  // shown as the input method composes it, after what was typed
+  await expectText(page, 'Zeus ');
+  await session.send('Input.insertText', { text: 'ゼウス' });
+  await page.keyboard.press('Enter');
+  await expectText(page, 'Zeus ゼウス');
+  assert.equal(await page.locator('#text-entry').isHidden(), true, 'the field is gone once the name is taken');
+
+  // Back to the map, and the game's end asked in its own panel, answered by a click.
+  await clickAt(page, 320, 240, 'right');
+  await clickAt(page, 320, 240, 'right');
+  await clickButton(page, 'システム');
+  await clickButton(page, 'ゲーム終了');
+  await expectText(page, '【○】正常終了しますか？');
+  const yes = await buttonSpot(page, 'はい');
+  await page.mouse.click(yes.x, yes.y);  // the last frame: the game ends and the page says so
   await page.locator('#ended').waitFor({ state: 'visible' });
   assert.deepEqual(page.errors, []);
   await context.close();

@@ -172,26 +172,6 @@ TEST_F(ArmyTableTest, DeleteClearsTheLeadersAndTheirSoldiers) {
     EXPECT_EQ(world.soldiers.count(10), 5);
 }
 
-TEST_F(ArmyTableTest, LevelUpsAreShownOneLeaderAfterAnother) {
-    const int a = army({7, 9, 11});
-    general(7).experience = 10000;
-    general(11).experience = 10000;
-    std::vector<int> shown;
-    int frames = 0;
-    while (world.armies.showLevelUps(a) == 0 && ++frames < 20) {
-        ASSERT_EQ(world.generals.updateLevelUp(), LevelUpStep::kPanel);
-        shown.push_back(world.generals.levelUpGeneral());
-        world.generals.applyLevelUp();
-        world.generals.updateLevelUp();  // level 2 offers nothing: closes
-    }
-    EXPECT_EQ(shown, (std::vector<int>{7, 11}));
-    EXPECT_EQ(general(7).level, 2);
-    EXPECT_EQ(general(9).level, 1);
-    EXPECT_EQ(general(11).level, 2);
-    // Ready for the next army at once.
-    EXPECT_EQ(world.armies.showLevelUps(a), 1);
-}
-
 TEST_F(ArmyTableTest, Aggregates) {
     const int a = army({7, 9, 11});
     general(7).stats = {20, 10, 30, 8, 15, 10};
@@ -207,9 +187,6 @@ TEST_F(ArmyTableTest, Aggregates) {
     EXPECT_EQ(world.armies.highestLevel(a), 12);
     EXPECT_EQ(world.armies.highestIntellect(a), 34);
     EXPECT_EQ(world.armies.sumMight(a), 40);
-    EXPECT_EQ(world.armies.sumIntellect(a), 51);
-    EXPECT_EQ(world.armies.sumCharm(a), 31);
-    EXPECT_EQ(world.armies.sumCommand(a), 45);
     EXPECT_EQ(world.armies.sumMightPlus(a), 40 + 10 + 10);
     EXPECT_EQ(world.armies.leadIntellect(a), 34 + 2 + 6);
     EXPECT_EQ(world.armies.leadCharm(a), 8 + 10 + 1);

@@ -13,12 +13,12 @@ namespace {
 
 class GeneralTableTest : public WorldTest {
 protected:
-    // Opens the panel for g, clicks it, and returns what it showed.
+    // Takes g's level-up and returns what its panel showed.
     LevelUpView levelUpOnce(int g) {
-        EXPECT_EQ(world.generals.checkLevelUp(g), 0);
-        EXPECT_EQ(world.generals.updateLevelUp(), LevelUpStep::kPanel);
-        const LevelUpView view = world.generals.levelUpView();
-        world.generals.applyLevelUp();
+        EXPECT_TRUE(world.generals.hasLevelUp(g));
+        const LevelUpView view = world.generals.levelUpView(g);
+        world.generals.applyLevelUp(g);
+        EXPECT_FALSE(world.generals.hasLevelUp(g));
         return view;
     }
 };
@@ -168,7 +168,6 @@ TEST_F(GeneralTableTest, LevelUpAcrossTwoLevelsLeadsToTheAwakeningOfTheLevelReac
     EXPECT_EQ(view.after[1], maxHp + 1);  // level 10 is even: one more HP
     EXPECT_EQ(view.after[2], maxMp);
     EXPECT_EQ(view.after[3], 22);
-    EXPECT_EQ(events.sounds, std::vector<int>{NumberOf(SoundEffect::Power)});
 
     EXPECT_EQ(r.level, 10);
     EXPECT_EQ(r.experience, 5000);
@@ -176,13 +175,10 @@ TEST_F(GeneralTableTest, LevelUpAcrossTwoLevelsLeadsToTheAwakeningOfTheLevelReac
     EXPECT_EQ(r.progress[kFigureMight], 5000);
     EXPECT_EQ(r.maxHp, maxHp + 1);
 
-    ASSERT_EQ(world.generals.updateLevelUp(), LevelUpStep::kAwakening);
-    EXPECT_EQ(world.generals.awakeningOffer(), offered);
-    world.generals.acceptAwakening(2);
+    ASSERT_EQ(world.generals.awakeningOffer(g), offered);
+    world.generals.setSkill(g, 2, offered);
     EXPECT_EQ(r.skills[2], offered);
     EXPECT_TRUE(world.discoveries.isSkillKnown(offered));
-    EXPECT_FALSE(world.generals.levelUpPending());
-    EXPECT_EQ(world.generals.updateLevelUp(), LevelUpStep::kNone);
 }
 
 TEST_F(GeneralTableTest, OddLevelsBringMpAndCapsHold) {
@@ -197,9 +193,7 @@ TEST_F(GeneralTableTest, OddLevelsBringMpAndCapsHold) {
     EXPECT_EQ(view.after[1], view.before[1]);
     EXPECT_EQ(view.after[2], view.before[2]);
     EXPECT_EQ(r.progress[kFigureIntellect], 15000);
-    // Level 3 offers nothing: the presentation closes by itself.
-    EXPECT_EQ(world.generals.updateLevelUp(), LevelUpStep::kNone);
-    EXPECT_FALSE(world.generals.levelUpPending());
+    EXPECT_EQ(world.generals.awakeningOffer(g), 0) << "level 3 offers nothing";
 }
 
 TEST_F(GeneralTableTest, ReachingTheMaximumLevelRaisesBothAndClearsAllGrowth) {
@@ -218,10 +212,9 @@ TEST_F(GeneralTableTest, ReachingTheMaximumLevelRaisesBothAndClearsAllGrowth) {
     EXPECT_EQ(r.maxMp, maxMp + 1);
     EXPECT_EQ(r.experience, 0);
     EXPECT_EQ(r.progress, (std::array<int32_t, 8>{}));
-    EXPECT_EQ(world.generals.updateLevelUp(), LevelUpStep::kAwakening);  // level 30 offers the last skill
-    world.generals.declineAwakening();
+    EXPECT_EQ(world.generals.awakeningOffer(g), r.awakeningSkills[5]) << "level 30 offers the last skill";
+    EXPECT_NE(world.generals.awakeningOffer(g), 0);
     EXPECT_EQ(r.skills, (std::array<uint8_t, 3>{44, 0, 0}));
-    EXPECT_FALSE(world.generals.levelUpPending());
 }
 
 TEST_F(GeneralTableTest, JumpingOverAnAwakeningLevelOffersNothing) {
@@ -229,7 +222,7 @@ TEST_F(GeneralTableTest, JumpingOverAnAwakeningLevelOffersNothing) {
     general(g).experience = 20000;
     levelUpOnce(g);
     EXPECT_EQ(general(g).level, 6);
-    EXPECT_EQ(world.generals.updateLevelUp(), LevelUpStep::kNone);
+    EXPECT_EQ(world.generals.awakeningOffer(g), 0);
 }
 
 TEST_F(GeneralTableTest, AnEmptyAwakeningEntryOffersNothing) {
@@ -238,24 +231,18 @@ TEST_F(GeneralTableTest, AnEmptyAwakeningEntryOffersNothing) {
     general(g).experience = 10000;
     levelUpOnce(g);
     EXPECT_EQ(general(g).level, 5);
-    EXPECT_EQ(world.generals.updateLevelUp(), LevelUpStep::kNone);
-    EXPECT_FALSE(world.generals.levelUpPending());
+    EXPECT_EQ(world.generals.awakeningOffer(g), 0);
     EXPECT_EQ(general(g).skills, (std::array<uint8_t, 3>{44, 0, 0}));
 }
 
-TEST_F(GeneralTableTest, OnlyOneLevelUpIsPresentedAtATime) {
+TEST_F(GeneralTableTest, OnlyALevelsWorthOfExperienceMakesALevelUp) {
     const int a = makeGeneral(2);
-    const int b = makeGeneral(3);
-    EXPECT_EQ(world.generals.checkLevelUp(0), 1);
-    EXPECT_EQ(world.generals.checkLevelUp(a), 1);  // not enough experience
+    EXPECT_FALSE(world.generals.hasLevelUp(0));
+    EXPECT_FALSE(world.generals.hasLevelUp(a));
+    world.generals.applyLevelUp(a);  // none to take: nothing changes
+    EXPECT_EQ(general(a).level, 1);
     general(a).experience = 10000;
-    general(b).experience = 10000;
-    EXPECT_EQ(world.generals.checkLevelUp(a), 0);
-    EXPECT_EQ(world.generals.checkLevelUp(b), 0);
-    EXPECT_EQ(world.generals.levelUpGeneral(), a);
-    EXPECT_EQ(events.sounds.size(), 1u);
-    world.generals.acceptAwakening(0);  // not offered yet: ignored
-    EXPECT_EQ(world.generals.updateLevelUp(), LevelUpStep::kPanel);
+    EXPECT_TRUE(world.generals.hasLevelUp(a));
 }
 
 TEST_F(GeneralTableTest, InitFromRaceMakesAFreshGeneralOfHisRace) {
@@ -387,11 +374,8 @@ TEST_F(GeneralTableTest, IndicesOutsideTheTableAreIgnored) {
 
 TEST_F(GeneralTableTest, ResetClearsEverything) {
     makeGeneral(2);
-    general(2).experience = 10000;
-    world.generals.checkLevelUp(2);
     world.generals.reset();
     EXPECT_FALSE(world.generals.exists(2));
-    EXPECT_FALSE(world.generals.levelUpPending());
 }
 
 }  // namespace

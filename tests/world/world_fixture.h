@@ -7,6 +7,7 @@
 
 #include "core/clock.h"
 #include "core/random.h"
+#include "support/test_general.h"
 #include "world/race_catalogue.h"
 #include "world/save_block.h"
 #include "world/world.h"
@@ -42,13 +43,7 @@ protected:
     // A general of the race at the level, as a hire makes him: name, race, sex, then the
     // race's figures.
     int makeGeneral(int g, int race = 0, int level = 1, const std::string& name = "テスト") {
-        General& r = *world.generals.find(g);
-        r = General{};
-        world.generals.setName(g, name);
-        r.race = static_cast<uint8_t>(race);
-        r.male = 1;
-        r.ready = 1;
-        world.generals.initFromRace(g, level, random);
+        zk::testing::MakeRaceGeneral(world, random, g, race, level, name);
         return g;
     }
 

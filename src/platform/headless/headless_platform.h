@@ -1,10 +1,11 @@
 #pragma once
+#include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/headless/input_script.h"
 #include "platform/headless/recording_audio.h"
-#include "platform/headless/script_player.h"
 #include "platform/platform.h"
 #include "platform/script_screen.h"
 
@@ -26,11 +27,13 @@ public:
     void setPresentCost(uint32_t milliseconds) { presentCost_ = milliseconds; }
     bool pollEvent(InputEvent& event) override;
     void present(const Canvas& frame) override;
-    bool askYesNo(const std::string& question, const std::string& caption) override;
-    std::string askName(const std::string& caption, const std::string& current) override;
+    void startTextInput(int x, int y, int w, int h) override;
+    void stopTextInput() override { typing_ = false; }
+    void noteQuestion(const std::vector<std::string>& lines) override;
     bool takeFileAnswer(std::string& path) override;
-    bool chooseFile(bool forSaving) override;
-    void fileExported(const std::string& path) override { exportedFiles_.push_back(path); }
+    SystemFileChoice chooseFileInSystemDialog(bool saving, const std::string& folder, std::string& path) override {
+        return fileDialog_ ? fileDialog_(saving, folder, path) : SystemFileChoice::NoDialog;
+    }
     bool setFullScreen(bool on) override;
     AudioDevice& audio() override { return sound_ ? *sound_ : audio_; }
 
@@ -38,45 +41,71 @@ public:
     void setTicks(uint32_t ticks) { ticks_ = ticks; }
     void setClockBase(uint32_t milliseconds) { clockBase_ = milliseconds; }
 
-    // Scripted input (ScriptPlayer). Click and expect lines look at the screen.
-    void setScript(const InputScript& script) { player_.setScript(script); }
-    void setScreen(ScriptScreen* screen) { player_.setScreen(screen); }
+    // Scripted input, played in file order: each line waits for its frame (frame 0 is the
+    // first frame run) and for the line before it. Click and expect lines look at the screen.
+    static constexpr int kScriptWaitFrames = 250;
+    void setScript(const InputScript& script);
+    void setScreen(ScriptScreen* screen) { screen_ = screen; }
     // Every line has taken effect and its input has been handed to the game.
-    bool scriptPlayedOut() const { return player_.playedOut() && pending_.events.empty(); }
+    bool scriptPlayedOut() const { return next_ >= script_.size() && immediate_.empty(); }
     // Why the script stopped: a click or expect line that waited in vain. Empty while all is well.
-    const std::string& scriptFailure() const { return player_.failure(); }
+    const std::string& scriptFailure() const { return scriptFailure_; }
     // Input for the next frame, as if it had just arrived.
-    void push(const InputEvent& event) { pending_.events.push_back(event); }
-    void queueAnswer(bool yes) { pending_.answers.push_back(yes); }
-    void queueText(const std::string& sjis) { pending_.texts.push_back(sjis); }
-    void queueFile(const std::string& path) { pending_.files.push_back(path); }
-    // Chooses the player's files itself, as a browser does: an export goes to exportPath at
-    // once, a file to load is the next one queued.
-    void chooseFilesItself(const std::string& exportPath) { exportPath_ = exportPath; }
-    // The choices asked of the system (true for an export), and the files it handed over.
-    const std::vector<bool>& fileChoices() const { return fileChoices_; }
+    void push(const InputEvent& event) { immediate_.push_back(event); }
+    // The answer to the next question: a click on its はい or いいえ once the screen shows it.
+    void queueAnswer(bool yes) { answers_.push_back(yes); }
+    // What the next name field types (Shift-JIS) before Enter confirms it; the field starts
+    // with its whole name selected, so the text replaces it, and an empty one clears it.
+    void queueText(const std::string& sjis) { texts_.push_back(sjis); }
+    void queueFile(const std::string& path) { files_.push_back(path); }
+    // Plays a system with file dialogs of its own: each file choice the game opens calls
+    // dialog (empty: none, the game's chooser serves), as the Windows build calls the system's.
+    using FileDialog = std::function<SystemFileChoice(bool saving, const std::string& folder, std::string& path)>;
+    void offerFileDialog(FileDialog dialog) { fileDialog_ = std::move(dialog); }
+    // The exported files handed over to the player, as a browser downloads them.
+    void fileExported(const std::string& path) override { exportedFiles_.push_back(path); }
     const std::vector<std::string>& exportedFiles() const { return exportedFiles_; }
 
     int framesPresented() const { return framesPresented_; }
-    // Every question asked (Shift-JIS), in order.
+    // Every question asked (Shift-JIS, its lines joined by blanks), in order.
     const std::vector<std::string>& questions() const { return questions_; }
-    const std::vector<std::string>& nameCaptions() const { return nameCaptions_; }
+    // How often a name field asked for typing, and whether one does now.
+    int textFieldsOpened() const { return textFieldsOpened_; }
+    bool typing() const { return typing_; }
     bool fullScreen() const { return fullScreen_; }
     void refuseFullScreen(bool refuse) { refuseFullScreen_ = refuse; }
     RecordingAudio& recordingAudio() { return audio_; }
 
 private:
+    // Applies the script's lines that are due in the current frame.
+    void playScript();
+    // False while a click or expect line still waits for the screen.
+    bool takeEffect(const ScriptedInput& line);
+    // Turns a waiting answer or typed name into the input that gives it, once its question or
+    // field is up.
+    void answerWhatIsAsked();
+
     uint32_t ticks_ = 0;
     uint32_t clockBase_ = 0;
     uint32_t presentCost_ = 0;
     int framesPresented_ = 0;
-    ScriptPlayer player_;
-    ScriptedAnswers pending_;
-    std::vector<std::string> questions_;
-    std::vector<std::string> nameCaptions_;
-    std::string exportPath_;
-    std::vector<bool> fileChoices_;
+    std::vector<ScriptedInput> script_;
+    size_t next_ = 0;        // the first line that has not taken effect
+    int scriptFrame_ = -1;   // the frame the script was last played for
+    int lastEffect_ = 0;     // the frame in which the line before next_ took effect
+    int waitingSince_ = -1;  // the frame from which next_ has been waiting, -1 if not
+    std::string scriptFailure_;
+    ScriptScreen* screen_ = nullptr;
+    std::deque<InputEvent> immediate_;
+    std::deque<bool> answers_;
+    std::deque<std::string> texts_;
+    std::deque<std::string> files_;
+    FileDialog fileDialog_;
     std::vector<std::string> exportedFiles_;
+    std::vector<std::string> questions_;
+    int textFieldsOpened_ = 0;
+    bool typing_ = false;  // a name field takes text
+    bool typed_ = false;   // and has been given its text
     bool fullScreen_ = false;
     bool refuseFullScreen_ = false;
     RecordingAudio audio_;

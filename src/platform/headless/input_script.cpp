@@ -81,7 +81,7 @@ bool parseLine(const std::string& line, ScriptedInput& out, std::string& why) {
         out.kind = verb == "click" ? ScriptedInput::Kind::Click : ScriptedInput::Kind::Expect;
         out.text = Utf8ToSjis(text);
     } else {
-        why = "unknown event '" + verb + "'";
+        why = "unknown event '" + ShortForMessage(verb) + "'";
         return false;
     }
     return true;
@@ -94,6 +94,8 @@ InputScript ParseInputScript(std::istream& in) {
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        // Editors on Windows start a UTF-8 file with a byte order mark.
+        if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
         const auto first = line.find_first_not_of(" \t");
         if (first == std::string::npos || line[first] == '#') continue;
         ScriptedInput input;

@@ -4,38 +4,53 @@
 
 namespace zk {
 
+ScriptedWindow::ScriptedWindow(std::unique_ptr<WindowPlatform> window, uint32_t clockBase)
+    : window_(std::move(window)) {
+    script_.setClockBase(clockBase);
+}
+
+void ScriptedWindow::setScreen(ScriptScreen* screen) {
+    script_.setScreen(screen);
+    window_->setScreen(screen);
+}
+
 void ScriptedWindow::sleep(uint32_t milliseconds) {
-    ticks_ += milliseconds;
+    script_.sleep(milliseconds);
     window_->sleep(milliseconds);
 }
 
 bool ScriptedWindow::pollEvent(InputEvent& event) {
-    player_.play(framesPresented_, pending_);
-    if (!player_.failure().empty() && !failureTold_) {
+    const bool scripted = script_.pollEvent(event);
+    if (!script_.scriptFailure().empty() && !failureTold_) {
         // The window stays for the player; whoever runs the script reads why it stopped.
-        std::fprintf(stderr, "zarukmoa: the input script stopped: %s\n", player_.failure().c_str());
+        std::fprintf(stderr, "zarukmoa: the input script stopped: %s\n", script_.scriptFailure().c_str());
         failureTold_ = true;
     }
-    return pending_.takeEvent(event) || window_->pollEvent(event);
+    return scripted || window_->pollEvent(event);
 }
 
 void ScriptedWindow::present(const Canvas& frame) {
-    ++framesPresented_;
+    script_.present(frame);
     window_->present(frame);
 }
 
-bool ScriptedWindow::askYesNo(const std::string& question, const std::string& caption) {
-    bool yes = false;
-    return pending_.takeAnswer(yes) ? yes : window_->askYesNo(question, caption);
+void ScriptedWindow::startTextInput(int x, int y, int w, int h) {
+    script_.startTextInput(x, y, w, h);
+    window_->startTextInput(x, y, w, h);
 }
 
-std::string ScriptedWindow::askName(const std::string& caption, const std::string& current) {
-    std::string text;
-    return pending_.takeText(text) ? text : window_->askName(caption, current);
+void ScriptedWindow::stopTextInput() {
+    script_.stopTextInput();
+    window_->stopTextInput();
+}
+
+void ScriptedWindow::noteQuestion(const std::vector<std::string>& lines) {
+    script_.noteQuestion(lines);
+    window_->noteQuestion(lines);
 }
 
 bool ScriptedWindow::takeFileAnswer(std::string& path) {
-    return pending_.takeFile(path) || window_->takeFileAnswer(path);
+    return script_.takeFileAnswer(path) || window_->takeFileAnswer(path);
 }
 
 }  // namespace zk

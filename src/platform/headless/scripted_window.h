@@ -1,8 +1,9 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "platform/headless/script_player.h"
+#include "platform/headless/headless_platform.h"
 #include "platform/window.h"
 
 namespace zk {
@@ -13,14 +14,10 @@ namespace zk {
 // The player's own input still counts. The web page's tests use it.
 class ScriptedWindow : public WindowPlatform {
 public:
-    ScriptedWindow(std::unique_ptr<WindowPlatform> window, uint32_t clockBase)
-        : window_(std::move(window)), clockBase_(clockBase) {}
+    ScriptedWindow(std::unique_ptr<WindowPlatform> window, uint32_t clockBase);
 
-    void setScript(const InputScript& script) { player_.setScript(script); }
-    void setScreen(ScriptScreen* screen) override {
-        player_.setScreen(screen);
-        window_->setScreen(screen);
-    }
+    void setScript(const InputScript& script) { script_.setScript(script); }
+    void setScreen(ScriptScreen* screen) override;
 
     bool ready() const override { return window_->ready(); }
     const char* error() const override { return window_->error(); }
@@ -29,27 +26,27 @@ public:
         window_->run(frame, leave);
     }
 
-    uint32_t ticks() override { return ticks_; }
-    int localMillisecond() override { return static_cast<int>((clockBase_ + ticks_) % 1000); }
+    uint32_t ticks() override { return script_.ticks(); }
+    int localMillisecond() override { return script_.localMillisecond(); }
     void sleep(uint32_t milliseconds) override;
     bool pollEvent(InputEvent& event) override;
     void present(const Canvas& frame) override;
-    bool askYesNo(const std::string& question, const std::string& caption) override;
-    std::string askName(const std::string& caption, const std::string& current) override;
+    void startTextInput(int x, int y, int w, int h) override;
+    void stopTextInput() override;
+    void noteQuestion(const std::vector<std::string>& lines) override;
     bool takeFileAnswer(std::string& path) override;
-    bool chooseFile(bool forSaving) override { return window_->chooseFile(forSaving); }
+    SystemFileChoice chooseFileInSystemDialog(bool saving, const std::string& folder, std::string& path) override {
+        return window_->chooseFileInSystemDialog(saving, folder, path);
+    }
+    void cancelFileChoice() override { window_->cancelFileChoice(); }
     void fileExported(const std::string& path) override { window_->fileExported(path); }
     bool setFullScreen(bool on) override { return window_->setFullScreen(on); }
     AudioDevice& audio() override { return window_->audio(); }
 
 private:
     std::unique_ptr<WindowPlatform> window_;
-    uint32_t clockBase_;
-    uint32_t ticks_ = 0;
-    int framesPresented_ = 0;
+    HeadlessPlatform script_;  // the script's player and the game's clock
     bool failureTold_ = false;
-    ScriptPlayer player_;
-    ScriptedAnswers pending_;
 };
 
 }  // namespace zk

@@ -15,7 +15,7 @@ namespace zk {
 // then gives it the file's name, replacing the old file. On any failure the temporary file
 // is removed, the old file is untouched and the result is false. failAfter cuts the write
 // off after that many bytes, as a full disk would. Temporary files that a crash left beside
-// the file go first.
+// the file go first; those of another copy of the game, saving the same file now, stay.
 bool ReplaceFileSafely(const std::filesystem::path& path, std::span<const uint8_t> bytes,
                        size_t failAfter = std::numeric_limits<size_t>::max());
 

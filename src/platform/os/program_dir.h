@@ -1,6 +1,8 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/game_folders.h"
 
@@ -14,19 +16,30 @@ struct FolderClues {
     std::string home;         // the user's home folder
 };
 
-// The data is the first folder with a "Scenario" in it: the current folder (the players' and
-// tests' way), the executable's own folder (a launcher that starts the game elsewhere), then
+// The game's folders, or none when no folder it looks in holds its data; then looked lists
+// the data folders it tried, in order, to tell the player.
+struct FoundFolders {
+    std::optional<GameFolders> folders;
+    std::vector<std::string> looked;
+};
+
+// The data is the first folder with a "Scenario/Master" in it: the current folder (the players'
+// and tests' way), the executable's own folder (a launcher that starts the game elsewhere), then
 // the share folder installed with the program (../share/games/zarukmoa from it). Data of a
 // build or an unzipped copy keeps its saves beside it; installed data is shared and not the
 // player's to write, so its saves go to the user's data folder, $XDG_DATA_HOME/zarukmoa
-// (~/.local/share/zarukmoa when that is unset or not absolute). With no data anywhere both
-// are the current folder.
-GameFolders ChooseGameFolders(const FolderClues& clues);
+// (~/.local/share/zarukmoa when that is unset or not absolute).
+FoundFolders ChooseGameFolders(const FolderClues& clues);
 
-// Whether the folder holds the game's data: a "Scenario" folder.
+// Whether the folder holds the game's data: a "Scenario/Master" folder.
 bool HoldsGameData(const std::filesystem::path& folder);
 
+// Looks for the data in each folder in turn, noting every place tried; the first that holds
+// it, or none.
+std::optional<std::filesystem::path> FirstWithGameData(const std::vector<std::filesystem::path>& folders,
+                                                       std::vector<std::string>& looked);
+
 // The folders for this process, from its current folder, executable and environment.
-GameFolders FindGameFolders(const char* argv0);
+FoundFolders FindGameFolders(const char* argv0);
 
 }  // namespace zk

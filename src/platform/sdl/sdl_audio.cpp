@@ -1,10 +1,12 @@
 #include "platform/sdl/sdl_audio.h"
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include "core/file_bytes.h"
+#include "platform/sdl/quiet_alsa.h"
 
 namespace zk {
 
@@ -32,12 +34,22 @@ std::atomic<int> finishedPieces{0};
 // Called on the audio thread at a piece's end, and on ours when a playing piece is halted.
 void noteMusicFinished() { finishedPieces.fetch_add(1); }
 
+// Once, in the game's words: the game plays on without sound.
+void noSoundDevice() {
+    std::fprintf(stderr, "zarukmoa: no sound device was found, so the game plays without sound (%s)\n", SDL_GetError());
+}
+
 }  // namespace
 
 SdlAudio::SdlAudio() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    const QuietAlsa quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        noSoundDevice();
+        return;
+    }
     Mix_Init(MIX_INIT_MID);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        noSoundDevice();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;

@@ -1,18 +1,14 @@
 #include "platform/sdl/sdl_platform.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
 #include "core/canvas.h"
 #include "core/sjis.h"
 #include "platform/sdl/legacy_title.h"
-#include "platform/sdl/name_entry.h"
+#include "platform/sdl/stop_signals.h"
 #include "resources/resources.h"
 
 namespace zk {
@@ -32,42 +28,6 @@ void setWindowIcon(SDL_Window* window) {
     SDL_SetColorKey(surface, SDL_TRUE, 0);
     SDL_SetWindowIcon(window, surface);
     SDL_FreeSurface(surface);
-}
-
-// Ctrl+C and SIGTERM not yet handed to the game. A signal handler may only touch a lock-free
-// atomic, and there is one window per program.
-std::atomic<int> stopSignals{0};
-static_assert(std::atomic<int>::is_always_lock_free);
-
-pid_t gameProcess = 0;
-
-void noteStopSignal(int signal) {
-    // SDL shows a question in a child process of the game's, which inherits this handler; a
-    // Ctrl+C from the terminal reaches it too. There it ends the question as an unanswered
-    // one, so that the game runs on to take the signal it also received.
-    if (getpid() != gameProcess) {
-        std::signal(signal, SIG_DFL);
-        std::raise(signal);
-        return;
-    }
-    stopSignals.fetch_add(1);
-}
-
-void watchStopSignals() {
-    gameProcess = getpid();
-    struct sigaction action {};
-    action.sa_handler = noteStopSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
-}
-
-bool takeStopSignal() {
-    int pending = stopSignals.load();
-    while (pending > 0)
-        if (stopSignals.compare_exchange_weak(pending, pending - 1)) return true;
-    return false;
 }
 
 // Without a display SDL settles for drawing off screen, where nobody sees the game. Those
@@ -91,8 +51,8 @@ int fittingScale(int wanted) {
 
 SdlPlatform::SdlPlatform(int scale) : scale_(scale < 1 ? 1 : scale) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    // SDL would turn Ctrl+C and SIGTERM into a plain close request; the game tells them apart
-    // so that a second one ends it even when no question can be shown.
+    // SDL would turn Ctrl+C and SIGTERM into a plain close request; the game tells them apart:
+    // Ctrl+C asks, SIGTERM ends at once.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     const std::string noDisplay =
         "no display was found (DISPLAY and WAYLAND_DISPLAY name none that answers). The game needs a desktop "
@@ -125,11 +85,11 @@ SdlPlatform::SdlPlatform(int scale) : scale_(scale < 1 ? 1 : scale) {
     SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
     setWindowIcon(window_);
     SetLegacyWindowTitle(window_, title);
-    // Only the mouse, F4 and the close box drive the game.
+    // Typing reaches the game only while its name field is up.
     SDL_StopTextInput();
     SDL_EventState(SDL_DROPFILE, SDL_DISABLE);
     SDL_EventState(SDL_DROPTEXT, SDL_DISABLE);
-    watchStopSignals();
+    WatchSignals();
     audio_ = std::make_unique<SdlAudio>();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -138,8 +98,7 @@ SdlPlatform::SdlPlatform(int scale) : scale_(scale < 1 ? 1 : scale) {
 }
 
 SdlPlatform::~SdlPlatform() {
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
+    StopWatchingSignals();
     audio_.reset();
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -153,42 +112,80 @@ int SdlPlatform::localMillisecond() {
 }
 
 bool SdlPlatform::pollEvent(InputEvent& event) {
-    if (takeStopSignal()) {
-        event = {InputKind::Interrupt, 0, 0};
+    InputKind signalled;
+    if (TakeSignal(signalled)) {
+        event = {signalled, 0, 0};
         return true;
     }
+    if (TakeShowRequest()) showWindow();
     if (audio_ && audio_->takeMusicFinished()) {
         event = {InputKind::MusicFinished, 0, 0};
         return true;
     }
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        switch (e.type) {
-        case SDL_QUIT: event = {InputKind::Close, 0, 0}; return true;
-        case SDL_MOUSEMOTION: event = {InputKind::MouseMove, e.motion.x, e.motion.y}; return true;
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT)
-                event = {InputKind::LeftDown, e.button.x, e.button.y};
-            else if (e.button.button == SDL_BUTTON_RIGHT)
-                event = {InputKind::RightDown, e.button.x, e.button.y};
-            else
-                break;
-            return true;
-        case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_F4 && e.key.repeat == 0) {
-                // Alt+F4 is the system's close request when no window manager took it.
-                event = {(e.key.keysym.mod & KMOD_ALT) ? InputKind::Close : InputKind::KeyF4, 0, 0};
-                return true;
-            }
-            break;  // every other key is swallowed
-        case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) showFrame();
-            break;
-        default: break;
-        }
-    }
+    while (SDL_PollEvent(&e))
+        if (translate(e, event)) return true;
     return false;
 }
+
+bool SdlPlatform::translate(const SDL_Event& e, InputEvent& event) {
+    switch (e.type) {
+    case SDL_QUIT: event = {InputKind::Close, 0, 0}; return true;
+    case SDL_MOUSEMOTION: event = {InputKind::MouseMove, e.motion.x, e.motion.y}; return true;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT) {
+            event = {InputKind::LeftDown, e.button.x, e.button.y};
+            return true;
+        }
+        if (e.button.button == SDL_BUTTON_RIGHT) {
+            event = {InputKind::RightDown, e.button.x, e.button.y};
+            return true;
+        }
+        return false;
+    case SDL_KEYDOWN: return translateKey(e.key, event);
+    case SDL_TEXTINPUT: event = {InputKind::TextInput, 0, 0, Utf8ToSjis(e.text.text)}; return true;
+    case SDL_TEXTEDITING: event = {InputKind::TextEditing, 0, 0, Utf8ToSjis(e.edit.text)}; return true;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) showFrame();
+        return false;
+    default: return false;
+    }
+}
+
+bool SdlPlatform::translateKey(const SDL_KeyboardEvent& key, InputEvent& event) {
+    const SDL_Keycode sym = key.keysym.sym;
+    // Alt+F4 is the system's close request when no window manager took it.
+    if (sym == SDLK_F4 && key.repeat == 0)
+        event = {(key.keysym.mod & KMOD_ALT) ? InputKind::Close : InputKind::KeyF4, 0, 0};
+    else if ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && key.repeat == 0)
+        event = {InputKind::KeyEnter, 0, 0};
+    else if (sym == SDLK_ESCAPE && key.repeat == 0)
+        event = {InputKind::KeyEscape, 0, 0};
+    else if (sym == SDLK_BACKSPACE)  // held down, it goes on erasing
+        event = {InputKind::KeyBackspace, 0, 0};
+    else
+        return false;  // every other key is swallowed
+    return true;
+}
+
+void SdlPlatform::showWindow() {
+    if (window_ == nullptr) return;
+    SDL_RestoreWindow(window_);
+    SDL_RaiseWindow(window_);
+}
+
+void SdlPlatform::startTextInput(int x, int y, int w, int h) {
+    if (renderer_ == nullptr) return;
+    // The field in the window's own pixels, wherever scaling and full screen put the picture.
+    int left = 0, top = 0, right = 0, bottom = 0;
+    SDL_RenderLogicalToWindow(renderer_, static_cast<float>(x), static_cast<float>(y), &left, &top);
+    SDL_RenderLogicalToWindow(renderer_, static_cast<float>(x + w), static_cast<float>(y + h), &right, &bottom);
+    SDL_Rect field{left, top, right - left, bottom - top};
+    SDL_SetTextInputRect(&field);
+    SDL_StartTextInput();
+}
+
+void SdlPlatform::stopTextInput() { SDL_StopTextInput(); }
 
 void SdlPlatform::present(const Canvas& frame) {
     if (texture_ == nullptr) return;
@@ -201,32 +198,6 @@ void SdlPlatform::showFrame() {
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
-}
-
-bool SdlPlatform::askYesNo(const std::string& question, const std::string& caption) {
-    const std::string text = SjisToUtf8(question);
-    const std::string title = SjisToUtf8(caption);
-    const SDL_MessageBoxButtonData buttons[] = {
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
-    };
-    const SDL_MessageBoxData data = {
-        SDL_MESSAGEBOX_INFORMATION, window_, title.c_str(), text.c_str(), 2, buttons, nullptr};
-    int chosen = 0;
-    const bool shown = SDL_ShowMessageBox(&data, &chosen) == 0;
-    // The question holds the game's window still: clicks and keys the player gave it
-    // meanwhile were meant for nothing and must not act once the game runs on. The cursor's
-    // moves are kept, so the game knows where it is.
-    SDL_PumpEvents();
-    SDL_FlushEvents(SDL_KEYDOWN, SDL_KEYUP);
-    SDL_FlushEvents(SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP);
-    return shown && chosen == 1;
-}
-
-std::string SdlPlatform::askName(const std::string& caption, const std::string& current) {
-    const std::string typed =
-        RunNameEntry(window_, scale_, SjisToUtf8(caption), SjisToUtf8(current), [this] { showFrame(); });
-    return Utf8ToSjis(typed);
 }
 
 bool SdlPlatform::setFullScreen(bool on) {

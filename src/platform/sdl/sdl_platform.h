@@ -26,11 +26,13 @@ public:
     uint32_t ticks() override { return SDL_GetTicks(); }
     int localMillisecond() override;
     void sleep(uint32_t milliseconds) override { SDL_Delay(milliseconds); }
-    // Ctrl+C and SIGTERM arrive as InputKind::Interrupt.
+    // Ctrl+C arrives as InputKind::Interrupt, SIGTERM and SIGHUP as Terminate; a second copy's
+    // call brings the window forward.
     bool pollEvent(InputEvent& event) override;
     void present(const Canvas& frame) override;
-    bool askYesNo(const std::string& question, const std::string& caption) override;
-    std::string askName(const std::string& caption, const std::string& current) override;
+    // Typing through SDL's text input, so that the desktop's input method composes Japanese.
+    void startTextInput(int x, int y, int w, int h) override;
+    void stopTextInput() override;
     bool setFullScreen(bool on) override;
     // Only once ready(): a platform without a window opens no sound device either.
     AudioDevice& audio() override { return *audio_; }
@@ -38,6 +40,10 @@ public:
 private:
     void centreWindow();
     void showFrame();
+    void showWindow();
+    // The game's input for an SDL event; false for one the game does not take.
+    bool translate(const SDL_Event& e, InputEvent& event);
+    bool translateKey(const SDL_KeyboardEvent& key, InputEvent& event);
 
     int scale_;
     std::string error_;

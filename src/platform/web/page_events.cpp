@@ -23,7 +23,12 @@ EM_JS(void, zk_js_listen, (), {
     Module.zkPage.listen({
         mouse: (button, x, y) => _zk_web_mouse(button, x, y),
         touch: (phase, finger, x, y) => _zk_web_touch(phase, finger, x, y),
-        answer: (yes) => _zk_web_answered(yes ? 1 : 0),
+        key: (key) => _zk_web_key(key),
+        text: (editing, text) => {
+            const saved = stackSave();
+            _zk_web_text(editing ? 1 : 0, allocateUTF8OnStack(text));
+            stackRestore(saved);
+        },
         fullScreen: (on) => _zk_web_full_screen_changed(on ? 1 : 0),
     });
     // A page that goes away may not come back: keep what a normal end keeps, now.
@@ -34,12 +39,27 @@ EM_JS(void, zk_js_toggle_full_screen, (), {
 });
 // clang-format on
 
+// The keys the game hears, by the names the browser gives them and the page's numbers for
+// them (page.js sends the ones its hidden text field takes).
+constexpr struct {
+    const char* name;
+    InputKind kind;
+} kKeys[] = {{"Enter", InputKind::KeyEnter}, {"Escape", InputKind::KeyEscape}, {"Backspace", InputKind::KeyBackspace}};
+
 EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* e, void*) {
     // F4 toggles full screen; the page asks the browser at once, while the key counts as the
     // player's gesture, and the game follows the change (WebPlatform::fullScreenChanged).
-    if (std::strcmp(e->key, "F4") != 0 || e->repeat) return EM_FALSE;
-    zk_js_toggle_full_screen();
-    return EM_TRUE;
+    if (std::strcmp(e->key, "F4") == 0) {
+        if (!e->repeat) zk_js_toggle_full_screen();
+        return EM_TRUE;
+    }
+    for (const auto& key : kKeys) {
+        if (std::strcmp(e->key, key.name) != 0) continue;
+        // Held down, Backspace goes on erasing; the others count once.
+        if (!e->repeat || key.kind == InputKind::KeyBackspace) thePage->push({key.kind});
+        return EM_TRUE;
+    }
+    return EM_FALSE;  // the browser's own keys stay the browser's
 }
 
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
@@ -96,8 +116,15 @@ EMSCRIPTEN_KEEPALIVE void zk_web_full_screen_changed(int on) {
     if (zk::thePage != nullptr) zk::thePage->fullScreenChanged(on != 0);
 }
 
-EMSCRIPTEN_KEEPALIVE void zk_web_answered(int yes) {
-    if (zk::thePage != nullptr) zk::thePage->answered(yes != 0);
+// A key the page's text field took: 0 Enter, 1 Escape, 2 Backspace.
+EMSCRIPTEN_KEEPALIVE void zk_web_key(int key) {
+    if (zk::thePage != nullptr && key >= 0 && key < 3) zk::thePage->push({zk::kKeys[key].kind});
+}
+
+// Text typed into the page's text field: committed, or what the input method still composes.
+EMSCRIPTEN_KEEPALIVE void zk_web_text(int editing, const char* utf8) {
+    if (zk::thePage == nullptr) return;
+    zk::thePage->push({editing ? zk::InputKind::TextEditing : zk::InputKind::TextInput, 0, 0, zk::Utf8ToSjis(utf8)});
 }
 
 // What the page's tests read of the last frame: its buttons and texts as --describe prints

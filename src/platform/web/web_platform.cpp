@@ -7,7 +7,6 @@
 #include <ctime>
 
 #include "core/canvas.h"
-#include "core/sjis.h"
 #include "platform/web/page_events.h"
 
 namespace zk {
@@ -25,9 +24,6 @@ EM_JS(int, zk_js_page_ready, (), {
 EM_JS(void, zk_js_present, (const void* rgba, int width, int height), {
     Module.zkPage.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
 });
-EM_JS(void, zk_js_ask, (const char* question), {
-    Module.zkPage.ask(UTF8ToString(question));
-});
 EM_JS(void, zk_js_ended, (), {
     Module.zkPage.ended();
 });
@@ -36,6 +32,15 @@ EM_JS(int, zk_js_full_screen, (int on), {
 });
 EM_JS(void, zk_js_choose_file, (), {
     Module.zkPage.chooseFile();
+});
+EM_JS(void, zk_js_cancel_file_choice, (), {
+    Module.zkPage.cancelFileChoice();
+});
+EM_JS(void, zk_js_start_text, (int x, int y, int w, int h), {
+    Module.zkPage.startTextInput(x, y, w, h);
+});
+EM_JS(void, zk_js_stop_text, (), {
+    Module.zkPage.stopTextInput();
 });
 EM_JS(int, zk_js_take_chosen_file, (char* path, int size), {
     const chosen = Module.zkPage.takeChosenFile();
@@ -120,44 +125,26 @@ void WebPlatform::present(const Canvas& frame) {
     zk_js_present(rgba_.data(), frame.width(), frame.height());
 }
 
-bool WebPlatform::askYesNo(const std::string& question, const std::string&) {
-    if (answersYes_ > 0) {
-        --answersYes_;
-        return true;
-    }
-    if (!asking_) zk_js_ask(SjisToUtf8(question).c_str());
-    asking_ = true;
-    return false;
-}
+void WebPlatform::startTextInput(int x, int y, int w, int h) { zk_js_start_text(x, y, w, h); }
 
-void WebPlatform::answered(bool yes) {
-    asking_ = false;
-    if (!yes) return;
-    ++answersYes_;
-    push({InputKind::Close, 0, 0});
-}
+void WebPlatform::stopTextInput() { zk_js_stop_text(); }
 
-std::string WebPlatform::askName(const std::string&, const std::string& current) { return current; }
-
-bool WebPlatform::chooseFile(bool forSaving) {
-    if (!forSaving) {
+SystemFileChoice WebPlatform::chooseFileInSystemDialog(bool saving, const std::string&, std::string& path) {
+    if (!saving) {
         zk_js_choose_file();
-        return true;
+        return SystemFileChoice::Pending;
     }
-    // An export is written to the memory's own folder, handed over, and not kept.
+    // Named for the moment it was made, as downloads are kept side by side.
     const std::time_t now = std::time(nullptr);
     char name[64];
     std::strftime(name, sizeof name, "zarukmoa-%Y%m%d-%H%M%S.dat", std::localtime(&now));
-    chosenFiles_.push_back(std::string("/tmp/") + name);
-    return true;
+    path = std::string("/tmp/") + name;
+    return SystemFileChoice::Chosen;
 }
 
+void WebPlatform::cancelFileChoice() { zk_js_cancel_file_choice(); }
+
 bool WebPlatform::takeFileAnswer(std::string& path) {
-    if (!chosenFiles_.empty()) {
-        path = chosenFiles_.front();
-        chosenFiles_.pop_front();
-        return true;
-    }
     char chosen[1024];
     if (!zk_js_take_chosen_file(chosen, sizeof chosen)) return false;
     path = chosen;

@@ -39,13 +39,15 @@ public:
     void sleep(uint32_t milliseconds) override;
     bool pollEvent(InputEvent& event) override;
     void present(const Canvas& frame) override;
-    // Until the game asks its questions on its own panels: the page shows the question and
-    // the game runs on as after a No; a Yes comes back as a new close request, answered yes.
-    bool askYesNo(const std::string& question, const std::string& caption) override;
-    // Until the game has its own name entry: the name stays as it was.
-    std::string askName(const std::string& caption, const std::string& current) override;
+    // The game's name field takes its text from a hidden input of the page's, placed over the
+    // field, so that phone keyboards and input methods type into it.
+    void startTextInput(int x, int y, int w, int h) override;
+    void stopTextInput() override;
     bool takeFileAnswer(std::string& path) override;
-    bool chooseFile(bool forSaving) override;
+    // An export is written in the memory's own folder and handed over as a download; a file
+    // to load comes from the browser's file picker, later.
+    SystemFileChoice chooseFileInSystemDialog(bool saving, const std::string& folder, std::string& path) override;
+    void cancelFileChoice() override;
     void fileExported(const std::string& path) override;
     bool setFullScreen(bool on) override;
     AudioDevice& audio() override { return audio_; }
@@ -56,7 +58,6 @@ public:
     WebAudio& sound() { return audio_; }
     void fullScreenChanged(bool on);
     void pageHides();
-    void answered(bool yes);
 
 private:
     void animationFrame();
@@ -76,9 +77,6 @@ private:
     double frameBegan_ = 0;  // when the browser ran it
     double frameDue_ = 0;
     bool fullScreen_ = false;
-    bool asking_ = false;
-    int answersYes_ = 0;
-    std::deque<std::string> chosenFiles_;  // the exports' files, taken at once
 };
 
 }  // namespace zk

@@ -1,10 +1,12 @@
 #include "platform/win32/win32_platform.h"
 
 #include <algorithm>
-#include <atomic>
 
 #include "core/canvas.h"
 #include "core/sjis.h"
+#include "core/utf8_path.h"
+#include "platform/pending_count.h"
+#include "platform/win32/file_dialog.h"
 #include "platform/win32/name_dialog.h"
 #include "platform/win32/wide_text.h"
 
@@ -18,60 +20,50 @@ constexpr DWORD kWindowedStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MI
 
 // Ctrl+C and Ctrl+Break not yet handed to the game; the system calls the handler on a thread
 // of its own.
-std::atomic<int> stopSignals{0};
+PendingCount stopSignals;
 
 BOOL WINAPI NoteStopSignal(DWORD kind) {
     if (kind != CTRL_C_EVENT && kind != CTRL_BREAK_EVENT) return FALSE;
-    stopSignals.fetch_add(1);
+    stopSignals.note();
     return TRUE;
 }
 
-bool TakeStopSignal() {
-    int pending = stopSignals.load();
-    while (pending > 0)
-        if (stopSignals.compare_exchange_weak(pending, pending - 1)) return true;
-    return false;
-}
+// The display's scaling in whole monitor pixels per picture pixel: 1 at 100% (96 dots per
+// inch) and 125%, 2 from 150% to 225%, and so on; a picture stretched by a fraction blurs.
+int ScalingStep(UINT dpi) { return std::max(1, static_cast<int>((dpi + 48) / 96)); }
 
-// The outer size of a window whose client area is width x height.
-SIZE OuterSize(int width, int height) {
+// The outer size of a window whose client area is width x height, framed as the monitor's
+// scaling draws frames.
+SIZE OuterSize(int width, int height, UINT dpi) {
     RECT rect{0, 0, width, height};
-    ::AdjustWindowRectEx(&rect, kWindowedStyle, FALSE, 0);
+    ::AdjustWindowRectExForDpi(&rect, kWindowedStyle, FALSE, 0, dpi);
     return {rect.right - rect.left, rect.bottom - rect.top};
 }
 
-RECT WorkArea() {
-    RECT area{0, 0, kWidth, kHeight};
-    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-    return area;
+RECT WorkArea(HMONITOR monitor) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (!::GetMonitorInfoW(monitor, &info)) return {0, 0, kWidth, kHeight};
+    return info.rcWork;
 }
 
-// The largest factor up to wanted whose window fits the desktop's work area.
-int FittingScale(int wanted) {
-    const RECT area = WorkArea();
-    int scale = wanted;
-    while (scale > 1) {
-        const SIZE outer = OuterSize(kWidth * scale, kHeight * scale);
+// The largest factor up to wanted whose window fits the work area.
+int FittingFactor(int wanted, const RECT& area, UINT dpi) {
+    int factor = wanted;
+    while (factor > 1) {
+        const SIZE outer = OuterSize(kWidth * factor, kHeight * factor, dpi);
         if (outer.cx <= area.right - area.left && outer.cy <= area.bottom - area.top) break;
-        --scale;
+        --factor;
     }
-    return scale;
-}
-
-// The window of the given client size, centred on the work area.
-RECT CentredWindow(int width, int height) {
-    const RECT area = WorkArea();
-    const SIZE outer = OuterSize(width, height);
-    const LONG left = area.left + std::max(0L, (area.right - area.left - outer.cx) / 2);
-    const LONG top = area.top + std::max(0L, (area.bottom - area.top - outer.cy) / 2);
-    return {left, top, left + outer.cx, top + outer.cy};
+    return factor;
 }
 
 }  // namespace
 
 std::unique_ptr<WindowPlatform> OpenWindow(int scale) { return std::make_unique<Win32Platform>(scale); }
 
-Win32Platform::Win32Platform(int scale) : scale_(scale < 1 ? 1 : scale), frame_(size_t{kWidth} * kHeight, 0) {
+Win32Platform::Win32Platform(int scale)
+    : wantedScale_(scale < 1 ? 1 : scale), scale_(wantedScale_), frame_(size_t{kWidth} * kHeight, 0) {
     const HINSTANCE instance = ::GetModuleHandleW(nullptr);
     const auto icon = [instance](int side) {
         return static_cast<HICON>(::LoadImageW(instance, L"Icon", IMAGE_ICON, side, side, 0));
@@ -88,18 +80,35 @@ Win32Platform::Win32Platform(int scale) : scale_(scale < 1 ? 1 : scale), frame_(
         error_ = "the window class could not be registered";
         return;
     }
-    scale_ = FittingScale(scale_);
-    const RECT place = CentredWindow(kWidth * scale_, kHeight * scale_);
-    window_ = ::CreateWindowExW(0, kName, kName, kWindowedStyle, place.left, place.top, place.right - place.left,
-                                place.bottom - place.top, nullptr, nullptr, instance, this);
+    window_ = ::CreateWindowExW(0, kName, kName, kWindowedStyle, CW_USEDEFAULT, CW_USEDEFAULT, kWidth, kHeight, nullptr,
+                                nullptr, instance, this);
     if (window_ == nullptr) {
         error_ = "the window could not be created";
         return;
     }
+    // The window is sized for the monitor it opened on, whose scaling it now knows.
+    placeWindow(::GetDpiForWindow(window_), nullptr);
     ::SetConsoleCtrlHandler(NoteStopSignal, TRUE);
     audio_ = std::make_unique<MciAudio>(window_);
     ::ShowWindow(window_, SW_SHOWNORMAL);
     ::UpdateWindow(window_);
+}
+
+void Win32Platform::placeWindow(UINT dpi, const RECT* suggested) {
+    const HMONITOR monitor = suggested != nullptr ? ::MonitorFromRect(suggested, MONITOR_DEFAULTTONEAREST)
+                                                  : ::MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY);
+    const RECT area = WorkArea(monitor);
+    const int step = ScalingStep(dpi);
+    const int factor = FittingFactor(wantedScale_ * step, area, dpi);
+    scale_ = std::max(1, factor / step);
+    const SIZE outer = OuterSize(kWidth * factor, kHeight * factor, dpi);
+    LONG left = area.left + std::max(0L, (area.right - area.left - outer.cx) / 2);
+    LONG top = area.top + std::max(0L, (area.bottom - area.top - outer.cy) / 2);
+    if (suggested != nullptr) {
+        left = suggested->left;
+        top = suggested->top;
+    }
+    ::SetWindowPos(window_, nullptr, left, top, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 Win32Platform::~Win32Platform() {
@@ -129,6 +138,16 @@ LRESULT Win32Platform::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CLOSE:  // the close box, Alt+F4 and the system's own close request
         push(InputKind::Close, 0);
+        return 0;
+    case WM_QUERYENDSESSION:
+        // Logoff or shutdown: an end the game cannot ask about, as SIGTERM on Linux: saved at
+        // a moment for orders, the slot's file left as it was otherwise. The session goes on
+        // without waiting.
+        push(InputKind::Terminate, 0);
+        return TRUE;
+    case WM_DPICHANGED:
+        // Moved to a monitor of another scaling, or the scaling changed: whole-number steps again.
+        if (!fullScreen_) placeWindow(LOWORD(wParam), reinterpret_cast<const RECT*>(lParam));
         return 0;
     case WM_MOUSEMOVE: push(InputKind::MouseMove, lParam); return 0;
     case WM_LBUTTONDOWN: push(InputKind::LeftDown, lParam); return 0;
@@ -169,7 +188,7 @@ void Win32Platform::push(InputKind kind, LPARAM position) {
 }
 
 bool Win32Platform::pollEvent(InputEvent& event) {
-    if (TakeStopSignal()) {
+    if (stopSignals.take()) {
         event = {InputKind::Interrupt, 0, 0};
         return true;
     }
@@ -232,17 +251,27 @@ void Win32Platform::dropWaitingInput() {
     });
 }
 
-bool Win32Platform::askYesNo(const std::string& question, const std::string& caption) {
-    const int answer = ::MessageBoxW(window_, WideFromSjis(question).c_str(), WideFromSjis(caption).c_str(),
-                                     MB_YESNO | MB_ICONQUESTION);
+bool Win32Platform::askNatively(const std::vector<std::string>& lines, bool& yes) {
+    std::string question;
+    for (const std::string& line : lines) question += (question.empty() ? "" : "\n") + line;
+    const int answer = ::MessageBoxW(window_, WideFromSjis(question).c_str(), kName, MB_YESNO | MB_ICONQUESTION);
     dropWaitingInput();
-    return answer == IDYES;
+    yes = answer == IDYES;
+    return true;
 }
 
-std::string Win32Platform::askName(const std::string& caption, const std::string& current) {
-    const std::wstring typed = RunNameDialog(window_, WideFromSjis(caption), WideFromSjis(current));
+bool Win32Platform::enterNameNatively(const std::string& current, std::string& typed) {
+    typed = SjisFromWide(RunNameDialog(window_, WideFromSjis("名前入力"), WideFromSjis(current)));
     dropWaitingInput();
-    return SjisFromWide(typed);
+    return true;
+}
+
+SystemFileChoice Win32Platform::chooseFileInSystemDialog(bool saving, const std::string& folder, std::string& path) {
+    std::filesystem::path chosen;
+    const SystemFileChoice choice = RunFileDialog(window_, saving, PathFromUtf8(folder), chosen);
+    dropWaitingInput();
+    if (choice == SystemFileChoice::Chosen) path = Utf8FromPath(chosen);
+    return choice;
 }
 
 bool Win32Platform::setFullScreen(bool on) {
@@ -258,10 +287,10 @@ bool Win32Platform::setFullScreen(bool on) {
         ::SetWindowPos(window_, HWND_TOP, desktop.left, desktop.top, desktop.right - desktop.left,
                        desktop.bottom - desktop.top, SWP_FRAMECHANGED | SWP_SHOWWINDOW);
     } else {
-        const RECT place = CentredWindow(kWidth * scale_, kHeight * scale_);
         ::SetWindowLongPtrW(window_, GWL_STYLE, kWindowedStyle | WS_VISIBLE);
-        ::SetWindowPos(window_, HWND_NOTOPMOST, place.left, place.top, place.right - place.left,
-                       place.bottom - place.top, SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+        ::SetWindowPos(window_, HWND_NOTOPMOST, 0, 0, 0, 0,
+                       SWP_NOMOVE | SWP_NOSIZE | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+        placeWindow(::GetDpiForWindow(window_), nullptr);
     }
     fullScreen_ = on;
     ::InvalidateRect(window_, nullptr, FALSE);

@@ -30,8 +30,11 @@ public:
     // Ctrl+C and Ctrl+Break in the console the game was started from arrive as Interrupt.
     bool pollEvent(InputEvent& event) override;
     void present(const Canvas& frame) override;
-    bool askYesNo(const std::string& question, const std::string& caption) override;
-    std::string askName(const std::string& caption, const std::string& current) override;
+    // The system's message box, and the name dialog its input method types into.
+    bool askNatively(const std::vector<std::string>& lines, bool& yes) override;
+    bool enterNameNatively(const std::string& current, std::string& typed) override;
+    // The system's open and save dialogs.
+    SystemFileChoice chooseFileInSystemDialog(bool saving, const std::string& folder, std::string& path) override;
     bool setFullScreen(bool on) override;
     AudioDevice& audio() override { return *audio_; }
 
@@ -44,7 +47,11 @@ private:
     void dropWaitingInput();
     // Where the picture lies in the client area, and its scale.
     RECT pictureRect() const;
+    // Sizes the window for a monitor of the given dots per inch, in whole-number steps of its
+    // pixels, and centres it in the work area, or at the place the system suggests.
+    void placeWindow(UINT dpi, const RECT* suggested);
 
+    int wantedScale_;  // the player's factor, in steps of the display's scaling
     int scale_;
     std::string error_;
     HWND window_ = nullptr;

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
 
 #include "app/frame_loop.h"
 #include "app/game.h"
@@ -76,6 +79,60 @@ TEST(SdlAudio, WithoutADeviceEveryCallIsSilentAndNothingHangs) {
         unsetenv("SDL_AUDIODRIVER");
 }
 
+// An environment setting for one test, put back as it was afterwards.
+class ScopedSetting {
+public:
+    ScopedSetting(const char* name, const char* value) : name_(name) {
+        const char* before = std::getenv(name);
+        had_ = before != nullptr;
+        if (had_) before_ = before;
+        setenv(name, value, 1);
+    }
+    ~ScopedSetting() {
+        if (had_)
+            setenv(name_, before_.c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    bool had_ = false;
+    std::string before_;
+};
+
+// What the program wrote to its standard error while work ran.
+std::string ErrorOutputOf(const std::function<void()>& work) {
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    std::FILE* captured = std::tmpfile();
+    dup2(fileno(captured), STDERR_FILENO);
+    work();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    std::rewind(captured);
+    std::string text;
+    for (int c = std::fgetc(captured); c != EOF; c = std::fgetc(captured)) text += static_cast<char>(c);
+    std::fclose(captured);
+    return text;
+}
+
+TEST(SdlAudio, ProbingForACardThatIsNotThereSaysOnceThatThereIsNoSoundDevice) {
+    // SDL's ALSA driver asked for a card no machine has: the library's own error lines would
+    // fill the terminal.
+    const ScopedSetting driver("SDL_AUDIODRIVER", "alsa");
+    const ScopedSetting device("AUDIODEV", "hw:99");
+    const std::string said = ErrorOutputOf([] {
+        SdlAudio audio;
+        EXPECT_FALSE(audio.deviceOpen());
+    });
+    EXPECT_EQ(said.find("ALSA lib"), std::string::npos) << said;
+    const size_t first = said.find("no sound device");
+    ASSERT_NE(first, std::string::npos) << said;
+    EXPECT_EQ(said.find("no sound device", first + 1), std::string::npos) << "said once: " << said;
+}
+
 TEST(SdlAudio, AHaltedPieceReportsItsEndOnce) {
     ProgramFolder folder;
     UseAudioDriver("dummy");
@@ -92,25 +149,52 @@ TEST(SdlAudio, AHaltedPieceReportsItsEndOnce) {
     EXPECT_FALSE(audio.takeMusicFinished());
 }
 
-TEST(SdlAudio, ASceneChangeStartsTheNewPieceOnTheOldOnesEnd) {
+// A whole game on the mixer, through the dummy driver.
+struct MixerGame {
     ProgramFolder folder;
-    UseAudioDriver("dummy");
+    bool driverChosen = (UseAudioDriver("dummy"), true);
     SdlAudio audio;
-    ASSERT_TRUE(audio.deviceOpen());
-    HeadlessPlatform platform(&audio);
-    Game game(platform, folder.dir.string());
-    FrameLoop loop(game);
-    loop.step();
-    ASSERT_TRUE(Mix_PlayingMusic()) << "the opening music plays from the start";
+    HeadlessPlatform platform{&audio};
+    Game game{platform, folder.dir.string()};
+    FrameLoop loop{game};
 
-    game.campaign().stage = 1;
-    game.scenes().requestScene(Scene::WorldMap);
-    while (!game.scenes().switchingNow()) loop.step();
-    loop.step();  // the switch: the opening piece is closed, the map's piece opened
+    // Runs to the switch to the first stage's map, where the opening piece is closed and the
+    // map's opened.
+    void switchToTheMap() {
+        game.campaign().stage = 1;
+        game.scenes().requestScene(Scene::WorldMap);
+        while (!game.scenes().switchingNow()) loop.step();
+        loop.step();
+    }
+};
+
+TEST(SdlAudio, ASceneChangeStartsTheNewPieceOnTheOldOnesEnd) {
+    MixerGame g;
+    ASSERT_TRUE(g.audio.deviceOpen());
+    g.loop.step();
+    ASSERT_TRUE(Mix_PlayingMusic()) << "the opening music plays from the start";
+    g.switchToTheMap();
     EXPECT_FALSE(Mix_PlayingMusic());
-    loop.step();  // the closed piece's end is reported and starts the new one
+    g.loop.step();  // the closed piece's end is reported and starts the new one
     EXPECT_TRUE(Mix_PlayingMusic());
-    EXPECT_EQ(game.sound().musicOn(), 1);
+    EXPECT_EQ(g.game.sound().musicOn(), 1);
+}
+
+// A file the mixer opens and starts but cannot play (a MIDI header and nothing more) ends on
+// the mixer's thread the moment it starts; it is tried once, not at every end again.
+TEST(SdlAudio, APieceTheMixerCannotPlayIsTriedOnce) {
+    MixerGame g;
+    ASSERT_TRUE(g.audio.deviceOpen());
+    std::ofstream(g.folder.midi("World1.mid"), std::ios::binary | std::ios::trunc) << "MThd";
+    g.switchToTheMap();
+    g.loop.step();  // the opening's end starts the map's piece
+    ASSERT_EQ(g.game.sound().musicOn(), 1);
+    // Its end comes from the mixer's thread; wait for it, however long a loaded machine takes.
+    for (int wait = 0; wait < 100000 && Mix_PlayingMusic(); ++wait) ::usleep(100);
+    ASSERT_FALSE(Mix_PlayingMusic());
+    for (int frame = 0; frame < 30; ++frame) g.loop.step();
+    EXPECT_EQ(g.game.sound().musicOn(), 0);
+    EXPECT_FALSE(Mix_PlayingMusic());
 }
 
 }  // namespace

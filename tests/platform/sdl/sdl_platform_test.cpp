@@ -4,13 +4,17 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
+
+#include "app/frame_loop.h"
+#include "app/game.h"
 
 namespace zk {
 namespace {
 
 // The player's platform on SDL's dummy video and audio drivers: a window that exists only in
-// memory, and no message box to show (so every question is answered No).
+// memory.
 struct DummyWindow {
     explicit DummyWindow(int scale = 1) : platform((useDummyDrivers(), scale)) {}
     static void useDummyDrivers() {
@@ -30,46 +34,95 @@ struct DummyWindow {
 
 void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
 
-TEST(SdlPlatform, ClicksAndKeysOnTheWindowWhileTheCloseQuestionWaitsAreDropped) {
+SDL_Event Key(SDL_Keycode sym) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = sym;
+    return e;
+}
+
+SDL_Event Typed(Uint32 type, const char* utf8) {
+    SDL_Event e{};
+    e.type = type;
+    char* text = type == SDL_TEXTINPUT ? e.text.text : e.edit.text;
+    SDL_strlcpy(text, utf8, SDL_TEXTINPUTEVENT_TEXT_SIZE);
+    return e;
+}
+
+TEST(SdlPlatform, KeysAndTypedTextArriveAsTheGamesInput) {
     DummyWindow w;
     ASSERT_TRUE(w.platform.ready()) << w.platform.error();
     w.drain();
-
-    // The player clicks the game's window behind the question and presses F4 there.
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = 100;
-    e.button.y = 200;
-    push(e);
-    e = {};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = SDLK_F4;
-    push(e);
-    e = {};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = 120;
-    e.motion.y = 210;
-    push(e);
-
-    EXPECT_FALSE(w.platform.askYesNo("終了しますか？", "ザルクモア戦記"));
-    const std::vector<InputEvent> after = w.drain();
-    ASSERT_EQ(after.size(), 1u) << "only the cursor's movement is kept";
-    EXPECT_EQ(after[0].kind, InputKind::MouseMove);
-    EXPECT_EQ(after[0].x, 120);
-    EXPECT_EQ(after[0].y, 210);
+    w.platform.startTextInput(236, 206, 168, 20);
+    push(Key(SDLK_RETURN));
+    push(Key(SDLK_ESCAPE));
+    push(Key(SDLK_BACKSPACE));
+    push(Key(SDLK_a));                                         // swallowed
+    push(Typed(SDL_TEXTEDITING, "\xE3\x82\x86\xE3\x82\x8A"));  // "ゆり", still composing
+    push(Typed(SDL_TEXTINPUT, "\xE7\x99\xBE\xE5\x90\x88"));    // "百合", committed
+    const std::vector<InputEvent> events = w.drain();
+    w.platform.stopTextInput();
+    ASSERT_EQ(events.size(), 5u);
+    EXPECT_EQ(events[0].kind, InputKind::KeyEnter);
+    EXPECT_EQ(events[1].kind, InputKind::KeyEscape);
+    EXPECT_EQ(events[2].kind, InputKind::KeyBackspace);
+    EXPECT_EQ(events[3].kind, InputKind::TextEditing);
+    EXPECT_EQ(events[3].text, "ゆり") << "Shift-JIS from here on";
+    EXPECT_EQ(events[4].kind, InputKind::TextInput);
+    EXPECT_EQ(events[4].text, "百合");
 }
 
-TEST(SdlPlatform, CtrlCAndSigtermArriveAsInterruptsOneEach) {
+// The input method's road into a name, through the whole game: what it composes shows in
+// the field, underlined and apart from the name, and its commit is taken as far as it fits.
+TEST(SdlPlatform, TheInputMethodTypesIntoTheGamesOwnNameField) {
+    DummyWindow w;
+    ASSERT_TRUE(w.platform.ready()) << w.platform.error();
+    const std::string folder = ::testing::TempDir() + "/zk-sdl-name";
+    Game game(w.platform, folder);
+    FrameLoop loop(game);
+    game.world().generals.setName(1, "ガイウス");
+    game.flags().renamingGeneral = 1;
+    loop.step();  // the title, then the entry opens over it
+    loop.step();
+    ASSERT_TRUE(game.questions().isUp());
+    EXPECT_TRUE(SDL_IsTextInputActive()) << "SDL's text input runs while the field is up";
+
+    push(Typed(SDL_TEXTEDITING, "\xE3\x82\x86\xE3\x82\x8A\xE3\x81\x86\xE3\x81\x99"));  // "ゆりうす"
+    push(Key(SDLK_RETURN));  // an input method that passes its own Enter on: not yet the name's
+    loop.step();
+    ASSERT_TRUE(game.questions().isUp());
+    bool composingShown = false;
+    for (const RecordedText& text : game.uiRecord().texts)
+        if (text.text == "ゆりうす") composingShown = text.colour != game.uiRecord().texts.front().colour;
+    EXPECT_TRUE(composingShown);
+
+    // "ユリウス・カエサル大王": 22 bytes, of which the first seven characters fit.
+    push(Typed(SDL_TEXTINPUT,
+               "\xE3\x83\xA6\xE3\x83\xAA\xE3\x82\xA6\xE3\x82\xB9\xE3\x83\xBB\xE3\x82\xAB"
+               "\xE3\x82\xA8\xE3\x82\xB5\xE3\x83\xAB\xE5\xA4\xA7\xE7\x8E\x8B"));
+    push(Typed(SDL_TEXTEDITING, ""));
+    loop.step();
+    push(Key(SDLK_RETURN));
+    loop.step();
+    EXPECT_FALSE(game.questions().isUp());
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    EXPECT_EQ(std::string(game.world().generals.name(1)), "ユリウス・カエ");
+    std::filesystem::remove_all(folder);
+}
+
+TEST(SdlPlatform, CtrlCAsksAndSigtermOrSighupEndOneEach) {
     DummyWindow w;
     ASSERT_TRUE(w.platform.ready()) << w.platform.error();
     w.drain();
     std::raise(SIGINT);
     std::raise(SIGTERM);
+    std::raise(SIGHUP);
+    std::raise(SIGUSR1);  // a second copy's call: the window comes forward, nothing for the game
     const std::vector<InputEvent> events = w.drain();
-    ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[0].kind, InputKind::Interrupt);
-    EXPECT_EQ(events[1].kind, InputKind::Interrupt);
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].kind, InputKind::Terminate);
+    EXPECT_EQ(events[1].kind, InputKind::Terminate);
+    EXPECT_EQ(events[2].kind, InputKind::Interrupt);
 }
 
 TEST(SdlPlatform, AScaleLargerThanTheDesktopIsLoweredToFit) {

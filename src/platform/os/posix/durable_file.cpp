@@ -52,7 +52,7 @@ mode_t NewFileMode() {
 
 bool ReplaceFileSafely(const std::filesystem::path& path, std::span<const uint8_t> bytes, size_t failAfter) {
     RemoveStoppedSaves(path);
-    std::string temporary = path.string() + kTemporaryMark + std::string(kUniqueChars, 'X');
+    std::string temporary = TemporaryStem(path).string() + std::string(kUniqueChars, 'X');
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) return false;
     bool ok = ::fchmod(fd, NewFileMode()) == 0;

@@ -28,16 +28,23 @@ std::string HomeFolder() {
 
 }  // namespace
 
-GameFolders ChooseGameFolders(const FolderClues& clues) {
-    for (const std::string& folder : {clues.current, clues.programDir})
-        if (HoldsGameData(folder)) return GameFolders(folder);
-    const fs::path installed = (fs::path(clues.programDir) / "../share/games/zarukmoa").lexically_normal();
-    if (!clues.programDir.empty() && HoldsGameData(installed))
-        return GameFolders(installed.string(), UserSaveFolder(clues));
-    return GameFolders(clues.current);
+FoundFolders ChooseGameFolders(const FolderClues& clues) {
+    const fs::path installed = clues.programDir.empty()
+                                   ? fs::path()
+                                   : (fs::path(clues.programDir) / "../share/games/zarukmoa").lexically_normal();
+    FoundFolders found;
+    const std::optional<fs::path> data =
+        FirstWithGameData({fs::path(clues.current), fs::path(clues.programDir), installed}, found.looked);
+    if (!data) return found;
+    found.looked.clear();
+    if (*data == installed)
+        found.folders.emplace(installed.string(), UserSaveFolder(clues));
+    else
+        found.folders.emplace(data->string());
+    return found;
 }
 
-GameFolders FindGameFolders(const char* argv0) {
+FoundFolders FindGameFolders(const char* argv0) {
     std::error_code error;
     FolderClues clues;
     clues.current = fs::current_path(error).string();

@@ -44,7 +44,7 @@ HANDLE CreateTemporary(const std::wstring& stem, std::wstring& name) {
 bool ReplaceFileSafely(const std::filesystem::path& path, std::span<const uint8_t> bytes, size_t failAfter) {
     RemoveStoppedSaves(path);
     std::wstring temporary;
-    const HANDLE file = CreateTemporary(path.native() + std::filesystem::path(kTemporaryMark).native(), temporary);
+    const HANDLE file = CreateTemporary(TemporaryStem(path).native(), temporary);
     if (file == INVALID_HANDLE_VALUE) return false;
     bool ok = WriteAll(file, bytes, failAfter) && ::FlushFileBuffers(file);
     ok = ::CloseHandle(file) && ok;

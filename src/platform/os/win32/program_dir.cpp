@@ -13,6 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The uninstaller's name, as the installer (packaging/windows/zarukmoa.nsi) writes it.
+constexpr wchar_t kUninstaller[] = L"uninstall.exe";
+
 fs::path ProgramFolder() {
     std::wstring name(MAX_PATH, L'\0');
     for (;;) {
@@ -43,17 +46,28 @@ fs::path UserSaveFolder(const fs::path& fallback) {
     return folder;
 }
 
+// A copy the installer put in place (its uninstaller lies beside it) belongs to the installer,
+// which replaces its files on an update and removes them on an uninstall, though the player
+// may write there.
+bool Installed(const fs::path& folder) {
+    std::error_code error;
+    return fs::is_regular_file(folder / kUninstaller, error);
+}
+
 }  // namespace
 
-// The data is the first folder with a "Scenario" in it: the current folder, then the program's
-// own. Its saves go beside it when that folder is writable, else to %APPDATA%\zarukmoa.
-GameFolders FindGameFolders(const char* /*argv0*/) {
+// The data is the first folder with a "Scenario/Master" in it: the current folder, then the
+// program's own. Its saves go beside it when that folder is writable and not an installed copy,
+// else to %APPDATA%\zarukmoa.
+FoundFolders FindGameFolders(const char* /*argv0*/) {
     std::error_code error;
-    const fs::path current = fs::current_path(error);
-    const fs::path program = ProgramFolder();
-    fs::path data = current;
-    if (!HoldsGameData(current) && HoldsGameData(program)) data = program;
-    return GameFolders(Utf8FromPath(data), Utf8FromPath(Writable(data) ? data : UserSaveFolder(data)));
+    FoundFolders found;
+    const std::optional<fs::path> data = FirstWithGameData({fs::current_path(error), ProgramFolder()}, found.looked);
+    if (!data) return found;
+    found.looked.clear();
+    const bool beside = Writable(*data) && !Installed(*data);
+    found.folders.emplace(Utf8FromPath(*data), Utf8FromPath(beside ? *data : UserSaveFolder(*data)));
+    return found;
 }
 
 }  // namespace zk

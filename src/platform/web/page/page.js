@@ -1,10 +1,12 @@
-// The page around the game's canvas (web_platform.cpp): drawing the frames, full screen, the
-// question the game asks, the player's files, and what the player must be told.
+// The page around the game's canvas (web_platform.cpp): drawing the frames, the pointer, full
+// screen, the name field's typing, the player's files, and what the player must be told.
 Module.zkPage = (function () {
   const canvas = document.getElementById('canvas');
   const context = canvas.getContext('2d', { alpha: false });
   const stage = document.getElementById('stage');
+  const entry = document.getElementById('text-entry');
   let chosen = null;  // the file the player picked to load, once written, '' for none
+  let choice = 0;     // the file picker's request: an answer to an older one is dropped
   const frames = { count: 0, first: 0, last: 0 };
 
   function show(id, shown) {
@@ -46,14 +48,34 @@ Module.zkPage = (function () {
     canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
   }
 
-  document.getElementById('question-yes').addEventListener('click', function () {
-    show('question', false);
-    game.answer(true);
-  });
-  document.getElementById('question-no').addEventListener('click', function () {
-    show('question', false);
-    game.answer(false);
-  });
+  // The name field's typing goes through a hidden input over the field, so that phone
+  // keyboards and input methods type into it. It keeps one blank, so that a phone's
+  // Backspace has something to delete and says so.
+  const kKeep = ' ';
+  let composing = false;
+  function listenToTyping() {
+    entry.addEventListener('keydown', function (event) {
+      const key = ['Enter', 'Escape', 'Backspace'].indexOf(event.key);
+      if (key < 0 || event.isComposing || composing) return;
+      game.key(key);
+      event.preventDefault();
+      event.stopPropagation();
+    });
+    entry.addEventListener('compositionstart', function () { composing = true; });
+    entry.addEventListener('compositionupdate', function (event) { game.text(true, event.data || ''); });
+    entry.addEventListener('compositionend', function (event) {
+      composing = false;
+      game.text(true, '');
+      if (event.data) game.text(false, event.data);
+      entry.value = kKeep;
+    });
+    entry.addEventListener('input', function (event) {
+      if (composing || event.isComposing) return;
+      if (event.inputType === 'deleteContentBackward') game.key(2);
+      else if (event.data) game.text(false, event.data);
+      entry.value = kKeep;
+    });
+  }
 
   // The full-screen button beside the canvas and F4 ask the browser; the game follows the
   // change, whoever made it (the browser's own Escape too).
@@ -77,6 +99,24 @@ Module.zkPage = (function () {
     listen: function (callbacks) {
       game = callbacks;
       listenToPointers();
+      listenToTyping();
+    },
+    // The field at (x, y), w x h in the game's pixels.
+    startTextInput: function (x, y, w, h) {
+      const box = canvas.getBoundingClientRect();
+      const room = stage.getBoundingClientRect();
+      entry.style.left = (box.left - room.left + (x * box.width) / 640) + 'px';
+      entry.style.top = (box.top - room.top + (y * box.height) / 480) + 'px';
+      entry.style.width = (w * box.width) / 640 + 'px';
+      entry.style.height = (h * box.height) / 480 + 'px';
+      entry.value = kKeep;
+      entry.hidden = false;
+      entry.focus({ preventScroll: true });
+    },
+    stopTextInput: function () {
+      entry.blur();
+      entry.hidden = true;
+      composing = false;
     },
     present: function (rgba, width, height) {
       context.putImageData(new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length), width, height), 0, 0);
@@ -92,38 +132,40 @@ Module.zkPage = (function () {
     toggleFullScreen: function () {
       fullScreen(!document.fullscreenElement);
     },
-    ask: function (question) {
-      document.getElementById('question-text').textContent = question;
-      show('question', true);
-    },
     ended: function () {
       show('ended', true);
     },
     // The browser's file picker; the chosen file is written where the game reads it.
     chooseFile: function () {
       chosen = null;
+      const request = ++choice;
+      const answer = function (path) {
+        if (request === choice) chosen = path;
+      };
       const input = document.createElement('input');
       input.type = 'file';
       input.accept = '.dat';
-      input.addEventListener('cancel', function () {
-        chosen = '';
-      });
+      input.addEventListener('cancel', function () { answer(''); });
       input.addEventListener('change', function () {
         const file = input.files[0];
         if (!file) {
-          chosen = '';
+          answer('');
           return;
         }
         file.arrayBuffer().then(function (bytes) {
+          if (request !== choice) return;
           FS.mkdirTree('/tmp/import');
           const path = '/tmp/import/' + file.name.replace(/[\/\\]/g, '_');
           FS.writeFile(path, new Uint8Array(bytes));
-          chosen = path;
-        }, function () {
-          chosen = '';
-        });
+          answer(path);
+        }, function () { answer(''); });
       });
       input.click();
+    },
+    // The game no longer waits: a file picked after is not taken.
+    cancelFileChoice: function () {
+      ++choice;
+      chosen = null;
     },
     takeChosenFile: function () {
       const taken = chosen;

@@ -8,6 +8,10 @@
 
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
+  // One tab plays at a time by the page's own lock (index.html); the program's lock file
+  // lives in the page's memory.
+  ENV.XDG_RUNTIME_DIR = '/tmp';
+
   addRunDependency('zk-data');
   Module.zkData.then(function (bytes) {
     Module.zkUnpack(bytes);
