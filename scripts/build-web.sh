@@ -83,7 +83,7 @@ cp "$media"/music/*.mp3 "$out/music/"
 # The pack holds the pictures and the effects; the page writes them where the game reads them.
 staging=$media/pack
 rm -rf "$staging" && mkdir -p "$staging/Scenario/Master"
-cp -r "$data/Back" "$data/Face" "$data/Flag" "$staging/Scenario/Master/"
+cp -r "$data/Back" "$data/Face" "$data/Flag" "$data/Lang" "$staging/Scenario/Master/"
 mkdir -p "$staging/Scenario/Master/Wave" && cp "$media"/Wave/*.mp3 "$staging/Scenario/Master/Wave/"
 (cd "$staging" && find Scenario -type f | LC_ALL=C sort) >"$media/pack.txt"
 xargs -a "$media/pack.txt" "$webdata" pack "$out/zarukmoa.data" "$staging"

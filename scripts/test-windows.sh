@@ -189,7 +189,8 @@ start_display() {
 
 # Starts a program (a Windows path, or one beside the current folder) in Wine's virtual
 # desktop, which draws the frame and its close box as Windows does, and waits for its window
-# and the title in it. Sets game, window, and the frame's border and caption.
+# and the title in it (title_picture, the Japanese title unless set). Sets game, window, and the
+# frame's border and caption.
 open_game() {
   local folder=$1
   shift
@@ -197,7 +198,7 @@ open_game() {
   (cd "$folder" && DISPLAY=$display exec wine explorer /desktop=zarukmoa,1024x768 "$@") >/dev/null 2>&1 &
   game=$!
   wait_until 180 found_window || fail "no window appeared"
-  wait_until 120 shows "$work/title.png" || fail "the window does not show the title"
+  wait_until 120 shows "${title_picture:-$work/title.png}" || fail "the window does not show the title"
   local geometry
   geometry=$(DISPLAY=$display xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
   border=$(( (${geometry%x*} - 640) / 2 ))
@@ -259,7 +260,7 @@ title_screens() {
 # the question end it.
 windowed() {
   title_screens
-  open_game "$work/windows/zarukmoa" zarukmoa.exe
+  open_game "$work/windows/zarukmoa" zarukmoa.exe --lang ja
   click_button 初めから "$work/title.txt"
   wait_until 60 shows "$work/slots.png" || fail "a click on 初めから did not open the slot list"
   close_game
@@ -318,7 +319,7 @@ file_dialogs() {
   linux_screen loading "${map[@]}" '+1 click ロ ー ド' '+1 expect ロード領域を選択してください。'
   mkdir -p build-windows/dialogs
   local saves="$work/windows/zarukmoa/Save"
-  open_game "$work/windows/zarukmoa" zarukmoa.exe
+  open_game "$work/windows/zarukmoa" zarukmoa.exe --lang ja
   click_button 続きから "$work/title.txt"
   wait_until 60 shows "$work/continue.png" || fail "続きから did not open the slot list"
   click_at 100 195
@@ -367,7 +368,10 @@ installer() {
   wine reg query "$key" /v UninstallString 2>/dev/null | grep -F 'uninstall.exe' >/dev/null || fail "no uninstall entry"
   wine reg query "$key" /v DisplayVersion 2>/dev/null | grep -F "$version" >/dev/null || fail "the uninstall entry lacks the version"
 
-  open_game "$work" start /wait "$(winepath -w "$shortcut")"
+  # Started as the Start menu starts it, the game takes the user's language, which is English
+  # in Wine's prefix: its title is the English one.
+  (cd "$work/linux" && "$OLDPWD/build/zarukmoa" --headless --lang en --frames 100 --screenshot "$work/title-en.png")
+  title_picture="$work/title-en.png" open_game "$work" start /wait "$(winepath -w "$shortcut")"
   close_game
 
   (cd "$work" && timeout 1800 wine "$folder/zarukmoa-console.exe" --headless --autoplay --seed 1 --until stage2 \

@@ -17,6 +17,7 @@
 #include "core/file_bytes.h"
 #include "core/file_name.h"
 #include "core/image_file.h"
+#include "core/language.h"
 #include "core/sjis.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/scripted_window.h"
@@ -24,6 +25,7 @@
 #include "platform/os/instance_lock.h"
 #include "platform/os/program_dir.h"
 #include "platform/os/system_help.h"
+#include "platform/os/system_language.h"
 #include "platform/window.h"
 #include "strategy/general_creation.h"
 #include "strategy/stage_setup.h"
@@ -33,7 +35,7 @@ namespace {
 // The usage text, around what it says of this system (platform/os/system_help.h); every
 // line fits an 80-column console.
 constexpr char kUsageStart[] =
-    "usage: zarukmoa [--scale N] [--input FILE] [--clock MS]\n"
+    "usage: zarukmoa [--scale N] [--lang ja|en] [--input FILE] [--clock MS]\n"
     "       zarukmoa --headless [--frames N] [--input FILE]\n"
     "                [--screenshot FILE.png|FILE.bmp] [--clock MS] [--describe]\n"
     "       zarukmoa --headless --autoplay [--seed N] [--until EVENT] [--frames N]\n"
@@ -42,6 +44,10 @@ constexpr char kUsageStart[] =
 constexpr char kUsageOptions[] =
     "  --scale N          show the window N times as large (1 to 16; lowered to\n"
     "                     what the desktop holds)\n"
+    "  --lang ja|en       the language of the game's texts; without it the window\n"
+    "                     takes the system's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG),\n"
+    "                     else Japanese, and --headless Japanese. Saves are the same\n"
+    "                     in either language\n"
     "  --input FILE       play this input script in the window as well; with\n"
     "  --clock MS         the game's clock runs as headless: the same script and\n"
     "                     clock play the same game (the web page's tests use them)\n"
@@ -132,6 +138,7 @@ struct Options {
     bool trace = false;
     long long seed = 1;
     zk::AutoplayGoal goal;
+    std::string language;  // empty: the system's
 };
 
 zk::ExitStatus refuse(const std::string& why) {
@@ -179,10 +186,16 @@ std::optional<zk::ExitStatus> parseOptions(int argc, char** argv, Options& optio
             continue;
         }
         const bool takesValue = arg == "--frames" || arg == "--input" || arg == "--screenshot" || arg == "--clock" ||
-                                arg == "--scale" || arg == "--seed" || arg == "--until" || arg == "--save-loop";
+                                arg == "--scale" || arg == "--seed" || arg == "--until" || arg == "--save-loop" ||
+                                arg == "--lang";
         if (!takesValue) return refuse("unknown option " + zk::ShortForMessage(arg));
         if (i + 1 >= argc) return refuse(arg + " needs a value");
         const char* value = argv[++i];
+        if (arg == "--lang") {
+            options.language = value;
+            if (!zk::SpeaksLanguage(options.language)) return refuse("--lang takes ja or en");
+            continue;
+        }
         if (arg == "--scale") {
             options.scaleGiven = true;
             if (!parseNumber(value, 1, 16, options.scale)) return refuse("--scale takes 1 to 16");
@@ -288,6 +301,14 @@ zk::ExitStatus reportEndSave(const zk::FrameLoop& loop, zk::Game& game, zk::Exit
     return status == zk::ExitStatus::kDone ? zk::ExitStatus::kFailed : status;
 }
 
+// The language asked for, else (for the window, which players see) the system's, else
+// Japanese: headless runs, for tests and tools, show the same texts whatever the locale.
+std::string LanguageOf(const Options& options) {
+    if (!options.language.empty()) return options.language;
+    const std::string system = options.headless ? std::string() : zk::SystemLanguage();
+    return system.empty() ? std::string(zk::kJapanese) : system;
+}
+
 zk::ExitStatus runHeadless(const Options& options, const zk::GameFolders& folders) {
     if (options.saveLoop > 0) return runSaveLoop(options.saveLoop, folders);
     zk::HeadlessPlatform platform;
@@ -296,6 +317,7 @@ zk::ExitStatus runHeadless(const Options& options, const zk::GameFolders& folder
     if (!options.input.empty() && !loadScript(options.input, script)) return zk::ExitStatus::kBadUsage;
     platform.setScript(script);
     zk::Game game(platform, folders);
+    game.setLanguage(LanguageOf(options));
     zk::GameScriptScreen screen(game);
     platform.setScreen(&screen);
     zk::FrameLoop loop(game);
@@ -348,6 +370,7 @@ zk::ExitStatus runWindow(const Options& options, const zk::GameFolders& folders)
         platform = std::move(window);
     }
     zk::Game game(*platform, folders);
+    game.setLanguage(LanguageOf(options));
     zk::GameScriptScreen screen(game);
     platform->setScreen(&screen);
     zk::FrameLoop loop(game);
@@ -385,6 +408,7 @@ int main(int argc, char** argv) {
         if (options.frames >= 0) autoplay.frameLimit = options.frames;
         autoplay.screenshot = options.screenshot;
         autoplay.trace = options.trace;
+        autoplay.language = LanguageOf(options);
         // The seed fixes the local time the game's chance starts from, and the player's own.
         zk::HeadlessPlatform platform;
         platform.setClockBase(autoplay.seed);

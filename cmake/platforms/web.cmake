@@ -14,7 +14,7 @@ set(ZK_NATIVE OFF)
 # Each test program runs whole under node: a process per test case would start node 1,500 times.
 set(ZK_TESTS_RUN programs)
 # These start other processes, which a program under node cannot.
-set(ZK_TESTS_LEFT_OUT "/(game_folders_test|save_crash_test|command_line_test|instance_and_script_test|instance_lock_test)\\.cpp$")
+set(ZK_TESTS_LEFT_OUT "/(game_folders_test|save_crash_test|command_line_test|instance_and_script_test|instance_lock_test|language_choice_test)\\.cpp$")
 
 # The game's frame in wasm stays near the native one (bench/web-speed.sh): optimised across
 # the layers, with the fills and copies in SIMD (every browser of the last years runs it).

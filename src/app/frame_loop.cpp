@@ -97,7 +97,7 @@ void FrameLoop::requestClose() {
         if (scenes.currentScene() != Scene::Title && game_.saves().turnsUnsaved())
             question.push_back("最後のセーブ以降のターンは失われます。");
     }
-    game_.questions().ask(std::move(question), [this](bool yes) {
+    game_.questions().ask(question, [this](bool yes) {
         if (yes)
             endGame();
         else

@@ -32,10 +32,27 @@ std::string_view FittingTail(std::string_view sjis, size_t room) {
 
 }  // namespace
 
-void ModalPanel::ask(std::vector<std::string> lines, std::function<void(bool yes)> answered) {
-    platform_.noteQuestion(lines);
+std::vector<Phrase> ModalPanel::translated(const std::vector<std::string>& lines) const {
+    std::vector<Phrase> phrases;
+    for (const std::string& line : lines) phrases.push_back(Translated(toolkit_.texts(), line));
+    return phrases;
+}
+
+void ModalPanel::ask(const std::vector<std::string>& lines, std::function<void(bool yes)> answered) {
+    askFilled(translated(lines), std::move(answered));
+}
+
+void ModalPanel::askFilled(std::vector<Phrase> lines, std::function<void(bool yes)> answered) {
+    // What was asked is noted by the Japanese, which scripts read in any language; a system's
+    // message box shows the player's.
+    std::vector<std::string> keys, shown;
+    for (const Phrase& line : lines) {
+        keys.push_back(line.key);
+        shown.push_back(line.shown);
+    }
+    platform_.noteQuestion(keys);
     bool yes = false;
-    if (platform_.askNatively(lines, yes)) {
+    if (platform_.askNatively(shown, yes)) {
         answered(yes);
         return;
     }
@@ -45,10 +62,10 @@ void ModalPanel::ask(std::vector<std::string> lines, std::function<void(bool yes
     requests_.push_back(std::move(request));
 }
 
-void ModalPanel::tell(std::vector<std::string> lines) {
+void ModalPanel::tell(const std::vector<std::string>& lines) {
     platform_.noteQuestion(lines);
     Request request;
-    request.lines = std::move(lines);
+    request.lines = translated(lines);
     request.notice = true;
     requests_.push_back(std::move(request));
 }
@@ -99,7 +116,7 @@ bool ModalPanel::frame() {
 
 void ModalPanel::drawQuestion(const Request& request) {
     int widest = 0;
-    for (const std::string& line : request.lines) widest = std::max(widest, TextWidth(line));
+    for (const Phrase& line : request.lines) widest = std::max(widest, TextWidth(line.shown));
     const int lines = static_cast<int>(request.lines.size());
     const int w = std::max(widest, 2 * kButtonWidth + 32) + 40;
     const int h = kLineHeight * lines + 50;
@@ -137,7 +154,7 @@ void ModalPanel::drawNameEntry(Request& request) {
     // The hint turns yellow when typing went past what a name holds.
     screen.setTextColour(request.refused ? colours::kNumberYellow : colours::kDisabled);
     constexpr std::string_view kHint = "全角7字・半角14字まで";
-    toolkit_.drawShadowText(Canvas::kScreenWidth / 2 - TextWidth(kHint) / 2, kFieldY + 26, kHint);
+    toolkit_.drawShadowText(Canvas::kScreenWidth / 2 - TextWidth(toolkit_.shown(kHint)) / 2, kFieldY + 26, kHint);
     screen.setTextColour(colours::kText);
     if (toolkit_.button(Canvas::kScreenWidth / 2 - kButtonWidth / 2, kEntryY + kEntryH - 30, kButtonWidth,
                         kButtonHeight, "　決定　", Layer::Modal, true) == ButtonResult::Clicked)

@@ -9,6 +9,7 @@
 #include "ui/menu_layer.h"
 #include "ui/name_field.h"
 #include "ui/ui_record.h"
+#include "ui/ui_text.h"
 
 namespace zk {
 
@@ -30,9 +31,11 @@ public:
         : toolkit_(toolkit), platform_(platform), sound_(sound) {}
 
     // A question of one or more lines (Shift-JIS) with はい and いいえ; answered(true) for はい.
-    void ask(std::vector<std::string> lines, std::function<void(bool yes)> answered);
+    void ask(const std::vector<std::string>& lines, std::function<void(bool yes)> answered);
+    // The same with lines filled in from parts (ui_text.h).
+    void askFilled(std::vector<Phrase> lines, std::function<void(bool yes)> answered);
     // A notice of one or more lines with one button, 確認, that takes it away.
-    void tell(std::vector<std::string> lines);
+    void tell(const std::vector<std::string>& lines);
     // The name entry, starting from the current name; confirmed gets what the field holds
     // (empty if the player cleared it), never more than kMaxNameBytes.
     void enterName(std::string_view current, std::function<void(const std::string& typed)> confirmed);
@@ -49,8 +52,8 @@ public:
 
 private:
     struct Request {
-        std::vector<std::string> lines;  // empty for the name entry
-        bool notice = false;             // one button: seen
+        std::vector<Phrase> lines;  // empty for the name entry
+        bool notice = false;        // one button: seen
         std::function<void(bool)> answered;
         std::function<void(const std::string&)> confirmed;
         NameField field{"", kMaxNameBytes};
@@ -58,6 +61,7 @@ private:
         bool refused = false;  // the last commit did not fit whole
     };
 
+    std::vector<Phrase> translated(const std::vector<std::string>& lines) const;
     void answer(bool yes);
     void confirmName();
     // Takes the front request away, gives the game its layer back, then tells the asker.

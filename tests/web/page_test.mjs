@@ -7,7 +7,7 @@ import { after, before, test } from 'node:test';
 
 import {
   bmpPixels, buttonSpot, canvasPixels, clickAt, clickButton, describe, expectText, launchBrowser,
-  nativeRun, openPage, pageSpot, runFrames, servePage, startNewGame,
+  nativeRun, newContext, openPage, pageSpot, runFrames, servePage, startNewGame,
 } from './support.mjs';
 
 let browser;
@@ -32,7 +32,7 @@ function native(args, script) {
 }
 
 test('the page loads without a console error and draws the title the native game draws', async () => {
-  const context = await browser.newContext({ viewport: { width: 1024, height: 800 } });
+  const context = await newContext(browser, { viewport: { width: 1024, height: 800 } });
   const page = await openPage(context, site.url);
   await runFrames(page, 30);
   const title = join(native(['--frames', '30', '--screenshot', 'title.bmp']), 'title.bmp');
@@ -50,8 +50,18 @@ test('the page loads without a console error and draws the title the native game
   await context.close();
 });
 
+test("a browser that prefers English gets the game in English, its buttons found by their Japanese", async () => {
+  const context = await browser.newContext({ locale: 'en-US' });
+  const page = await openPage(context, site.url);
+  await expectText(page, 'New Game');
+  await clickButton(page, '初めから');
+  await expectText(page, 'SaveFile1');
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
 test('the pointer lands on the game pixel under it, at a scale that is no whole number', async () => {
-  const context = await browser.newContext({ viewport: { width: 1001, height: 777 } });
+  const context = await newContext(browser, { viewport: { width: 1001, height: 777 } });
   const page = await openPage(context, site.url);
   const box = await page.locator('#canvas').boundingBox();
   assert.notEqual(box.width % 640, 0, `the canvas is ${box.width} pixels wide`);
@@ -69,7 +79,7 @@ test('the pointer lands on the game pixel under it, at a scale that is no whole 
 });
 
 test('a new game by the mouse, saved by the system menu, survives a reload and a closed page', async () => {
-  const context = await browser.newContext({ viewport: { width: 1024, height: 800 } });
+  const context = await newContext(browser, { viewport: { width: 1024, height: 800 } });
   let page = await openPage(context, site.url);
   await startNewGame(page);
   // Turning autosave off saves the game in its slot at once.
@@ -98,7 +108,7 @@ test('a new game by the mouse, saved by the system menu, survives a reload and a
 });
 
 test('an export downloads the bytes the Linux game saves for the same script and clock, and imports back', async () => {
-  const context = await browser.newContext({ acceptDownloads: true });
+  const context = await newContext(browser, { acceptDownloads: true });
   const page = await openPage(context, `${site.url}?input=export.txt&clock=4321`);
   const download = await page.waitForEvent('download', { timeout: 120000 });
   assert.equal(download.suggestedFilename(), 'Export.dat');
@@ -119,7 +129,7 @@ test('an export downloads the bytes the Linux game saves for the same script and
 });
 
 test('the effects are decoded at start, and each piece is fetched when first heard and loops at its own length', async () => {
-  const context = await browser.newContext();
+  const context = await newContext(browser);
   const fetched = [];
   context.on('request', (request) => {
     const piece = /\/music\/(\w+)\.mp3$/.exec(request.url());
@@ -149,7 +159,7 @@ test('the effects are decoded at start, and each piece is fetched when first hea
 });
 
 test("the game's own question hears Escape and a click, and its name field takes the keyboard's and the input method's text", async () => {
-  const context = await browser.newContext({ viewport: { width: 1024, height: 800 } });
+  const context = await newContext(browser, { viewport: { width: 1024, height: 800 } });
   const page = await openPage(context, site.url);
   await clickButton(page, '終了');
   await expectText(page, '終了しますか？');
@@ -199,7 +209,7 @@ async function touch(page, session, type, points) {
 }
 
 test('a tap is a left click, and a long press or a second finger is a right click', async () => {
-  const context = await browser.newContext({ viewport: { width: 844, height: 390 }, hasTouch: true, isMobile: true });
+  const context = await newContext(browser, { viewport: { width: 844, height: 390 }, hasTouch: true, isMobile: true });
   const page = await openPage(context, site.url);
   const session = await context.newCDPSession(page);
   const slotsShown = async () => (await describe(page)).includes('"SaveFile1"');

@@ -34,6 +34,12 @@ export async function servePage() {
   return { server, url: `http://127.0.0.1:${server.address().port}/` };
 }
 
+// A browser's context for the game in Japanese, as the native pictures and saves are made:
+// the page takes the browser's language.
+export function newContext(browser, options = {}) {
+  return browser.newContext({ locale: 'ja-JP', ...options });
+}
+
 // A page that fails the test on any console error or uncaught exception.
 export async function openPage(context, url) {
   const page = await context.newPage();
