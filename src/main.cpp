@@ -20,6 +20,7 @@
 #include "core/language.h"
 #include "core/sjis.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/headless/scripted_window.h"
 #include "platform/os/console.h"
 #include "platform/os/instance_lock.h"
 #include "platform/os/program_dir.h"
@@ -34,7 +35,7 @@ namespace {
 // The usage text, around what it says of this system (platform/os/system_help.h); every
 // line fits an 80-column console.
 constexpr char kUsageStart[] =
-    "usage: zarukmoa [--scale N] [--lang ja|en]\n"
+    "usage: zarukmoa [--scale N] [--lang ja|en] [--input FILE] [--clock MS]\n"
     "       zarukmoa --headless [--frames N] [--input FILE]\n"
     "                [--screenshot FILE.png|FILE.bmp] [--clock MS] [--describe]\n"
     "       zarukmoa --headless --autoplay [--seed N] [--until EVENT] [--frames N]\n"
@@ -47,6 +48,9 @@ constexpr char kUsageOptions[] =
     "                     takes the system's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG),\n"
     "                     else Japanese, and --headless Japanese. Saves are the same\n"
     "                     in either language\n"
+    "  --input FILE       play this input script in the window as well; with\n"
+    "  --clock MS         the game's clock runs as headless: the same script and\n"
+    "                     clock play the same game (the web page's tests use them)\n"
     "\n"
     "With --headless it runs without a window or sound device, for tests, tools\n"
     "and benchmarks: frames run as fast as the CPU allows while the game sees\n"
@@ -124,6 +128,7 @@ struct Options {
     std::string input;
     std::string screenshot;
     long long clock = 0;
+    bool clockGiven = false;
     bool describe = false;
     long long saveLoop = 0;
     long long scale = 1;
@@ -196,7 +201,7 @@ std::optional<zk::ExitStatus> parseOptions(int argc, char** argv, Options& optio
             if (!parseNumber(value, 1, 16, options.scale)) return refuse("--scale takes 1 to 16");
             continue;
         }
-        options.headlessOnly.push_back(arg);
+        if (arg != "--input" && arg != "--clock") options.headlessOnly.push_back(arg);
         if (arg == "--frames") {
             if (!parseNumber(value, 0, 100000000, options.frames)) return refuse("--frames takes a count");
         } else if (arg == "--save-loop") {
@@ -213,37 +218,43 @@ std::optional<zk::ExitStatus> parseOptions(int argc, char** argv, Options& optio
                 return refuse("--until takes stage1..stage5, ending, cycleN or turnN");
         } else if (!parseNumber(value, 0, 4000000000LL, options.clock)) {
             return refuse("--clock takes milliseconds");
+        } else {
+            options.clockGiven = true;
         }
     }
     if (!options.headless && !options.headlessOnly.empty())
         return refuse(options.headlessOnly.front() + " works only with --headless");
+    const char* scriptOnly = !options.input.empty() ? "--input"
+                             : options.describe     ? "--describe"
+                             : options.clockGiven   ? "--clock"
+                                                    : nullptr;
+    if (options.autoplay && scriptOnly != nullptr)
+        return refuse(std::string(scriptOnly) + " does not go with --autoplay, which plays by itself");
     for (const std::string& given : options.headlessOnly) {
         const bool autoplayOnly = given == "--seed" || given == "--until" || given == "--trace";
-        const bool scriptOnly = given == "--input" || given == "--describe" || given == "--clock";
         if (autoplayOnly && !options.autoplay) return refuse(given + " works only with --autoplay");
-        if (scriptOnly && options.autoplay)
-            return refuse(given + " does not go with --autoplay, which plays by itself");
         if (options.saveLoop > 0 && given != "--save-loop")
             return refuse(given + " does not go with --save-loop, which only saves");
     }
+    if (options.saveLoop > 0 && scriptOnly != nullptr)
+        return refuse(std::string(scriptOnly) + " does not go with --save-loop, which only saves");
     if (options.headless && options.scaleGiven) return refuse("--scale works only for the window, not with --headless");
     return std::nullopt;
 }
 
 // Reads and checks the input script; false, said on stderr, on failure.
-bool loadScript(const std::string& path, zk::HeadlessPlatform& platform) {
+bool loadScript(const std::string& path, zk::InputScript& script) {
     std::vector<unsigned char> bytes;
     if (!zk::ReadFileBytes(path, kMaxScriptSize, bytes)) {
         std::fprintf(stderr, "zarukmoa: cannot read the input script %s\n", path.c_str());
         return false;
     }
     std::istringstream in(std::string(bytes.begin(), bytes.end()));
-    const zk::InputScript script = zk::ParseInputScript(in);
+    script = zk::ParseInputScript(in);
     if (!script.error.empty()) {
         std::fprintf(stderr, "zarukmoa: %s: %s\n", path.c_str(), script.error.c_str());
         return false;
     }
-    platform.setScript(script);
     return true;
 }
 
@@ -302,7 +313,9 @@ zk::ExitStatus runHeadless(const Options& options, const zk::GameFolders& folder
     if (options.saveLoop > 0) return runSaveLoop(options.saveLoop, folders);
     zk::HeadlessPlatform platform;
     platform.setClockBase(static_cast<uint32_t>(options.clock));
-    if (!options.input.empty() && !loadScript(options.input, platform)) return zk::ExitStatus::kBadUsage;
+    zk::InputScript script;
+    if (!options.input.empty() && !loadScript(options.input, script)) return zk::ExitStatus::kBadUsage;
+    platform.setScript(script);
     zk::Game game(platform, folders);
     game.setLanguage(LanguageOf(options));
     zk::GameScriptScreen screen(game);
@@ -332,6 +345,8 @@ zk::ExitStatus runHeadless(const Options& options, const zk::GameFolders& folder
 }
 
 zk::ExitStatus runWindow(const Options& options, const zk::GameFolders& folders) {
+    zk::InputScript script;
+    if (!options.input.empty() && !loadScript(options.input, script)) return zk::ExitStatus::kBadUsage;
     zk::InstanceLock lock;
     for (const std::string& note : lock.notes()) std::fprintf(stderr, "zarukmoa: %s\n", note.c_str());
     if (lock.state() == zk::InstanceLock::State::HeldByAnother) {
@@ -340,7 +355,7 @@ zk::ExitStatus runWindow(const Options& options, const zk::GameFolders& folders)
                      called ? "; its window is brought forward" : "");
         return zk::ExitStatus::kDone;
     }
-    const std::unique_ptr<zk::WindowPlatform> platform = zk::OpenWindow(static_cast<int>(options.scale));
+    std::unique_ptr<zk::WindowPlatform> platform = zk::OpenWindow(static_cast<int>(options.scale));
     if (!platform->ready()) {
         std::fprintf(stderr, "zarukmoa: cannot open the window: %s\n", platform->error());
         return zk::ExitStatus::kFailed;
@@ -349,10 +364,22 @@ zk::ExitStatus runWindow(const Options& options, const zk::GameFolders& folders)
         std::fprintf(stderr, "zarukmoa: --scale %lld does not fit the desktop; using %d\n", options.scale,
                      platform->scale());
     lock.announce();  // the window now answers a later copy's call
+    if (!options.input.empty() || options.clockGiven) {
+        auto window = std::make_unique<zk::ScriptedWindow>(std::move(platform), static_cast<uint32_t>(options.clock));
+        window->setScript(script);
+        platform = std::move(window);
+    }
     zk::Game game(*platform, folders);
     game.setLanguage(LanguageOf(options));
+    zk::GameScriptScreen screen(game);
+    platform->setScreen(&screen);
     zk::FrameLoop loop(game);
-    while (!loop.closed()) loop.step();
+    platform->run(
+        [&loop] {
+            loop.step();
+            return !loop.closed();
+        },
+        [&loop] { loop.keepForLeaving(); });
     return reportEndSave(loop, game, zk::ExitStatus::kDone);
 }
 

@@ -62,6 +62,9 @@ public:
     // dialog (empty: none, the game's chooser serves), as the Windows build calls the system's.
     using FileDialog = std::function<SystemFileChoice(bool saving, const std::string& folder, std::string& path)>;
     void offerFileDialog(FileDialog dialog) { fileDialog_ = std::move(dialog); }
+    // The exported files handed over to the player, as a browser downloads them.
+    void fileExported(const std::string& path) override { exportedFiles_.push_back(path); }
+    const std::vector<std::string>& exportedFiles() const { return exportedFiles_; }
 
     int framesPresented() const { return framesPresented_; }
     // Every question asked (Shift-JIS, its lines joined by blanks), in order.
@@ -98,6 +101,7 @@ private:
     std::deque<std::string> texts_;
     std::deque<std::string> files_;
     FileDialog fileDialog_;
+    std::vector<std::string> exportedFiles_;
     std::vector<std::string> questions_;
     int textFieldsOpened_ = 0;
     bool typing_ = false;  // a name field takes text
