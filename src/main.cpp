@@ -22,8 +22,10 @@
 #include "platform/os/console.h"
 #include "platform/os/instance_lock.h"
 #include "platform/os/program_dir.h"
+#include "platform/os/settings_file.h"
 #include "platform/os/system_help.h"
 #include "platform/window.h"
+#include "screens/key_panel.h"
 #include "strategy/general_creation.h"
 #include "strategy/stage_setup.h"
 
@@ -32,15 +34,19 @@ namespace {
 // The usage text, around what it says of this system (platform/os/system_help.h); every
 // line fits an 80-column console.
 constexpr char kUsageStart[] =
-    "usage: zarukmoa [--scale N]\n"
-    "       zarukmoa --headless [--frames N] [--input FILE]\n"
+    "usage: zarukmoa [--scale N] [--speed N]\n"
+    "       zarukmoa --headless [--frames N] [--input FILE] [--speed N]\n"
     "                [--screenshot FILE.png|FILE.bmp] [--clock MS] [--describe]\n"
     "       zarukmoa --headless --autoplay [--seed N] [--until EVENT] [--frames N]\n"
-    "                [--trace] [--screenshot FILE.png|FILE.bmp]\n"
+    "                [--speed N] [--trace] [--screenshot FILE.png|FILE.bmp]\n"
     "\n";
 constexpr char kUsageOptions[] =
     "  --scale N          show the window N times as large (1 to 16; lowered to\n"
-    "                     what the desktop holds)\n"
+    "                     what the desktop holds), for this run\n"
+    "  --speed N          battles run 1, 2 or 4 game frames a frame shown, for this\n"
+    "                     run; the same battle ends the same at every speed\n"
+    "The window keeps the settings of its settings panel (the system menu's\n"
+    "設定, or F2 on the title) in the settings file named below.\n"
     "\n"
     "With --headless it runs without a window or sound device, for tests, tools\n"
     "and benchmarks: frames run as fast as the CPU allows while the game sees\n"
@@ -77,7 +83,8 @@ constexpr char kUsageOptions[] =
     "starting with '#' are comments.\n"
     "  <frame> move <x> <y>\n"
     "  <frame> left | right       mouse buttons\n"
-    "  <frame> key F4\n"
+    "  <frame> key NAME           F1 F2 F4 F5 F11 Alt+Enter Enter Escape Space Tab\n"
+    "                             Shift+Tab Up Down Left Right Backspace\n"
     "  <frame> close              the window's close box\n"
     "  <frame> answer yes|no      the answer to the next question, given once it\n"
     "                             shows\n"
@@ -121,6 +128,7 @@ struct Options {
     bool describe = false;
     long long saveLoop = 0;
     long long scale = 1;
+    long long speed = 0;                    // 0: the settings' own
     std::vector<std::string> headlessOnly;  // headless options given, to refuse without --headless
     bool scaleGiven = false;
     bool autoplay = false;
@@ -174,13 +182,19 @@ std::optional<zk::ExitStatus> parseOptions(int argc, char** argv, Options& optio
             continue;
         }
         const bool takesValue = arg == "--frames" || arg == "--input" || arg == "--screenshot" || arg == "--clock" ||
-                                arg == "--scale" || arg == "--seed" || arg == "--until" || arg == "--save-loop";
+                                arg == "--scale" || arg == "--seed" || arg == "--until" || arg == "--save-loop" ||
+                                arg == "--speed";
         if (!takesValue) return refuse("unknown option " + zk::ShortForMessage(arg));
         if (i + 1 >= argc) return refuse(arg + " needs a value");
         const char* value = argv[++i];
         if (arg == "--scale") {
             options.scaleGiven = true;
-            if (!parseNumber(value, 1, 16, options.scale)) return refuse("--scale takes 1 to 16");
+            if (!parseNumber(value, 1, zk::Settings::kMaxScale, options.scale)) return refuse("--scale takes 1 to 16");
+            continue;
+        }
+        if (arg == "--speed") {
+            if (!parseNumber(value, 1, 4, options.speed) || options.speed == 3)
+                return refuse("--speed takes 1, 2 or 4");
             continue;
         }
         options.headlessOnly.push_back(arg);
@@ -277,12 +291,18 @@ zk::ExitStatus reportEndSave(const zk::FrameLoop& loop, zk::Game& game, zk::Exit
     return status == zk::ExitStatus::kDone ? zk::ExitStatus::kFailed : status;
 }
 
+void chooseSpeedForRun(const Options& options, zk::Game& game) {
+    if (options.speed == 0) return;
+    game.settings().chooseForRun([&options](zk::Settings& s) { s.speed = static_cast<int>(options.speed); });
+}
+
 zk::ExitStatus runHeadless(const Options& options, const zk::GameFolders& folders) {
     if (options.saveLoop > 0) return runSaveLoop(options.saveLoop, folders);
     zk::HeadlessPlatform platform;
     platform.setClockBase(static_cast<uint32_t>(options.clock));
     if (!options.input.empty() && !loadScript(options.input, platform)) return zk::ExitStatus::kBadUsage;
     zk::Game game(platform, folders);
+    chooseSpeedForRun(options, game);
     zk::GameScriptScreen screen(game);
     platform.setScreen(&screen);
     zk::FrameLoop loop(game);
@@ -318,16 +338,23 @@ zk::ExitStatus runWindow(const Options& options, const zk::GameFolders& folders)
                      called ? "; its window is brought forward" : "");
         return zk::ExitStatus::kDone;
     }
-    const std::unique_ptr<zk::WindowPlatform> platform = zk::OpenWindow(static_cast<int>(options.scale));
+    zk::SettingsFile settingsFile(zk::SettingsFilePath());
+    const zk::Settings settings = settingsFile.load();
+    const int scale = options.scaleGiven ? static_cast<int>(options.scale) : settings.scale;
+    const std::unique_ptr<zk::WindowPlatform> platform = zk::OpenWindow(scale, settings.fit, settingsFile);
     if (!platform->ready()) {
         std::fprintf(stderr, "zarukmoa: cannot open the window: %s\n", platform->error());
         return zk::ExitStatus::kFailed;
     }
-    if (platform->scale() < options.scale)
+    if (options.scaleGiven && platform->scale() < options.scale)
         std::fprintf(stderr, "zarukmoa: --scale %lld does not fit the desktop; using %d\n", options.scale,
                      platform->scale());
     lock.announce();  // the window now answers a later copy's call
     zk::Game game(*platform, folders);
+    if (options.scaleGiven) game.settings().chooseForRun([&](zk::Settings& s) { s.scale = platform->scale(); });
+    chooseSpeedForRun(options, game);
+    // A new player meets the keys once, over the title.
+    if (!settings.keyPanelSeen) zk::ShowKeyPanel(game.screens());
     zk::FrameLoop loop(game);
     while (!loop.closed()) loop.step();
     return reportEndSave(loop, game, zk::ExitStatus::kDone);
@@ -358,6 +385,7 @@ int main(int argc, char** argv) {
         if (options.frames >= 0) autoplay.frameLimit = options.frames;
         autoplay.screenshot = options.screenshot;
         autoplay.trace = options.trace;
+        autoplay.speed = static_cast<int>(options.speed);
         // The seed fixes the local time the game's chance starts from, and the player's own.
         zk::HeadlessPlatform platform;
         platform.setClockBase(autoplay.seed);

@@ -17,6 +17,7 @@ struct AutoplayOptions {
     long frameLimit = 3000000;  // about 33 hours of game time
     std::string screenshot;     // the last frame, when named
     bool trace = false;         // print every move with the screen it answered
+    int speed = 0;              // the battles' speed for the run; 0: the settings' own
 };
 
 class Game;

@@ -1,6 +1,8 @@
 #include "app/frame_loop.h"
 
 #include "app/game.h"
+#include "screens/key_panel.h"
+#include "ui/keyboard_focus.h"
 
 namespace zk {
 
@@ -25,9 +27,26 @@ void FrameLoop::handleInput(const InputEvent& event) {
     case InputKind::LeftDown: mouse.setLeft(true); break;
     case InputKind::RightDown: mouse.setRight(true); break;
     case InputKind::KeyF4: game_.display().toggle(); break;
-    // Keys and typing serve only the game's own questions; elsewhere they do nothing.
     case InputKind::KeyEnter:
     case InputKind::KeyEscape:
+    case InputKind::KeySpace: handleKey(event); break;
+    case InputKind::KeyTab: moveFocus(FocusMove::Next); break;
+    case InputKind::KeyBackTab: moveFocus(FocusMove::Previous); break;
+    case InputKind::KeyUp: moveFocus(FocusMove::Up); break;
+    case InputKind::KeyDown: moveFocus(FocusMove::Down); break;
+    case InputKind::KeyLeft: moveFocus(FocusMove::Left); break;
+    case InputKind::KeyRight: moveFocus(FocusMove::Right); break;
+    case InputKind::KeyF1:
+        if (game_.questions().isUp())
+            game_.questions().handleInput(event);
+        else
+            ShowKeyPanel(game_.screens());
+        break;
+    case InputKind::KeyF2:
+        if (!game_.questions().isUp()) game_.screenOf(game_.scenes().currentScene()).openSettings();
+        break;
+    case InputKind::KeyF5: nextSpeed(); break;
+    // Typing serves only the game's own name fields; elsewhere it does nothing.
     case InputKind::KeyBackspace:
     case InputKind::TextInput:
     case InputKind::TextEditing: game_.questions().handleInput(event); break;
@@ -39,6 +58,40 @@ void FrameLoop::handleInput(const InputEvent& event) {
         game_.sound().musicEnded();
         break;
     }
+}
+
+// Enter clicks the button the focus rests on, and otherwise goes on or answers はい as a
+// click does; Escape is a right click, back or いいえ; Space goes on, but never presses a button.
+void FrameLoop::handleKey(const InputEvent& event) {
+    MouseState& mouse = game_.mouse();
+    ModalPanel& questions = game_.questions();
+    const bool focused = LiveButtonAt(game_.uiRecord(), game_.menuLayer().value, {mouse.x(), mouse.y()}) != nullptr;
+    if (questions.isUp() && (questions.takingText() || event.kind != InputKind::KeyEnter || !focused)) {
+        questions.handleInput(event);
+        return;
+    }
+    if (event.kind == InputKind::KeyEnter)
+        mouse.setLeft(true);
+    else if (event.kind == InputKind::KeyEscape || game_.screenOf(game_.scenes().currentScene()).spaceGoesBack())
+        mouse.setRight(true);
+    else
+        mouse.setGoOn();
+}
+
+void FrameLoop::moveFocus(FocusMove move) {
+    if (game_.scenes().transitionInProgress() || game_.questions().takingText()) return;
+    MouseState& mouse = game_.mouse();
+    const ScreenPoint to = MoveFocus(game_.uiRecord(), game_.menuLayer().value, move, {mouse.x(), mouse.y()});
+    mouse.setX(to.x);
+    mouse.setY(to.y);
+    game_.platform().moveCursor(to.x, to.y);
+}
+
+void FrameLoop::nextSpeed() {
+    const int speed = NextSpeed(game_.settings().now().speed);
+    if (!game_.settings().change([speed](Settings& s) { s.speed = speed; }))
+        game_.questions().tell({"設定を保存できませんでした。", "変えた設定は今回のみ有効です。"});
+    speedShownFrames_ = kSpeedShownFrames;
 }
 
 void FrameLoop::step() {

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "platform/platform.h"
+#include "ui/keyboard_focus.h"
 
 namespace zk {
 
@@ -14,6 +15,8 @@ public:
     static constexpr uint32_t kFrameMilliseconds = 40;
     // A second Ctrl+C this soon after the first ends the game without asking.
     static constexpr uint32_t kSecondInterruptMilliseconds = 3000;
+    // F5 shows the speed it chose for two seconds wherever the game is.
+    static constexpr int kSpeedShownFrames = 50;
 
     explicit FrameLoop(Game& game) : game_(game) {}
     virtual ~FrameLoop() = default;
@@ -40,6 +43,12 @@ protected:
     virtual void runScene();
 
 private:
+    // Enter, Escape and Space: clicks, or the answers of a question that is up.
+    void handleKey(const InputEvent& event);
+    // Tab, Shift+Tab and the arrows: the cursor onto another live button.
+    void moveFocus(FocusMove move);
+    // F5: the battle's next speed, kept as a setting.
+    void nextSpeed();
     // Yes to the close question: the game is saved or its own file deleted, as autosave asks.
     void endGame();
     void saveFailedAtEnd();
@@ -61,8 +70,9 @@ private:
     bool interrupted_ = false;
     uint32_t interruptedAt_ = 0;
     bool endSaveFailed_ = false;
-    TurnOfGame kept_;        // the turn whose start was kept
-    int keepFailedIn_ = -1;  // the running game told that its copy failed, -1 if none
+    TurnOfGame kept_;           // the turn whose start was kept
+    int speedShownFrames_ = 0;  // the speed's mark shows this many frames more after F5
+    int keepFailedIn_ = -1;     // the running game told that its copy failed, -1 if none
 };
 
 }  // namespace zk

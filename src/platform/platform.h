@@ -6,6 +6,7 @@
 
 #include "core/clock.h"
 #include "platform/audio.h"
+#include "platform/settings.h"
 
 namespace zk {
 
@@ -13,7 +14,9 @@ class Canvas;
 
 // Close is the window's close box (or the system's close request); Interrupt is Ctrl+C;
 // Terminate is an end the game cannot ask about (SIGTERM, SIGHUP, a logoff or shutdown).
-// Enter, Escape, Backspace and typed text serve the game's own questions and name field.
+// Keys are the game's meanings of them: KeyF4 switches full screen (F4, F11, Alt+Enter),
+// KeyBackTab is Shift+Tab; a platform sends none of the keys that type while text is taken
+// but Enter, Escape and Backspace.
 enum class InputKind {
     MouseMove,
     LeftDown,
@@ -22,6 +25,16 @@ enum class InputKind {
     KeyEnter,
     KeyEscape,
     KeyBackspace,
+    KeySpace,
+    KeyTab,
+    KeyBackTab,
+    KeyUp,
+    KeyDown,
+    KeyLeft,
+    KeyRight,
+    KeyF1,        // the key panel (a game pad's Start too)
+    KeyF2,        // the settings, from the title
+    KeyF5,        // the battle's next speed
     TextInput,    // text the player typed, committed (text, Shift-JIS)
     TextEditing,  // what the input method is still composing (text, Shift-JIS; empty when done)
     Close,
@@ -80,6 +93,21 @@ public:
     // Switches between the window and full screen; false if the platform refuses.
     virtual bool setFullScreen(bool on) = 0;
     virtual AudioDevice& audio() = 0;
+
+    // Where the player's settings last; by default for the run alone.
+    virtual SettingsStore& settingsStore() { return runSettings_; }
+    // The window's size factor, and the largest the desktop holds; a window the player
+    // resized by hand takes the factor's size again.
+    virtual int scale() const { return 1; }
+    virtual int largestScale() const { return 1; }
+    virtual void setScale(int /*scale*/) {}
+    // How full screen and a resized window fit the picture to their room.
+    virtual void setPictureFit(PictureFit /*fit*/) {}
+    // Puts the system's pointer on the game's pixel (x, y), where the keyboard's focus went.
+    virtual void moveCursor(int /*x*/, int /*y*/) {}
+
+private:
+    RunSettings runSettings_;
 };
 
 }  // namespace zk

@@ -53,6 +53,15 @@ void ModalPanel::tell(std::vector<std::string> lines) {
     requests_.push_back(std::move(request));
 }
 
+void ModalPanel::showTable(std::string title, std::vector<TableRow> rows, std::function<void()> closed) {
+    Request request;
+    request.lines = {std::move(title)};
+    request.rows = std::move(rows);
+    request.notice = true;
+    if (closed) request.answered = [closed = std::move(closed)](bool) { closed(); };
+    requests_.push_back(std::move(request));
+}
+
 void ModalPanel::enterName(std::string_view current, std::function<void(const std::string& typed)> confirmed) {
     std::string typed;
     if (platform_.enterNameNatively(std::string(current), typed)) {
@@ -92,6 +101,8 @@ bool ModalPanel::frame() {
     Request& request = requests_.front();
     if (request.lines.empty())
         drawNameEntry(request);
+    else if (!request.rows.empty())
+        drawTable(request);
     else
         drawQuestion(request);
     return true;
@@ -111,10 +122,7 @@ void ModalPanel::drawQuestion(const Request& request) {
     const int buttonY = y + h - 30;
     const int centre = Canvas::kScreenWidth / 2;
     if (request.notice) {
-        if (toolkit_.button(centre - kButtonWidth / 2, buttonY, kButtonWidth, kButtonHeight, "　確認　", Layer::Modal,
-                            true) == ButtonResult::Clicked ||
-            toolkit_.mouse().takeRightClick())
-            answer(true);
+        if (noticeTaken(buttonY)) answer(true);
         return;
     }
     const bool yes = toolkit_.button(centre - 72, buttonY, kButtonWidth, kButtonHeight, "　はい　", Layer::Modal,
@@ -123,6 +131,37 @@ void ModalPanel::drawQuestion(const Request& request) {
                                             true) == ButtonResult::Clicked;
     // A right click means back, here as everywhere: いいえ.
     if (yes || no || toolkit_.mouse().takeRightClick()) answer(yes);
+}
+
+void ModalPanel::drawTable(const Request& request) {
+    int left = 0, right = 0;
+    for (const TableRow& row : request.rows) {
+        left = std::max(left, TextWidth(row.left));
+        right = std::max(right, TextWidth(row.right));
+    }
+    constexpr int kGap = 16;
+    const int rows = static_cast<int>(request.rows.size());
+    const int w = std::min(left + kGap + right + 40, Canvas::kScreenWidth - 8);
+    const int h = kLineHeight * (rows + 1) + 60;
+    const int x = Canvas::kScreenWidth / 2 - w / 2;
+    const int y = Canvas::kScreenHeight / 2 - h / 2;
+    toolkit_.drawPanel(x, y, w, h);
+    toolkit_.drawCentredText(y + 10, request.lines.front());
+    for (int i = 0; i < rows; ++i) {
+        const int rowY = y + 20 + kLineHeight * (i + 1);
+        toolkit_.canvas().setTextColour(colours::kNumberYellow);
+        toolkit_.drawShadowText(x + 20, rowY, request.rows[i].left);
+        toolkit_.canvas().setTextColour(colours::kText);
+        toolkit_.drawShadowText(x + 20 + left + kGap, rowY, request.rows[i].right);
+    }
+    if (noticeTaken(y + h - 30)) answer(true);
+}
+
+bool ModalPanel::noticeTaken(int buttonY) {
+    const int x = Canvas::kScreenWidth / 2 - kButtonWidth / 2;
+    return toolkit_.button(x, buttonY, kButtonWidth, kButtonHeight, "　確認　", Layer::Modal, true) ==
+               ButtonResult::Clicked ||
+           toolkit_.mouse().takeRightClick();
 }
 
 void ModalPanel::drawNameEntry(Request& request) {
@@ -174,8 +213,11 @@ void ModalPanel::handleInput(const InputEvent& event) {
     if (requests_.empty()) return;
     Request& request = requests_.front();
     if (!request.lines.empty()) {
-        // A question hears はい in Enter and いいえ in Escape; a notice goes with either.
-        if (event.kind == InputKind::KeyEnter)
+        // A question hears はい in Enter and いいえ in Escape; a notice goes with either, and
+        // with Space, and the key panel with F1 as well.
+        const bool goesOn =
+            event.kind == InputKind::KeySpace || (event.kind == InputKind::KeyF1 && !request.rows.empty());
+        if (event.kind == InputKind::KeyEnter || (request.notice && goesOn))
             answer(true);
         else if (event.kind == InputKind::KeyEscape)
             answer(request.notice);

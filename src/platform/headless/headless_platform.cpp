@@ -116,6 +116,8 @@ bool HeadlessPlatform::takeFileAnswer(std::string& path) {
     return true;
 }
 
+void HeadlessPlatform::setScale(int scale) { scale_ = scale < 1 ? 1 : scale > largestScale_ ? largestScale_ : scale; }
+
 bool HeadlessPlatform::setFullScreen(bool on) {
     if (on && refuseFullScreen_) return false;
     fullScreen_ = on;

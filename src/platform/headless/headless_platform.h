@@ -2,6 +2,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/headless/input_script.h"
@@ -36,6 +37,20 @@ public:
     }
     bool setFullScreen(bool on) override;
     AudioDevice& audio() override { return sound_ ? *sound_ : audio_; }
+    // The run's own settings, or store's once given (before the game is made).
+    SettingsStore& settingsStore() override { return store_ ? *store_ : settings_; }
+    void useSettingsStore(SettingsStore& store) { store_ = &store; }
+    RunSettings& runSettings() { return settings_; }
+    // A window that is only noted: its factor, within the largest a test says the desktop holds.
+    int scale() const override { return scale_; }
+    int largestScale() const override { return largestScale_; }
+    void setScale(int scale) override;
+    void setLargestScale(int largest) { largestScale_ = largest; }
+    void setPictureFit(PictureFit fit) override { fit_ = fit; }
+    PictureFit pictureFit() const { return fit_; }
+    void moveCursor(int x, int y) override { cursor_ = {x, y}; }
+    // Where the system's pointer was last put.
+    std::pair<int, int> cursor() const { return cursor_; }
 
     // Settable clock: the tick count and the local time's millisecond offset.
     void setTicks(uint32_t ticks) { ticks_ = ticks; }
@@ -106,6 +121,12 @@ private:
     bool refuseFullScreen_ = false;
     RecordingAudio audio_;
     AudioDevice* sound_ = nullptr;
+    RunSettings settings_;
+    SettingsStore* store_ = nullptr;
+    int scale_ = 1;
+    int largestScale_ = 1;
+    PictureFit fit_ = PictureFit::WholeSteps;
+    std::pair<int, int> cursor_{0, 0};
 };
 
 }  // namespace zk

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "core/canvas.h"
 #include "core/sjis.h"
@@ -47,9 +48,41 @@ int fittingScale(int wanted) {
     return std::clamp(std::min(usable.w / kWidth, usable.h / kHeight), 1, wanted);
 }
 
+// The game's meaning of a key, or none for a key it does not take. Held down, only
+// Backspace, Tab and the arrows repeat; while text is taken, the keys that type are the text's.
+std::optional<InputKind> KeyOf(SDL_Keycode sym, Uint16 mod, bool repeat, bool typing) {
+    const bool alt = (mod & KMOD_ALT) != 0;
+    switch (sym) {
+    case SDLK_BACKSPACE: return InputKind::KeyBackspace;
+    case SDLK_TAB:
+        if (typing) break;
+        return (mod & KMOD_SHIFT) != 0 ? InputKind::KeyBackTab : InputKind::KeyTab;
+    case SDLK_UP: return typing ? std::nullopt : std::optional(InputKind::KeyUp);
+    case SDLK_DOWN: return typing ? std::nullopt : std::optional(InputKind::KeyDown);
+    case SDLK_LEFT: return typing ? std::nullopt : std::optional(InputKind::KeyLeft);
+    case SDLK_RIGHT: return typing ? std::nullopt : std::optional(InputKind::KeyRight);
+    default: break;
+    }
+    if (repeat) return std::nullopt;
+    switch (sym) {
+    // Alt+F4 is the system's close request when no window manager took it.
+    case SDLK_F4: return alt ? InputKind::Close : InputKind::KeyF4;
+    case SDLK_F11: return InputKind::KeyF4;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return alt ? InputKind::KeyF4 : InputKind::KeyEnter;
+    case SDLK_ESCAPE: return InputKind::KeyEscape;
+    case SDLK_SPACE: return typing ? std::nullopt : std::optional(InputKind::KeySpace);
+    case SDLK_F1: return InputKind::KeyF1;
+    case SDLK_F2: return InputKind::KeyF2;
+    case SDLK_F5: return InputKind::KeyF5;
+    default: return std::nullopt;
+    }
+}
+
 }  // namespace
 
-SdlPlatform::SdlPlatform(int scale) : scale_(scale < 1 ? 1 : scale) {
+SdlPlatform::SdlPlatform(int scale, PictureFit fit, SettingsStore* store)
+    : scale_(scale < 1 ? 1 : scale), fit_(fit), store_(store) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // SDL would turn Ctrl+C and SIGTERM into a plain close request; the game tells them apart:
     // Ctrl+C asks, SIGTERM ends at once.
@@ -133,8 +166,10 @@ bool SdlPlatform::translate(const SDL_Event& e, InputEvent& event) {
     case SDL_QUIT: event = {InputKind::Close, 0, 0}; return true;
     case SDL_MOUSEMOTION: event = {InputKind::MouseMove, e.motion.x, e.motion.y}; return true;
     case SDL_MOUSEBUTTONDOWN:
+        // Ctrl+click is a right click, for a trackpad or a mouse with one button.
         if (e.button.button == SDL_BUTTON_LEFT) {
-            event = {InputKind::LeftDown, e.button.x, e.button.y};
+            const bool ctrl = (SDL_GetModState() & KMOD_CTRL) != 0;
+            event = {ctrl ? InputKind::RightDown : InputKind::LeftDown, e.button.x, e.button.y};
             return true;
         }
         if (e.button.button == SDL_BUTTON_RIGHT) {
@@ -153,18 +188,10 @@ bool SdlPlatform::translate(const SDL_Event& e, InputEvent& event) {
 }
 
 bool SdlPlatform::translateKey(const SDL_KeyboardEvent& key, InputEvent& event) {
-    const SDL_Keycode sym = key.keysym.sym;
-    // Alt+F4 is the system's close request when no window manager took it.
-    if (sym == SDLK_F4 && key.repeat == 0)
-        event = {(key.keysym.mod & KMOD_ALT) ? InputKind::Close : InputKind::KeyF4, 0, 0};
-    else if ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && key.repeat == 0)
-        event = {InputKind::KeyEnter, 0, 0};
-    else if (sym == SDLK_ESCAPE && key.repeat == 0)
-        event = {InputKind::KeyEscape, 0, 0};
-    else if (sym == SDLK_BACKSPACE)  // held down, it goes on erasing
-        event = {InputKind::KeyBackspace, 0, 0};
-    else
-        return false;  // every other key is swallowed
+    const std::optional<InputKind> kind =
+        KeyOf(key.keysym.sym, key.keysym.mod, key.repeat != 0, SDL_IsTextInputActive());
+    if (!kind) return false;  // a key the game does not take
+    event = {*kind, 0, 0};
     return true;
 }
 
@@ -217,7 +244,20 @@ bool SdlPlatform::setFullScreen(bool on) {
     return true;
 }
 
-std::unique_ptr<WindowPlatform> OpenWindow(int scale) { return std::make_unique<SdlPlatform>(scale); }
+int SdlPlatform::largestScale() const { return fittingScale(Settings::kMaxScale); }
+
+void SdlPlatform::setScale(int scale) {
+    scale_ = fittingScale(std::clamp(scale, 1, Settings::kMaxScale));
+    if (window_ == nullptr || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
+    SDL_SetWindowSize(window_, kWidth * scale_, kHeight * scale_);
+    centreWindow();
+}
+
+void SdlPlatform::setPictureFit(PictureFit fit) { fit_ = fit; }
+
+std::unique_ptr<WindowPlatform> OpenWindow(int scale, PictureFit fit, SettingsStore& store) {
+    return std::make_unique<SdlPlatform>(scale, fit, &store);
+}
 
 void SdlPlatform::centreWindow() { SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED); }
 

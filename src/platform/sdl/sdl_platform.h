@@ -12,8 +12,9 @@ namespace zk {
 // The players' platform on Linux, through SDL2.
 class SdlPlatform : public WindowPlatform {
 public:
-    // scale shows the window at scale times 640 x 480; the game always draws 640 x 480.
-    explicit SdlPlatform(int scale = 1);
+    // scale shows the window at scale times 640 x 480; the game always draws 640 x 480. The
+    // settings last in store (which must outlive the platform), or for the run alone.
+    explicit SdlPlatform(int scale = 1, PictureFit fit = PictureFit::WholeSteps, SettingsStore* store = nullptr);
     ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -22,6 +23,10 @@ public:
     bool ready() const override { return renderer_ != nullptr; }
     const char* error() const override { return error_.c_str(); }
     int scale() const override { return scale_; }
+    int largestScale() const override;
+    void setScale(int scale) override;
+    void setPictureFit(PictureFit fit) override;
+    SettingsStore& settingsStore() override { return store_ ? *store_ : Platform::settingsStore(); }
 
     uint32_t ticks() override { return SDL_GetTicks(); }
     int localMillisecond() override;
@@ -46,6 +51,8 @@ private:
     bool translateKey(const SDL_KeyboardEvent& key, InputEvent& event);
 
     int scale_;
+    PictureFit fit_;
+    SettingsStore* store_;
     std::string error_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

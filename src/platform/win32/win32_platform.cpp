@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 
 #include "core/canvas.h"
 #include "core/sjis.h"
@@ -65,12 +66,44 @@ int FittingFactor(int wanted, const RECT& area, UINT dpi) {
     return factor;
 }
 
+// The game's meaning of a key, or none for a key it does not take (Alt+F4 goes to the system,
+// which closes the window). Held down, only Backspace, Tab and the arrows repeat.
+std::optional<InputKind> KeyOf(WPARAM key, bool alt, bool shift, bool repeat) {
+    switch (key) {
+    case VK_BACK: return InputKind::KeyBackspace;
+    case VK_TAB: return shift ? InputKind::KeyBackTab : InputKind::KeyTab;
+    case VK_UP: return InputKind::KeyUp;
+    case VK_DOWN: return InputKind::KeyDown;
+    case VK_LEFT: return InputKind::KeyLeft;
+    case VK_RIGHT: return InputKind::KeyRight;
+    default: break;
+    }
+    if (repeat) return std::nullopt;
+    switch (key) {
+    case VK_F4: return alt ? std::nullopt : std::optional(InputKind::KeyF4);
+    case VK_F11: return InputKind::KeyF4;
+    case VK_RETURN: return alt ? InputKind::KeyF4 : InputKind::KeyEnter;
+    case VK_ESCAPE: return InputKind::KeyEscape;
+    case VK_SPACE: return InputKind::KeySpace;
+    case VK_F1: return InputKind::KeyF1;
+    case VK_F2: return InputKind::KeyF2;
+    case VK_F5: return InputKind::KeyF5;
+    default: return std::nullopt;
+    }
+}
+
 }  // namespace
 
-std::unique_ptr<WindowPlatform> OpenWindow(int scale) { return std::make_unique<Win32Platform>(scale); }
+std::unique_ptr<WindowPlatform> OpenWindow(int scale, PictureFit fit, SettingsStore& store) {
+    return std::make_unique<Win32Platform>(scale, fit, store);
+}
 
-Win32Platform::Win32Platform(int scale)
-    : wantedScale_(scale < 1 ? 1 : scale), scale_(wantedScale_), frame_(size_t{kWidth} * kHeight, 0) {
+Win32Platform::Win32Platform(int scale, PictureFit fit, SettingsStore& store)
+    : wantedScale_(scale < 1 ? 1 : scale),
+      scale_(wantedScale_),
+      fit_(fit),
+      store_(store),
+      frame_(size_t{kWidth} * kHeight, 0) {
     const HINSTANCE instance = ::GetModuleHandleW(nullptr);
     const auto icon = [instance](int side) {
         return static_cast<HICON>(::LoadImageW(instance, L"Icon", IMAGE_ICON, side, side, 0));
@@ -118,6 +151,23 @@ void Win32Platform::placeWindow(UINT dpi, const RECT* suggested) {
     ::SetWindowPos(window_, nullptr, left, top, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+int Win32Platform::largestScale() const {
+    const UINT dpi = ::GetDpiForWindow(window_);
+    const int step = ScalingStep(dpi);
+    const RECT area = WorkArea(::MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY));
+    return std::max(1, FittingFactor(Settings::kMaxScale * step, area, dpi) / step);
+}
+
+void Win32Platform::setScale(int scale) {
+    wantedScale_ = std::clamp(scale, 1, Settings::kMaxScale);
+    if (!fullScreen_) placeWindow(::GetDpiForWindow(window_), nullptr);
+}
+
+void Win32Platform::setPictureFit(PictureFit fit) {
+    fit_ = fit;
+    ::InvalidateRect(window_, nullptr, FALSE);
+}
+
 Win32Platform::~Win32Platform() {
     ::SetConsoleCtrlHandler(NoteStopSignal, FALSE);
     audio_.reset();
@@ -157,12 +207,24 @@ LRESULT Win32Platform::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (!fullScreen_) placeWindow(LOWORD(wParam), reinterpret_cast<const RECT*>(lParam));
         return 0;
     case WM_MOUSEMOVE: push(InputKind::MouseMove, lParam); return 0;
-    case WM_LBUTTONDOWN: push(InputKind::LeftDown, lParam); return 0;
+    // Ctrl+click is a right click, for a trackpad or a mouse with one button.
+    case WM_LBUTTONDOWN:
+        push((wParam & MK_CONTROL) != 0 ? InputKind::RightDown : InputKind::LeftDown, lParam);
+        return 0;
     case WM_RBUTTONDOWN: push(InputKind::RightDown, lParam); return 0;
     case WM_KEYDOWN:
-        // Bit 30: the key was already down, a repeat.
-        if (wParam == VK_F4 && (lParam & (1L << 30)) == 0) push(InputKind::KeyF4, 0);
-        return 0;
+    case WM_SYSKEYDOWN: {
+        // Bit 30: the key was already down, a repeat; bit 29: Alt is held.
+        const bool alt = (lParam & (1L << 29)) != 0;
+        const std::optional<InputKind> kind =
+            KeyOf(wParam, alt, (::GetKeyState(VK_SHIFT) & 0x8000) != 0, (lParam & (1L << 30)) != 0);
+        if (kind) {
+            push(*kind, 0);
+            return 0;
+        }
+        // Alt+F4 and the system's other Alt keys go on to the system.
+        return message == WM_SYSKEYDOWN ? ::DefWindowProcW(window_, message, wParam, lParam) : 0;
+    }
     case MM_MCINOTIFY:
         if (audio_) audio_->musicNotice(wParam, lParam);
         return 0;
@@ -254,7 +316,8 @@ void Win32Platform::dropWaitingInput() {
     while (::PeekMessageW(&message, window_, WM_LBUTTONDOWN, WM_MBUTTONDBLCLK, PM_REMOVE)) {
     }
     std::erase_if(events_, [](const InputEvent& e) {
-        return e.kind == InputKind::LeftDown || e.kind == InputKind::RightDown || e.kind == InputKind::KeyF4;
+        // Clicks and keys; the moves and the system's own requests stay.
+        return e.kind != InputKind::MouseMove && e.kind != InputKind::Close && e.kind != InputKind::Terminate;
     });
 }
 

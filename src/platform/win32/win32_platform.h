@@ -15,7 +15,7 @@ namespace zk {
 // The players' platform on Windows, on the Win32 API alone.
 class Win32Platform : public WindowPlatform {
 public:
-    explicit Win32Platform(int scale);
+    Win32Platform(int scale, PictureFit fit, SettingsStore& store);
     ~Win32Platform() override;
     Win32Platform(const Win32Platform&) = delete;
     Win32Platform& operator=(const Win32Platform&) = delete;
@@ -23,6 +23,10 @@ public:
     bool ready() const override { return window_ != nullptr; }
     const char* error() const override { return error_.c_str(); }
     int scale() const override { return scale_; }
+    int largestScale() const override;
+    void setScale(int scale) override;
+    void setPictureFit(PictureFit fit) override;
+    SettingsStore& settingsStore() override { return store_; }
 
     uint32_t ticks() override { return ::GetTickCount(); }
     int localMillisecond() override;
@@ -53,6 +57,8 @@ private:
 
     int wantedScale_;  // the player's factor, in steps of the display's scaling
     int scale_;
+    PictureFit fit_;
+    SettingsStore& store_;
     std::string error_;
     HWND window_ = nullptr;
     bool fullScreen_ = false;
