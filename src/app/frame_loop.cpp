@@ -111,21 +111,52 @@ void FrameLoop::runFrame() {
         runScene();
         game_.scenes().frameStep();
         keepTurnStart();
+        drawSpeedMark();
     }
     game_.mouse().setLeft(false);
     game_.mouse().setRight(false);
 
-    // Presenting counts in the frame's 40 ms (it can take milliseconds on a virtual display),
-    // so frames stay 25 a second. Sleep out the rest; a slow frame is followed at once, with
-    // no catching up.
-    platform.present(game_.backBuffer());
-    const auto elapsed = static_cast<int32_t>(platform.ticks() - start);
-    const int32_t wait = static_cast<int32_t>(kFrameMilliseconds) - elapsed;
-    if (wait > 0) platform.sleep(static_cast<uint32_t>(wait));
+    // Every frame is run and drawn; a faster battle or the enemy's quick turn shows only some
+    // of them, and the platform paces the ones it shows.
+    const int every = framesPerShown();
+    framesUnshown_ = framesUnshown_ + 1 >= every ? 0 : framesUnshown_ + 1;
+    platform.finishFrame(game_.backBuffer(), framesUnshown_ == 0, start);
 
     if (game_.flags().quitRequested) requestClose();
     // A screen asked for a new name: the entry opens over the frame that asked.
     if (!closed_ && !questions.isUp()) game_.renameDialog().openPending();
+}
+
+int FrameLoop::framesPerShown() const {
+    const SceneManager& scenes = game_.scenes();
+    if (scenes.transitionInProgress() || game_.questions().isUp()) return 1;
+    const Settings& settings = game_.settings().now();
+    if (scenes.currentScene() == Scene::Battle && game_.battle().fighting()) return settings.speed;
+    // The enemy's part of a turn, while no engagement or message waits for the player.
+    const CampaignState& campaign = game_.campaign();
+    if (settings.quickEnemyTurn && scenes.currentScene() == Scene::WorldMap && !campaign.givingOrders() &&
+        !campaign.engagementOpen() && !campaign.isGameOver())
+        return kQuickEnemyTurn;
+    return 1;
+}
+
+// "×2" or "×4" in the top right corner, over the sky of a battlefield and the map's frame,
+// where nothing of the game lies: in a battle away from normal speed, and for a moment after
+// F5 anywhere. It is the window's, not the game's: no script or player sees it in the record.
+void FrameLoop::drawSpeedMark() {
+    const int speed = game_.settings().now().speed;
+    const bool inBattle = game_.scenes().currentScene() == Scene::Battle && speed != 1;
+    if (speedShownFrames_ > 0) --speedShownFrames_;
+    if ((!inBattle && speedShownFrames_ == 0) || game_.scenes().transitionInProgress()) return;
+    const std::string mark = "×" + std::to_string(speed);
+    Canvas& screen = game_.backBuffer();
+    const int x = Canvas::kScreenWidth - 8 - TextWidth(mark);
+    constexpr int kY = -3;  // the glyphs' ink in rows 0 to 11, above the gauges of the battle
+    screen.setTextColour(colours::kShadow);
+    screen.drawText(x + 1, kY + 1, mark);
+    screen.setTextColour(colours::kNumberYellow);
+    screen.drawText(x, kY, mark);
+    screen.setTextColour(colours::kText);
 }
 
 void FrameLoop::runScene() { game_.screenOf(game_.scenes().currentScene()).frame(); }

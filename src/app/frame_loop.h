@@ -12,11 +12,12 @@ class Game;
 // ignored, which question is asked, and whether the game is saved or its save deleted.
 class FrameLoop {
 public:
-    static constexpr uint32_t kFrameMilliseconds = 40;
     // A second Ctrl+C this soon after the first ends the game without asking.
     static constexpr uint32_t kSecondInterruptMilliseconds = 3000;
     // F5 shows the speed it chose for two seconds wherever the game is.
     static constexpr int kSpeedShownFrames = 50;
+    // The enemy's part of a turn shows one frame in this many.
+    static constexpr int kQuickEnemyTurn = 4;
 
     explicit FrameLoop(Game& game) : game_(game) {}
     virtual ~FrameLoop() = default;
@@ -49,6 +50,9 @@ private:
     void moveFocus(FocusMove move);
     // F5: the battle's next speed, kept as a setting.
     void nextSpeed();
+    // 1 when every frame is shown; the battle's speed while it fights; more in the enemy's turn.
+    int framesPerShown() const;
+    void drawSpeedMark();
     // Yes to the close question: the game is saved or its own file deleted, as autosave asks.
     void endGame();
     void saveFailedAtEnd();
@@ -72,6 +76,7 @@ private:
     bool endSaveFailed_ = false;
     TurnOfGame kept_;           // the turn whose start was kept
     int speedShownFrames_ = 0;  // the speed's mark shows this many frames more after F5
+    int framesUnshown_ = 0;     // game frames run since the last one shown
     int keepFailedIn_ = -1;     // the running game told that its copy failed, -1 if none
 };
 

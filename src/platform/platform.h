@@ -6,6 +6,7 @@
 
 #include "core/clock.h"
 #include "platform/audio.h"
+#include "platform/frame_pacer.h"
 #include "platform/settings.h"
 
 namespace zk {
@@ -67,6 +68,15 @@ public:
     virtual bool pollEvent(InputEvent& event) = 0;
     // Shows a finished frame.
     virtual void present(const Canvas& frame) = 0;
+    // Ends a game frame, drawn in full, that began at the tick count frameStart: shows it if
+    // show is set, then waits until the next frame is due, 40 ms after this one was (a running
+    // deadline, FramePacer). A faster battle and the enemy's quick turn show only some frames;
+    // those not shown are not waited for. A browser, which paces by its own clock, only shows.
+    virtual void finishFrame(const Canvas& frame, bool show, uint32_t frameStart) {
+        if (!show) return;
+        present(frame);
+        if (const uint32_t wait = pacer_.waitFor(frameStart, ticks())) sleep(wait);
+    }
     // The game's name field wants the player's typing: TextInput and TextEditing events come
     // until stopTextInput. The field lies at (x, y), w x h, on the 640 x 480 picture; the
     // input method shows its candidates there.
@@ -108,6 +118,7 @@ public:
 
 private:
     RunSettings runSettings_;
+    FramePacer pacer_;
 };
 
 }  // namespace zk

@@ -28,6 +28,9 @@ public:
     void setPresentCost(uint32_t milliseconds) { presentCost_ = milliseconds; }
     bool pollEvent(InputEvent& event) override;
     void present(const Canvas& frame) override;
+    // Every game frame takes its 40 ms of the clock, shown or not: the game's own time, in
+    // which a faster battle draws the same chances as a normal one.
+    void finishFrame(const Canvas& frame, bool show, uint32_t frameStart) override;
     void startTextInput(int x, int y, int w, int h) override;
     void stopTextInput() override { typing_ = false; }
     void noteQuestion(const std::vector<std::string>& lines) override;
@@ -57,7 +60,7 @@ public:
     void setClockBase(uint32_t milliseconds) { clockBase_ = milliseconds; }
 
     // Scripted input, played in file order: each line waits for its frame (frame 0 is the
-    // first frame run) and for the line before it. Click and expect lines look at the screen.
+    // first game frame run, shown or not) and for the line before it. Click and expect lines look at the screen.
     static constexpr int kScriptWaitFrames = 250;
     void setScript(const InputScript& script);
     void setScreen(ScriptScreen* screen) { screen_ = screen; }
@@ -78,7 +81,9 @@ public:
     using FileDialog = std::function<SystemFileChoice(bool saving, const std::string& folder, std::string& path)>;
     void offerFileDialog(FileDialog dialog) { fileDialog_ = std::move(dialog); }
 
+    // Frames shown, and game frames run (the script's frames).
     int framesPresented() const { return framesPresented_; }
+    int framesRun() const { return framesRun_; }
     // Every question asked (Shift-JIS, its lines joined by blanks), in order.
     const std::vector<std::string>& questions() const { return questions_; }
     // How often a name field asked for typing, and whether one does now.
@@ -101,6 +106,8 @@ private:
     uint32_t clockBase_ = 0;
     uint32_t presentCost_ = 0;
     int framesPresented_ = 0;
+    int framesRun_ = 0;
+    FramePacer pacer_;
     std::vector<ScriptedInput> script_;
     size_t next_ = 0;        // the first line that has not taken effect
     int scriptFrame_ = -1;   // the frame the script was last played for
