@@ -197,6 +197,19 @@ void BM_TitleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TitleFrame);
 
+// The floor every drawn frame stands on: one whole 640 x 480 picture copied onto the screen, at
+// the speed of memory. Compare the frames above with it in the same run.
+void BM_ScreenCopyFloor(benchmark::State& state) {
+    const Canvas picture(Canvas::kScreenWidth, Canvas::kScreenHeight);
+    Canvas screen(Canvas::kScreenWidth, Canvas::kScreenHeight);
+    for (auto _ : state) {
+        screen.copyFrom(picture, 0, 0, Canvas::kScreenWidth, Canvas::kScreenHeight, 0, 0);
+        benchmark::DoNotOptimize(screen.pixels());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ScreenCopyFloor);
+
 }  // namespace
 }  // namespace zk
 

@@ -48,7 +48,8 @@ run_installed() {
 step "cmake --install into a scratch prefix"
 prefix="$work/prefix"
 cmake --install build --prefix "$prefix" >/dev/null
-for file in games/zarukmoa share/games/zarukmoa/Scenario/Master/Midi share/applications/$app.desktop \
+for file in games/zarukmoa share/games/zarukmoa/Scenario/Master/Midi share/games/zarukmoa/Scenario/Master/Lang/en.po \
+            share/applications/$app.desktop \
             share/metainfo/$app.metainfo.xml share/man/man6/zarukmoa.6; do
   [ -e "$prefix/$file" ] || fail "the install has no $file"
 done

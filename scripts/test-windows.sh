@@ -189,7 +189,8 @@ start_display() {
 
 # Starts a program (a Windows path, or one beside the current folder) in Wine's virtual
 # desktop, which draws the frame and its close box as Windows does, and waits for its window
-# and the title in it. Sets game, window, and the frame's border and caption.
+# and the title in it (title_picture, the Japanese title unless set). Sets game, window, and the
+# frame's border and caption.
 open_game() {
   local folder=$1
   shift
@@ -197,7 +198,7 @@ open_game() {
   (cd "$folder" && DISPLAY=$display exec wine explorer /desktop=zarukmoa,1024x768 "$@") >/dev/null 2>&1 &
   game=$!
   wait_until 180 found_window || fail "no window appeared"
-  wait_until 120 shows "$work/title.png" || fail "the window does not show the title"
+  wait_until 120 shows "${title_picture:-$work/title.png}" || fail "the window does not show the title"
   local geometry
   geometry=$(DISPLAY=$display xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
   border=$(( (${geometry%x*} - 640) / 2 ))
@@ -221,10 +222,15 @@ asked_to_close() {
   DISPLAY=$display xdotool mousemove --window "$window" $(( 640 + border - 9 )) $(( border + 9 )) click 1
   return 1
 }
+# Says Yes to the system's question box once it shows. Yes is the question's default; Wine may
+# take the box away before the key is let go.
+answer_yes() {
+  wait_until 60 found_question || fail "$1 asked nothing"
+  DISPLAY=$display xdotool key --window "$question" Return 2>/dev/null || true
+}
 # Closes the game through the close box and Yes in the question.
 close_game() {
   wait_until 60 asked_to_close || fail "the close box asked nothing"
-  # Yes is the question's default. Wine may take the box away before the key is let go.
   DISPLAY=$display xdotool key --window "$question" Return 2>/dev/null || true
   wait_until 60 game_ended || fail "Yes did not end the game"
 }
@@ -254,7 +260,7 @@ title_screens() {
 # the question end it.
 windowed() {
   title_screens
-  open_game "$work/windows/zarukmoa" zarukmoa.exe
+  open_game "$work/windows/zarukmoa" zarukmoa.exe --lang ja
   click_button 初めから "$work/title.txt"
   wait_until 60 shows "$work/slots.png" || fail "a click on 初めから did not open the slot list"
   close_game
@@ -277,13 +283,22 @@ dialog_drawn() {
   mv "$work/dialog-now.png" "$before"
   return 1
 }
-# Types a file name into the system's dialog and confirms it.
+dialog_gone() { ! DISPLAY=$display xdotool getwindowname "$dialog" >/dev/null 2>&1; }
+# Types a file name into the system's dialog and confirms it. Keys sent before the dialog
+# takes them are lost on a busy machine, so while the dialog stays it gets the name again,
+# its field cleared first.
 answer_dialog() {
   wait_until 60 found_dialog "$1" || fail "ファイル指定 opened no dialog named $1"
   wait_until 60 dialog_drawn || fail "the dialog $1 was not drawn"
   DISPLAY=$display import -window root "$work/$2" 2>/dev/null || true
-  DISPLAY=$display xdotool type --window "$dialog" "$3"
-  DISPLAY=$display xdotool key --window "$dialog" Return 2>/dev/null || true
+  local try
+  for try in 1 2 3 4 5; do
+    DISPLAY=$display xdotool key --window "$dialog" ctrl+a BackSpace 2>/dev/null || true
+    DISPLAY=$display xdotool type --window "$dialog" "$3" 2>/dev/null || true
+    DISPLAY=$display xdotool key --window "$dialog" Return 2>/dev/null || true
+    wait_until 10 dialog_gone && return 0
+  done
+  fail "the dialog $1 did not take the name $3"
 }
 
 # The first save of the unzipped copy loaded, autosave switched off, the game exported through
@@ -295,14 +310,16 @@ file_dialogs() {
   linux_screen map "${map[@]}" '+1 expect 次領へ'
   map+=('+1 click システム')
   linux_screen menu "${map[@]}" '+1 expect ゲーム終了'
-  linux_screen manual "${map[@]}" '+1 click オートセーブ/ON' '+1 expect オートセーブ/OFF'
-  linux_screen saving "${map[@]}" '+1 click オートセーブ/ON' '+1 click セ ー ブ' '+1 expect セーブ領域を選択してください。'
-  linux_screen saved "${map[@]}" '+1 click オートセーブ/ON' '+1 click セ ー ブ' '+1 file Save/Exported.dat' \
+  # Switching autosave off, which cannot be undone, asks first.
+  map+=('+1 click オートセーブ/ON' '+1 answer yes')
+  linux_screen manual "${map[@]}" '+1 expect オートセーブ/OFF'
+  linux_screen saving "${map[@]}" '+1 click セ ー ブ' '+1 expect セーブ領域を選択してください。'
+  linux_screen saved "${map[@]}" '+1 click セ ー ブ' '+1 file Save/Exported.dat' \
     '+1 click ファイル指定' '+1 expect セーブしました。'
   linux_screen loading "${map[@]}" '+1 click ロ ー ド' '+1 expect ロード領域を選択してください。'
   mkdir -p build-windows/dialogs
   local saves="$work/windows/zarukmoa/Save"
-  open_game "$work/windows/zarukmoa" zarukmoa.exe
+  open_game "$work/windows/zarukmoa" zarukmoa.exe --lang ja
   click_button 続きから "$work/title.txt"
   wait_until 60 shows "$work/continue.png" || fail "続きから did not open the slot list"
   click_at 100 195
@@ -310,6 +327,7 @@ file_dialogs() {
   click_button システム "$work/map.txt"
   wait_until 60 shows "$work/menu.png" || fail "システム did not open the system menu"
   click_button オートセーブ/ON "$work/menu.txt"
+  answer_yes "オートセーブ/ON"
   wait_until 60 shows "$work/manual.png" || fail "オートセーブ/ON did not switch autosave off"
   click_button 'セ ー ブ' "$work/manual.txt"
   wait_until 60 shows "$work/saving.png" || fail "セーブ did not open the slot list"
@@ -350,7 +368,10 @@ installer() {
   wine reg query "$key" /v UninstallString 2>/dev/null | grep -F 'uninstall.exe' >/dev/null || fail "no uninstall entry"
   wine reg query "$key" /v DisplayVersion 2>/dev/null | grep -F "$version" >/dev/null || fail "the uninstall entry lacks the version"
 
-  open_game "$work" start /wait "$(winepath -w "$shortcut")"
+  # Started as the Start menu starts it, the game takes the user's language, which is English
+  # in Wine's prefix: its title is the English one.
+  (cd "$work/linux" && "$OLDPWD/build/zarukmoa" --headless --lang en --frames 100 --screenshot "$work/title-en.png")
+  title_picture="$work/title-en.png" open_game "$work" start /wait "$(winepath -w "$shortcut")"
   close_game
 
   (cd "$work" && timeout 1800 wine "$folder/zarukmoa-console.exe" --headless --autoplay --seed 1 --until stage2 \

@@ -17,6 +17,7 @@
 #include "core/file_bytes.h"
 #include "core/file_name.h"
 #include "core/image_file.h"
+#include "core/language.h"
 #include "core/sjis.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/os/console.h"
@@ -24,8 +25,8 @@
 #include "platform/os/program_dir.h"
 #include "platform/os/settings_file.h"
 #include "platform/os/system_help.h"
+#include "platform/os/system_language.h"
 #include "platform/window.h"
-#include "screens/key_panel.h"
 #include "strategy/general_creation.h"
 #include "strategy/stage_setup.h"
 
@@ -34,7 +35,7 @@ namespace {
 // The usage text, around what it says of this system (platform/os/system_help.h); every
 // line fits an 80-column console.
 constexpr char kUsageStart[] =
-    "usage: zarukmoa [--scale N] [--speed N]\n"
+    "usage: zarukmoa [--scale N] [--speed N] [--lang ja|en]\n"
     "       zarukmoa --headless [--frames N] [--input FILE] [--speed N]\n"
     "                [--screenshot FILE.png|FILE.bmp] [--clock MS] [--describe]\n"
     "       zarukmoa --headless --autoplay [--seed N] [--until EVENT] [--frames N]\n"
@@ -45,8 +46,12 @@ constexpr char kUsageOptions[] =
     "                     what the desktop holds), for this run\n"
     "  --speed N          battles run 1, 2 or 4 game frames a frame shown, for this\n"
     "                     run; the same battle ends the same at every speed\n"
-    "The window keeps the settings of its settings panel (the system menu's\n"
-    "設定, or F2 on the title) in the settings file named below.\n"
+    "  --lang ja|en       the language of the game's texts; without it the window\n"
+    "                     takes its settings file's, else the system's (LANGUAGE,\n"
+    "                     LC_ALL, LC_MESSAGES, LANG), else Japanese, and --headless\n"
+    "                     Japanese. Saves are the same in either language\n"
+    "The window keeps what its settings panel (in the system menu, or F2 on the\n"
+    "title) sets in the settings file named below.\n"
     "\n"
     "With --headless it runs without a window or sound device, for tests, tools\n"
     "and benchmarks: frames run as fast as the CPU allows while the game sees\n"
@@ -135,6 +140,7 @@ struct Options {
     bool trace = false;
     long long seed = 1;
     zk::AutoplayGoal goal;
+    std::string language;  // empty: the system's
 };
 
 zk::ExitStatus refuse(const std::string& why) {
@@ -183,10 +189,15 @@ std::optional<zk::ExitStatus> parseOptions(int argc, char** argv, Options& optio
         }
         const bool takesValue = arg == "--frames" || arg == "--input" || arg == "--screenshot" || arg == "--clock" ||
                                 arg == "--scale" || arg == "--seed" || arg == "--until" || arg == "--save-loop" ||
-                                arg == "--speed";
+                                arg == "--speed" || arg == "--lang";
         if (!takesValue) return refuse("unknown option " + zk::ShortForMessage(arg));
         if (i + 1 >= argc) return refuse(arg + " needs a value");
         const char* value = argv[++i];
+        if (arg == "--lang") {
+            options.language = value;
+            if (!zk::SpeaksLanguage(options.language)) return refuse("--lang takes ja or en");
+            continue;
+        }
         if (arg == "--scale") {
             options.scaleGiven = true;
             if (!parseNumber(value, 1, zk::Settings::kMaxScale, options.scale)) return refuse("--scale takes 1 to 16");
@@ -296,6 +307,16 @@ void chooseSpeedForRun(const Options& options, zk::Game& game) {
     game.settings().chooseForRun([&options](zk::Settings& s) { s.speed = static_cast<int>(options.speed); });
 }
 
+// The language asked for, else (for the window, which players see) the settings' or the
+// system's, else Japanese: headless runs, for tests and tools, show the same texts whatever
+// the locale.
+std::string LanguageOf(const Options& options, const std::string& chosen = {}) {
+    if (!options.language.empty()) return options.language;
+    if (!options.headless && !chosen.empty()) return chosen;
+    const std::string system = options.headless ? std::string() : zk::SystemLanguage();
+    return system.empty() ? std::string(zk::kJapanese) : system;
+}
+
 zk::ExitStatus runHeadless(const Options& options, const zk::GameFolders& folders) {
     if (options.saveLoop > 0) return runSaveLoop(options.saveLoop, folders);
     zk::HeadlessPlatform platform;
@@ -303,6 +324,7 @@ zk::ExitStatus runHeadless(const Options& options, const zk::GameFolders& folder
     if (!options.input.empty() && !loadScript(options.input, platform)) return zk::ExitStatus::kBadUsage;
     zk::Game game(platform, folders);
     chooseSpeedForRun(options, game);
+    game.setLanguage(LanguageOf(options));
     zk::GameScriptScreen screen(game);
     platform.setScreen(&screen);
     zk::FrameLoop loop(game);
@@ -353,9 +375,10 @@ zk::ExitStatus runWindow(const Options& options, const zk::GameFolders& folders)
     zk::Game game(*platform, folders);
     if (options.scaleGiven) game.settings().chooseForRun([&](zk::Settings& s) { s.scale = platform->scale(); });
     chooseSpeedForRun(options, game);
-    // A new player meets the keys once, over the title.
-    if (!settings.keyPanelSeen) zk::ShowKeyPanel(game.screens());
+    game.setLanguage(LanguageOf(options, settings.language));
     zk::FrameLoop loop(game);
+    // A new player meets the keys once, over the title.
+    if (!settings.keyPanelSeen) loop.showKeysOnceIdle();
     while (!loop.closed()) loop.step();
     return reportEndSave(loop, game, zk::ExitStatus::kDone);
 }
@@ -386,6 +409,7 @@ int main(int argc, char** argv) {
         autoplay.screenshot = options.screenshot;
         autoplay.trace = options.trace;
         autoplay.speed = static_cast<int>(options.speed);
+        autoplay.language = LanguageOf(options);
         // The seed fixes the local time the game's chance starts from, and the player's own.
         zk::HeadlessPlatform platform;
         platform.setClockBase(autoplay.seed);

@@ -70,9 +70,9 @@ SeenScreen LookAt(Game& game) {
     seen.fading = game.scenes().transitionInProgress();
     const int layer = static_cast<int>(game.menuLayer().value);
     for (const RecordedButton& b : game.uiRecord().buttons) {
-        seen.buttons.push_back({b.label, b.x, b.y, b.w, b.h, b.enabled, b.enabled && b.layer == layer && !seen.fading});
+        seen.buttons.push_back({b.key, b.x, b.y, b.w, b.h, b.enabled, b.enabled && b.layer == layer && !seen.fading});
     }
-    for (const RecordedText& t : game.uiRecord().texts) seen.texts.push_back({t.x, t.y, t.text});
+    for (const RecordedText& t : game.uiRecord().texts) seen.texts.push_back({t.x, t.y, t.key});
     return seen;
 }
 
@@ -86,6 +86,7 @@ ExitStatus RunAutoplay(Platform& platform, const AutoplayOptions& options, const
     }
     auto game = std::make_unique<Game>(platform, GameFolders(folders.data, scratch.path()));
     if (options.speed != 0) game->settings().chooseForRun([&options](Settings& s) { s.speed = options.speed; });
+    game->setLanguage(options.language);
     FrameLoop loop(*game);
     AutoPlayer player(options.seed, options.goal);
 

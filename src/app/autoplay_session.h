@@ -14,10 +14,11 @@ namespace zk {
 struct AutoplayOptions {
     uint32_t seed = 1;
     AutoplayGoal goal;
-    long frameLimit = 3000000;  // about 33 hours of game time
-    std::string screenshot;     // the last frame, when named
-    bool trace = false;         // print every move with the screen it answered
-    int speed = 0;              // the battles' speed for the run; 0: the settings' own
+    long frameLimit = 3000000;    // about 33 hours of game time
+    std::string screenshot;       // the last frame, when named
+    bool trace = false;           // print every move with the screen it answered
+    std::string language = "ja";  // the texts' language; the player reads their keys, so any works
+    int speed = 0;                // the battles' speed for the run; 0: the settings' own
 };
 
 class Game;

@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "screens/key_panel.h"
+#include "screens/settings_panel.h"
 #include "ui/keyboard_focus.h"
 
 namespace zk {
@@ -37,9 +38,10 @@ void FrameLoop::handleInput(const InputEvent& event) {
     case InputKind::KeyLeft: moveFocus(FocusMove::Left); break;
     case InputKind::KeyRight: moveFocus(FocusMove::Right); break;
     case InputKind::KeyF1:
+        // Over a scene change the panel would hold the fade, and the fade its button, still.
         if (game_.questions().isUp())
             game_.questions().handleInput(event);
-        else
+        else if (!game_.scenes().transitionInProgress())
             ShowKeyPanel(game_.screens());
         break;
     case InputKind::KeyF2:
@@ -89,14 +91,17 @@ void FrameLoop::moveFocus(FocusMove move) {
 
 void FrameLoop::nextSpeed() {
     const int speed = NextSpeed(game_.settings().now().speed);
-    if (!game_.settings().change([speed](Settings& s) { s.speed = speed; }))
-        game_.questions().tell({"設定を保存できませんでした。", "変えた設定は今回のみ有効です。"});
+    if (!game_.settings().change([speed](Settings& s) { s.speed = speed; })) SaySettingsNotKept(game_.questions());
     speedShownFrames_ = kSpeedShownFrames;
 }
 
 void FrameLoop::step() {
     InputEvent event;
     while (!closed_ && game_.platform().pollEvent(event)) handleInput(event);
+    if (keysDue_ && !game_.scenes().transitionInProgress() && !game_.questions().isUp()) {
+        keysDue_ = false;
+        ShowKeyPanel(game_.screens());
+    }
     if (!closed_) runFrame();
 }
 
@@ -148,7 +153,7 @@ void FrameLoop::drawSpeedMark() {
     const bool inBattle = game_.scenes().currentScene() == Scene::Battle && speed != 1;
     if (speedShownFrames_ > 0) --speedShownFrames_;
     if ((!inBattle && speedShownFrames_ == 0) || game_.scenes().transitionInProgress()) return;
-    const std::string mark = "×" + std::to_string(speed);
+    const std::string mark = Filled(game_.toolkit().texts(), "×%s", {Typed(std::to_string(speed))}).shown;
     Canvas& screen = game_.backBuffer();
     const int x = Canvas::kScreenWidth - 8 - TextWidth(mark);
     constexpr int kY = -3;  // the glyphs' ink in rows 0 to 11, above the gauges of the battle
@@ -181,7 +186,7 @@ void FrameLoop::requestClose() {
         if (scenes.currentScene() != Scene::Title && game_.saves().turnsUnsaved())
             question.push_back("最後のセーブ以降のターンは失われます。");
     }
-    game_.questions().ask(std::move(question), [this](bool yes) {
+    game_.questions().ask(question, [this](bool yes) {
         if (yes)
             endGame();
         else

@@ -36,6 +36,8 @@ public:
     // saved where a normal end would save it, and otherwise its slot's file stays as it was.
     void terminate();
     bool closed() const { return closed_; }
+    // The key panel, as soon as no scene change runs (the game's first start).
+    void showKeysOnceIdle() { keysDue_ = true; }
     // The save an end of the game had to make failed, and none succeeded since.
     bool endSaveFailed() const { return endSaveFailed_; }
 
@@ -77,7 +79,8 @@ private:
     TurnOfGame kept_;           // the turn whose start was kept
     int speedShownFrames_ = 0;  // the speed's mark shows this many frames more after F5
     int framesUnshown_ = 0;     // game frames run since the last one shown
-    int keepFailedIn_ = -1;     // the running game told that its copy failed, -1 if none
+    bool keysDue_ = false;
+    int keepFailedIn_ = -1;  // the running game told that its copy failed, -1 if none
 };
 
 }  // namespace zk

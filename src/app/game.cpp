@@ -1,5 +1,10 @@
 #include "app/game.h"
 
+#include <cstdio>
+#include <vector>
+
+#include "core/file_bytes.h"
+#include "core/language.h"
 #include "screens/battle_screen.h"
 #include "screens/bonus_screen.h"
 #include "screens/intermission_screen.h"
@@ -22,12 +27,13 @@ Game::Game(Platform& platform, GameFolders folders, std::unique_ptr<SaveManager>
     display_ = std::make_unique<DisplayMode>(platform_);
     scenes_ = std::make_unique<SceneManager>(*this);
     mouse_ = std::make_unique<MouseState>(*sound_, *scenes_);
-    toolkit_ = std::make_unique<Toolkit>(backBuffer_, uiRecord_, ToolkitInput{*mouse_, menuLayer_, *scenes_, *sound_});
+    toolkit_ =
+        std::make_unique<Toolkit>(backBuffer_, uiRecord_, ToolkitInput{*mouse_, menuLayer_, *scenes_, *sound_}, texts_);
     questions_ = std::make_unique<ModalPanel>(*toolkit_, platform_, *sound_);
     saves_ = saves ? std::move(saves) : std::make_unique<SaveManager>(folders_.saves);
     battle_ = std::make_unique<Battle>(world_, random_);
     sprites_ = std::make_unique<SpriteSet>(world_, backBuffer_);
-    renameDialog_ = std::make_unique<RenameDialog>(*questions_, flags_);
+    renameDialog_ = std::make_unique<RenameDialog>(*questions_, flags_, &texts_);
     renameDialog_->setOwners(NamesOf(world_.generals), NamesOf(world_.armies));
     levelUps_ = std::make_unique<LevelUpPanel>(*toolkit_, *mouse_, *sound_, world_);
     world_.setEvents(worldNotices_);
@@ -67,6 +73,26 @@ Game::~Game() {
     renameDialog_.reset();
     levelUps_.reset();
     for (auto& screen : screens_) screen.reset();
+}
+
+bool Game::setLanguage(std::string_view code) {
+    texts_.clear();
+    if (code == kJapanese) return true;
+    return readCatalogue(scenarioDir_ + "/Lang/" + std::string(code) + ".po");
+}
+
+bool Game::readCatalogue(const std::string& path) {
+    texts_.clear();
+    constexpr size_t kMaxCatalogueSize = size_t{4} * 1024 * 1024;
+    std::vector<unsigned char> bytes;
+    std::string error;
+    if (!ReadFileBytes(path, kMaxCatalogueSize, bytes)) {
+        error = "cannot be read";
+    } else if (texts_.read(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error)) {
+        return true;
+    }
+    std::fprintf(stderr, "zarukmoa: %s: %s; the game stays in Japanese\n", path.c_str(), error.c_str());
+    return false;
 }
 
 void WorldNotices::equipmentChanged(int general) { game_.sprites().onEquipmentChanged(general); }

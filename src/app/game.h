@@ -8,6 +8,7 @@
 #include "battle/battle.h"
 #include "core/canvas.h"
 #include "core/random.h"
+#include "core/text_catalogue.h"
 #include "flow/save_manager.h"
 #include "platform/display_mode.h"
 #include "platform/game_folders.h"
@@ -88,6 +89,14 @@ public:
     Battle& battle() { return *battle_; }
     SpriteSet& sprites() { return *sprites_; }
     RenameDialog& renameDialog() { return *renameDialog_; }
+    // The language every text is shown in: "ja" (the texts as the game has them) or the
+    // code of a catalogue in the data's Lang folder ("en" reads Lang/en.po). A catalogue that
+    // is missing or does not parse leaves the game in Japanese, with a line on stderr; false
+    // then. Saves do not depend on it, so it may change at any time.
+    bool setLanguage(std::string_view code);
+    // Reads the catalogue at path (the tests' way to a build's catalogue); false as above.
+    bool readCatalogue(const std::string& path);
+    const TextCatalogue& texts() const { return texts_; }
     // What every screen works with.
     ScreenContext& screens() { return *context_; }
     // The screen that runs while the scene is current.
@@ -107,6 +116,7 @@ private:
     // reaches the others; the world outlives every screen that refers to it.
     World world_;
     WorldNotices worldNotices_{*this};
+    TextCatalogue texts_;
 
     // Created in this order, and deleted in it.
     std::unique_ptr<SoundPlayer> sound_;

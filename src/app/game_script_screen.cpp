@@ -7,7 +7,7 @@ namespace zk {
 bool GameScriptScreen::findLiveButton(std::string_view label, int& x, int& y) {
     if (game_.scenes().transitionInProgress()) return false;
     for (const RecordedButton& b : game_.uiRecord().buttons) {
-        if (!b.enabled || b.layer != static_cast<int>(game_.menuLayer().value) || !SameLabel(b.label, label)) continue;
+        if (!b.enabled || b.layer != static_cast<int>(game_.menuLayer().value) || !Shows(b, label)) continue;
         x = b.x + b.w / 2;
         y = b.y + b.h / 2;
         return true;
@@ -18,9 +18,9 @@ bool GameScriptScreen::findLiveButton(std::string_view label, int& x, int& y) {
 bool GameScriptScreen::shows(std::string_view text) {
     const UiRecord& record = game_.uiRecord();
     for (const RecordedText& shown : record.texts)
-        if (SameLabel(shown.text, text)) return true;
+        if (Shows(shown, text)) return true;
     for (const RecordedButton& b : record.buttons)
-        if (SameLabel(b.label, text)) return true;
+        if (Shows(b, text)) return true;
     return false;
 }
 

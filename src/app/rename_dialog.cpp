@@ -1,6 +1,7 @@
 #include "app/rename_dialog.h"
 
 #include "core/sjis.h"
+#include "core/text_catalogue.h"
 #include "ui/app_flags.h"
 #include "ui/modal_panel.h"
 
@@ -27,8 +28,10 @@ void RenameDialog::openPending() {
     }
 }
 
-void RenameDialog::rename(const NameOwner& owner, int index, const char* fallback) {
+void RenameDialog::rename(const NameOwner& owner, int index, const char* japanese) {
     const std::string current = owner.name ? owner.name(index) : std::string();
+    // The name the game gives is one of the language the game shows.
+    const std::string fallback(texts_ != nullptr ? texts_->lookup(japanese, "name") : japanese);
     panel_.enterName(current, [setName = owner.setName, index, fallback](const std::string& typed) {
         if (setName) setName(index, FitName(typed, fallback));
     });

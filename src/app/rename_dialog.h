@@ -7,6 +7,7 @@
 namespace zk {
 
 class ModalPanel;
+class TextCatalogue;
 struct AppFlags;
 
 // Where a name the player may change lives: a table of generals or of armies.
@@ -27,17 +28,20 @@ NameOwner NamesOf(Table& table) {
 // entry, which holds the game still until the player confirms a name.
 class RenameDialog {
 public:
-    RenameDialog(ModalPanel& panel, AppFlags& flags) : panel_(panel), flags_(flags) {}
+    // texts: the language of the names an emptied entry falls back to; none, Japanese.
+    RenameDialog(ModalPanel& panel, AppFlags& flags, const TextCatalogue* texts = nullptr)
+        : panel_(panel), flags_(flags), texts_(texts) {}
 
     void setOwners(NameOwner generals, NameOwner armies);
     // Opens the entry a screen asked for this frame, if any, and clears the request.
     void openPending();
 
 private:
-    void rename(const NameOwner& owner, int index, const char* fallback);
+    void rename(const NameOwner& owner, int index, const char* japanese);
 
     ModalPanel& panel_;
     AppFlags& flags_;
+    const TextCatalogue* texts_;
     NameOwner generals_;
     NameOwner armies_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/font.h"
 
@@ -20,13 +21,38 @@ void Canvas::setPixel(int x, int y, Colour c) {
     pixels_[size_t(y) * width_ + x] = c;
 }
 
-void Canvas::fill(Colour c) { std::fill(pixels_.begin(), pixels_.end(), c); }
+namespace {
+
+// Fills count pixels at memory speed: a plain loop stores one pixel at a time, while the
+// library's memset and memcpy move whole cache lines. A few pixels are set one by one, then
+// copied onto the rest in doubling blocks.
+void FillPixels(Colour* first, size_t count, Colour c) {
+    if (count == 0) return;
+    if (c == 0) {
+        std::memset(first, 0, count * sizeof(Colour));
+        return;
+    }
+    const size_t seed = std::min<size_t>(count, 16);
+    std::fill_n(first, seed, c);
+    for (size_t filled = seed; filled < count;) {
+        const size_t block = std::min(filled, count - filled);
+        std::memcpy(first + filled, first, block * sizeof(Colour));
+        filled += block;
+    }
+}
+
+}  // namespace
+
+void Canvas::fill(Colour c) { FillPixels(pixels_.data(), pixels_.size(), c); }
 
 void Canvas::fillRect(int x, int y, int w, int h, Colour c) {
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
     const int x1 = std::min(x + w, width_), y1 = std::min(y + h, height_);
-    if (x1 <= x0) return;
-    for (int yy = y0; yy < y1; ++yy) std::fill_n(&pixels_[size_t(yy) * width_ + x0], x1 - x0, c);
+    if (x1 <= x0 || y1 <= y0) return;
+    Colour* const top = &pixels_[size_t(y0) * width_ + x0];
+    FillPixels(top, size_t(x1 - x0), c);
+    for (int yy = y0 + 1; yy < y1; ++yy)
+        std::memcpy(&pixels_[size_t(yy) * width_ + x0], top, size_t(x1 - x0) * sizeof(Colour));
 }
 
 void Canvas::darkenRect(int x, int y, int w, int h) {

@@ -1,5 +1,7 @@
 #include "core/font.h"
 
+#include <algorithm>
+
 #include "core/canvas.h"
 #include "core/sjis.h"
 
@@ -44,16 +46,33 @@ Glyph GlyphAt(std::string_view text, size_t pos, size_t& length) {
     return {8, kHalfBox, true};
 }
 
+namespace {
+
+// One glyph, clipped once to the canvas and painted a row at a time.
+void PaintGlyph(Canvas& canvas, int x, int y, const Glyph& g, uint32_t colour) {
+    const int firstCol = std::max(0, -x), endCol = std::min(g.width, canvas.width() - x);
+    const int firstRow = std::max(0, -y), endRow = std::min(16, canvas.height() - y);
+    if (firstCol >= endCol || firstRow >= endRow) return;
+    const int bytesPerRow = g.width / 8;
+    for (int row = firstRow; row < endRow; ++row) {
+        const uint8_t* bits = &g.rows[size_t(row) * bytesPerRow];
+        // The row's pixels as 16 bits, the leftmost first.
+        const unsigned pattern = unsigned(bits[0]) << 8 | (bytesPerRow == 2 ? bits[1] : 0u);
+        if (pattern == 0) continue;
+        uint32_t* line = canvas.pixels() + size_t(y + row) * canvas.width();
+        for (int col = firstCol; col < endCol; ++col)
+            if (pattern & (0x8000u >> col)) line[x + col] = colour;
+    }
+}
+
+}  // namespace
+
 int DrawGlyphs(Canvas& canvas, int x, int y, std::string_view sjis, uint32_t colour) {
     int pen = x;
     for (size_t pos = 0; pos < sjis.size();) {
         size_t length = 1;
         const Glyph g = GlyphAt(sjis, pos, length);
-        const int bytesPerRow = g.width / 8;
-        for (int row = 0; row < 16; ++row)
-            for (int col = 0; col < g.width; ++col)
-                if (g.rows[row * bytesPerRow + col / 8] & (0x80 >> (col % 8)))
-                    canvas.setPixel(pen + col, y + row, colour);
+        PaintGlyph(canvas, pen, y, g, colour);
         pen += g.width;
         pos += length;
     }

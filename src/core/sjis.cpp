@@ -94,6 +94,13 @@ std::string SjisToUtf8(std::string_view sjis) {
 
 std::string Utf8ToSjis(std::string_view utf8) {
     std::string out;
+    Utf8ToSjisExact(utf8, out);
+    return out;
+}
+
+bool Utf8ToSjisExact(std::string_view utf8, std::string& out) {
+    out.clear();
+    bool exact = true;
     for (size_t i = 0; i < utf8.size();) {
         const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data() + i);
         const unsigned char b = bytes[0];
@@ -105,15 +112,17 @@ std::string Utf8ToSjis(std::string_view utf8) {
                                             utf8.size() - i);
         uint32_t u = 0;
         const uint16_t code = DecodeUtf8(bytes, len, u) ? ToSjis(u) : kNone;
-        if (code == kNone)
+        if (code == kNone) {
             out += '?';
-        else if (code < 0x100)
+            exact = false;
+        } else if (code < 0x100) {
             out += static_cast<char>(code);
-        else
+        } else {
             out.append({static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)});
+        }
         i += len;
     }
-    return out;
+    return exact;
 }
 
 namespace {

@@ -20,6 +20,8 @@ std::string_view TrimBlanks(std::string_view sjis);
 // Characters that have no counterpart become '?'.
 std::string SjisToUtf8(std::string_view sjis);
 std::string Utf8ToSjis(std::string_view utf8);
+// The same into out; false when some character had no counterpart (or was no UTF-8).
+bool Utf8ToSjisExact(std::string_view utf8, std::string& out);
 
 // A text to echo in a message (UTF-8): its first maxCharacters characters, then "..." when
 // more followed, so that a label of a megabyte is not printed back whole.

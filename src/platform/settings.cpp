@@ -31,13 +31,13 @@ bool ReadNumber(std::string_view value, int low, int high, int& out) {
     return true;
 }
 
-// A catalogue's name: a few letters, digits, '-' or '_'.
+// A catalogue's name, a few letters, digits, '-' or '_'; none for the system's language.
 bool ReadLanguage(std::string_view value, std::string& out) {
     constexpr size_t kLongest = 16;
     const bool plain = std::all_of(value.begin(), value.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
     });
-    if (value.empty() || value.size() > kLongest || !plain) return false;
+    if (value.size() > kLongest || !plain) return false;
     out = std::string(value);
     return true;
 }

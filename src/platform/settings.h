@@ -20,10 +20,10 @@ struct Settings {
 
     int scale = 1;  // the window is scale times 640 x 480
     PictureFit fit = PictureFit::WholeSteps;
-    int speed = 1;                // game frames of a battle per frame shown: 1, 2 or 4
-    bool quickEnemyTurn = true;   // the enemy's part of a turn shows few of its frames
-    std::string language = "ja";  // the catalogue the game's texts come from
-    bool keyPanelSeen = false;    // the key panel has been shown once
+    int speed = 1;               // game frames of a battle per frame shown: 1, 2 or 4
+    bool quickEnemyTurn = true;  // the enemy's part of a turn shows few of its frames
+    std::string language;        // the catalogue of the game's texts; empty: the system's
+    bool keyPanelSeen = false;   // the key panel has been shown once
 
     bool operator==(const Settings&) const = default;
 };

@@ -141,8 +141,8 @@ void BattleScreen::drawSkillNames() {
             const BattleUnit& g = battle_.unit(s, p);
             if (!g.alive() || g.action <= 0) continue;
             const std::string_view name = SkillCatalogue::lookup(g.action).name;
-            const int n = static_cast<int>(name.size());
-            context_.toolkit.drawShadowText(g.x + 10 * g.size - 4 * n, g.y + 5, name);
+            const int n = static_cast<int>(context_.toolkit.shown(name).size());
+            context_.toolkit.drawMarker(g.x + 10 * g.size - 4 * n, g.y + 5, name);
         }
     }
 }
@@ -156,7 +156,8 @@ void BattleScreen::showEndMessage(std::string_view message) {
     }
     if (context_.toolkit.messagePanel(message, Layer::Message)) battle_.acknowledgeEndMessage();
     const std::string_view reason = EndReasonLine(battle_.endReason());
-    context_.toolkit.drawBackedText((Canvas::kScreenWidth - TextWidth(reason)) / 2 - 1, kEndReasonY, reason);
+    const int width = TextWidth(context_.toolkit.shown(reason));
+    context_.toolkit.drawBackedText((Canvas::kScreenWidth - width) / 2 - 1, kEndReasonY, reason);
 }
 
 void BattleScreen::playSounds() {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "battle/battle.h"
+#include "screens/shown_names.h"
 #include "ui/toolkit.h"
 #include "world/world.h"
 
@@ -89,8 +90,8 @@ void CommanderPlate(Toolkit& toolkit, const Battle& battle, const World& world, 
     const int g = battle.side(side).leaders[0];
     if (g == 0) return;
     Canvas& canvas = toolkit.canvas();
-    const std::string_view name = world.generals.name(g);
-    const int n = static_cast<int>(name.size());
+    const Phrase name = GeneralName(toolkit.texts(), world, g);
+    const int n = static_cast<int>(name.shown.size());
     const int away = side == 0 ? 1 : -1;  // from the centre outwards
     const int slantEnd = kSlantStart[side] + away * (kPlateBottom - kPlateTop);
     const int farEnd = side == 0 ? 395 + 8 * n : 245 - 8 * n;

@@ -29,7 +29,7 @@ void ConscriptCommand::work() {
         for (int i = 0; i < kPlatoonsPerArmy; ++i) {
             const int g = WorkingLeader(world, w, i);
             rows[static_cast<size_t>(i)] =
-                ChangeRow{world.generals.name(g), world.soldiers.count(g), shares[static_cast<size_t>(i)]};
+                ChangeRow{world.generals.name(g), world.soldiers.count(g), shares[static_cast<size_t>(i)], true};
         }
         const int count = WorkingPlatoons(world, w);
         // One platoon takes the whole amount.

@@ -89,8 +89,9 @@ void Encyclopaedia::drawRaces() {
         const RaceTemplate r = RaceCatalogue::raceTemplate(race, 1, false, 0);
         if (toolkit.button(55, y, 532, 20, r.name, Layer::Panel, true) == ButtonResult::Hovered) {
             const auto& lines = RaceCatalogue::description(race);
-            toolkit.drawShadowText(20, 12, std::string(lines[0]) + std::string(lines[1]));
-            toolkit.drawShadowText(20, 32, std::string(lines[2]) + std::string(lines[3]));
+            const TextCatalogue& texts = toolkit.texts();
+            toolkit.drawShadowText(20, 12, Translated(texts, lines[0]) + Translated(texts, lines[1]));
+            toolkit.drawShadowText(20, 32, Translated(texts, lines[2]) + Translated(texts, lines[3]));
             for (int kind = 1; kind <= 3; ++kind) tiles.drawTile(toolkit.canvas(), 420 + 50 * kind, 12, kind, race + 1);
         }
         toolkit.drawNumber(0, 165, y, r.hp);

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "core/text_catalogue.h"
+#include "screens/name_keyboard.h"
 #include "screens/screen_context.h"
 #include "ui/mouse_state.h"
 #include "ui/sprite_set.h"
@@ -15,27 +17,6 @@ namespace {
 constexpr int kFaceSize = PictureBook::kFaceSize;
 constexpr int kFacesPerPage = 5;
 constexpr int kLastFacePage = 95;
-
-// The name keyboard: the gojūon on the left, voiced and small kana on the right. A row holds
-// ten places, 20 pixels apart, with a gap of 40 pixels after the fifth; empty places stay
-// empty.
-struct KeyRow {
-    int y;
-    std::array<const char*, 10> keys;
-};
-constexpr KeyRow kKeyboard[] = {
-    {100, {"ア", "イ", "ウ", "エ", "オ", "ァ", "ィ", "ゥ", "ェ", "ォ"}},
-    {130, {"カ", "キ", "ク", "ケ", "コ", "ガ", "ギ", "グ", "ゲ", "ゴ"}},
-    {160, {"サ", "シ", "ス", "セ", "ソ", "ザ", "ジ", "ズ", "ゼ", "ゾ"}},
-    {190, {"タ", "チ", "ツ", "テ", "ト", "ダ", "ヂ", "ヅ", "デ", "ド"}},
-    {220, {"ナ", "ニ", "ヌ", "ネ", "ノ", "", "", "ッ", "", ""}},
-    {250, {"ハ", "ヒ", "フ", "ヘ", "ホ", "バ", "ビ", "ブ", "ベ", "ボ"}},
-    {280, {"マ", "ミ", "ム", "メ", "モ", "パ", "ピ", "プ", "ペ", "ポ"}},
-    {310, {"ヤ", "", "ユ", "", "ヨ", "ャ", "", "ュ", "", "ョ"}},
-    {340, {"ラ", "リ", "ル", "レ", "ロ", "ヴ", "", "・", "", "ー"}},
-    {370, {"ワ", "ヲ", "ン", "", "", "", "", "", "", ""}},
-};
-constexpr int KeyX(int place) { return place < 5 ? 40 + 20 * place : 160 + 20 * (place - 5); }
 
 }  // namespace
 
@@ -86,7 +67,7 @@ void GeneralCreationWizard::drawStatus() {
         ui.drawShadowText(400, 260 + 20 * row, kLeftLabels[row]);
         ui.drawShadowText(480, 260 + 20 * row, kRightLabels[row]);
     }
-    ui.drawShadowText(440, 120, draft_.name);
+    ui.drawShadowText(440, 120, Typed(draft_.name));
     if (step_ >= Step::Sex && facePosition_ >= 0) {
         if (const Canvas* face = context_.sprites.pictures().faceAt(facePosition_))
             context_.screen.copyFrom(*face, 0, 0, kFaceSize, kFaceSize, 440, 146);
@@ -111,7 +92,7 @@ void GeneralCreationWizard::drawFigures(const Figures& figures) {
 void GeneralCreationWizard::nameStep() {
     Toolkit& ui = context_.toolkit;
     ui.drawPanel(30, 90, 240, 320);
-    for (const KeyRow& row : kKeyboard) {
+    for (const KeyRow& row : NameKeyboard(ui.texts())) {
         for (int place = 0; place < static_cast<int>(row.keys.size()); ++place) {
             const std::string_view key = row.keys[static_cast<size_t>(place)];
             if (key.empty()) continue;
@@ -133,6 +114,8 @@ void GeneralCreationWizard::nameStep() {
 
 void GeneralCreationWizard::takeRandomName(bool male) {
     draft_ = RandomDraft(context_.random, male);
+    // The same draw gives the name of the same place in the list of the player's language.
+    draft_.name = context_.toolkit.texts().lookup(draft_.name, "name");
     facePosition_ = -1;
     step_ = Step::Race;
 }
@@ -169,8 +152,9 @@ void GeneralCreationWizard::sexStep() {
     Toolkit& ui = context_.toolkit;
     ui.drawPanel(132, 220, 55, 40);
     for (const bool male : {true, false}) {
-        if (ui.button(142, male ? 220 : 240, 35, 20, male ? "男性" : "女性", Layer::Panel, true) ==
-            ButtonResult::Clicked) {
+        // The buttons are narrower than the line of the status panel that shows the choice.
+        const Phrase label = Translated(ui.texts(), male ? "男性" : "女性", "short");
+        if (ui.button(142, male ? 220 : 240, 35, 20, label, Layer::Panel, true) == ButtonResult::Clicked) {
             draft_.male = male;
             step_ = Step::Race;
         }

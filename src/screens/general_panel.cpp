@@ -5,6 +5,7 @@
 #include "screens/equipment_panel.h"
 #include "screens/panel_parts.h"
 #include "screens/screen_context.h"
+#include "screens/shown_names.h"
 #include "ui/app_flags.h"
 #include "ui/mouse_state.h"
 #include "ui/picture_book.h"
@@ -73,11 +74,12 @@ void GeneralPanel::drawHeading(int g, int y) {
     toolkit.drawNumber(0, 103, y + 16, EffectiveLevel(general));
     toolkit.drawNumber(0, 136, y + 16, general.experience / 100);
     toolkit.canvas().setTextColour(general.ready != 0 ? colours::kText : colours::kDisabled);
-    toolkit.drawShadowText(145, y + 15, world.generals.name(g));
+    toolkit.drawShadowText(145, y + 15, GeneralName(toolkit.texts(), world, g));
     toolkit.canvas().setTextColour(colours::kText);
-    std::string race(RaceCatalogue::raceTemplate(general.race, 1, false, 0).name);
-    race += general.male != 0 ? "-男性" : "-女性";
-    toolkit.drawShadowText(265, y + 15, race);
+    const std::string_view race = RaceCatalogue::raceTemplate(general.race, 1, false, 0).name;
+    toolkit.drawShadowText(
+        265, y + 15,
+        Translated(toolkit.texts(), race) + Translated(toolkit.texts(), general.male != 0 ? "-男性" : "-女性"));
 }
 
 void GeneralPanel::drawFigures(int g, int y) {

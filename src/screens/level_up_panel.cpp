@@ -1,5 +1,6 @@
 #include "screens/level_up_panel.h"
 
+#include "screens/shown_names.h"
 #include "sound/sound_player.h"
 #include "ui/info_line.h"
 #include "ui/mouse_state.h"
@@ -100,7 +101,7 @@ void LevelUpPanel::showPanel() {
     const GeneralTable& generals = world_.generals;
     const LevelUpView view = generals.levelUpView(general_);
     toolkit_.drawPanel(250, 130, 140, 220);
-    toolkit_.drawCentredText(140, generals.name(view.general));
+    toolkit_.drawCentredText(140, GeneralName(toolkit_.texts(), world_, view.general));
     for (int row = 0; row < LevelUpView::kRows; ++row) {
         const int y = 160 + 20 * row;
         toolkit_.drawShadowText(260, y, kRowLabels[row]);

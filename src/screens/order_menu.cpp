@@ -3,6 +3,7 @@
 #include "battle/battle.h"
 #include "screens/panel_parts.h"
 #include "screens/screen_context.h"
+#include "screens/shown_names.h"
 #include "ui/info_line.h"
 #include "ui/mouse_state.h"
 #include "ui/toolkit.h"
@@ -36,7 +37,7 @@ bool PlatoonPanel(ScreenContext& context, Battle& battle, int p) {
     const World& world = context.world;
     const int y0 = kFirstY + kPlatoonStep * p;
     toolkit.drawPanel(kMenuX, y0, kMenuWidth, 100);
-    toolkit.drawCentredText(y0 + 10, world.generals.name(g));
+    toolkit.drawCentredText(y0 + 10, GeneralName(toolkit.texts(), world, g));
 
     const auto& skills = world.generals.at(g).skills;
     if (battle.unit(0, p).alive()) {

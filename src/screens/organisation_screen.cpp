@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "core/sjis.h"
 #include "screens/panel_parts.h"
 #include "screens/platoon_panels.h"
 #include "screens/screen_context.h"
+#include "screens/shown_names.h"
 #include "ui/app_flags.h"
 #include "ui/mouse_state.h"
 #include "ui/scene_control.h"
@@ -52,7 +54,7 @@ int StandbyGeneralAt(const World& world, int place) {
 // A long name is cut to fit its place in the standby grid.
 std::string StandbyName(std::string_view name) {
     if (static_cast<int>(name.size()) <= kStandbyNameBytes) return std::string(name);
-    return std::string(name.substr(0, kStandbyCutBytes)) + "…";
+    return std::string(name.substr(0, SjisFitLength(name, kStandbyCutBytes))) + "…";
 }
 
 void DrawFrame(Canvas& canvas, int x, int y, int w, int h) {
@@ -113,11 +115,11 @@ void OrganisationScreen::drawTable(int t, Column column) {
             const int figure = figureOf(g, column);
             total += figure;
             canvas.setTextColour(world.generals.at(g).ready != 0 ? colours::kText : colours::kDisabled);
-            toolkit.drawShadowText(CellX(j), y, world.generals.name(g));
+            toolkit.drawShadowText(CellX(j), y, GeneralName(toolkit.texts(), world, g));
             toolkit.drawNumber(0, kFigureRight + kCellPitch * j, y, figure);
         }
         canvas.setTextColour(world.armies.at(a).ready != 0 ? colours::kText : colours::kDisabled);
-        toolkit.drawShadowText(kNameX, y, world.armies.name(a));
+        toolkit.drawShadowText(kNameX, y, ArmyName(toolkit.texts(), world, a));
         toolkit.drawNumber(0, kTotalRight, y, total);
     }
     canvas.setTextColour(colours::kText);
@@ -133,7 +135,8 @@ void OrganisationScreen::drawStandby() {
         const int column = place % kStandbyColumns;
         const int row = place / kStandbyColumns;
         if (column >= 1) toolkit.drawShadowText(StandbyX(column) - 2, StandbyY(row), "|");
-        toolkit.drawShadowText(StandbyX(column) + 5, StandbyY(row), StandbyName(context_.world.generals.name(g)));
+        toolkit.drawShadowText(StandbyX(column) + 5, StandbyY(row),
+                               Typed(StandbyName(context_.world.generals.name(g))));
     }
 }
 

@@ -19,7 +19,7 @@ bool DrawSlotLine(Toolkit& toolkit, int slot, const SaveSummary& summary) {
     }
     toolkit.drawShadowText(110, y + 1, "Lv");
     toolkit.drawNumber(130, 0, y, summary.level);
-    toolkit.drawShadowText(150, y, TextOf(summary.name));
+    toolkit.drawShadowText(150, y, Typed(TextOf(summary.name)));
     toolkit.drawShadowText(290, y + 1, "Stage");
     toolkit.drawNumber(0, 285, y, summary.stage);
     toolkit.drawShadowText(380, y + 1, "Turn");

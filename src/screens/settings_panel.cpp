@@ -19,8 +19,10 @@ constexpr int kHelpX = 145, kHelpY = 10;
 
 int RowY(int row) { return kPanelY + 10 + kRowH * row; }
 
-// "×1".."×16" after the switch's name, as the system menu writes "/ON".
-std::string Times(int factor) { return "×" + std::to_string(factor); }
+// A switch's name with its factor after it, as the system menu writes "/ON".
+Phrase WithFactor(const Toolkit& toolkit, const char* pattern, int factor) {
+    return Filled(toolkit.texts(), pattern, {Typed(std::to_string(factor))});
+}
 
 }  // namespace
 
@@ -55,8 +57,8 @@ void SettingsPanel::drawWindowButtons(const char*& help) {
     Platform& platform = context_.platform;
     const int largest = platform.largestScale();
     const int scale = platform.scale();
-    ButtonResult r =
-        toolkit.button(kButtonX, RowY(0), kButtonW, kRowH, "ウィンドウの大きさ/" + Times(scale), layer_, largest > 1);
+    ButtonResult r = toolkit.button(kButtonX, RowY(0), kButtonW, kRowH,
+                                    WithFactor(toolkit, "ウィンドウの大きさ/×%s", scale), layer_, largest > 1);
     if (r != ButtonResult::None)
         help = largest > 1 ? "ウィンドウの大きさを変えます。縁を引いても変えられます。"
                            : "この画面にはこれより大きなウィンドウが入りません。";
@@ -70,8 +72,8 @@ void SettingsPanel::drawWindowButtons(const char*& help) {
     r = toolkit.button(kButtonX, RowY(1), kButtonW, kRowH,
                        fill ? "拡大のしかた　　　/画面一杯" : "拡大のしかた　　　/整数倍", layer_, true);
     if (r != ButtonResult::None)
-        help = fill ? "全画面と広げたウィンドウで、絵を画面一杯に広げます。"
-                    : "全画面と広げたウィンドウで、絵を整数倍に広げます。";
+        help = fill ? "全画面と広げたウィンドウで、絵を整数倍に広げます。"
+                    : "全画面と広げたウィンドウで、絵を画面一杯に広げます。";
     if (r == ButtonResult::Clicked) {
         const PictureFit fit = fill ? PictureFit::WholeSteps : PictureFit::Fill;
         platform.setPictureFit(fit);
@@ -82,8 +84,8 @@ void SettingsPanel::drawWindowButtons(const char*& help) {
 void SettingsPanel::drawPlayButtons(const char*& help) {
     Toolkit& toolkit = context_.toolkit;
     const Settings& now = context_.settings.now();
-    ButtonResult r =
-        toolkit.button(kButtonX, RowY(2), kButtonW, kRowH, "戦闘の速さ　　　　/" + Times(now.speed), layer_, true);
+    ButtonResult r = toolkit.button(kButtonX, RowY(2), kButtonW, kRowH,
+                                    WithFactor(toolkit, "戦闘の速さ　　　　/×%s", now.speed), layer_, true);
     if (r != ButtonResult::None) help = "戦闘を速く進めます。結果は同じです。Ｆ５でも変わります。";
     if (r == ButtonResult::Clicked) {
         const int next = NextSpeed(now.speed);
@@ -105,7 +107,11 @@ void SettingsPanel::drawPlayButtons(const char*& help) {
 void SettingsPanel::keep(bool kept) {
     if (kept || keepFailedSaid_) return;
     keepFailedSaid_ = true;
-    context_.questions.tell({"設定を保存できませんでした。", "変えた設定は今回のみ有効です。"});
+    SaySettingsNotKept(context_.questions);
+}
+
+void SaySettingsNotKept(ModalPanel& questions) {
+    questions.tell({"設定を保存できませんでした。", "変えた設定は今回のみ有効です。"});
 }
 
 }  // namespace zk

@@ -3,7 +3,11 @@
 
 namespace zk {
 
+class ModalPanel;
 struct ScreenContext;
+
+// A change of the settings holds for the run, but the store could not keep it.
+void SaySettingsNotKept(ModalPanel& questions);
 
 // The settings that outlast the session, in the system menu's look: the window's size, how
 // full screen and a larger window fit the picture, the battle's speed and the enemy's quick

@@ -9,13 +9,6 @@ namespace {
 
 constexpr int kLastOffset = -740;  // the last line has gone off the top by then
 
-std::string WithName(std::string_view line, std::string_view name) {
-    std::string text(line);
-    const size_t at = text.find("%s");
-    if (at != std::string::npos) text.replace(at, 2, name);
-    return text;
-}
-
 }  // namespace
 
 void StoryScroll::restart() {
@@ -24,7 +17,8 @@ void StoryScroll::restart() {
 }
 
 bool StoryScroll::frame(Toolkit& toolkit, StoryText text, std::string_view name) {
-    for (const StoryLine& line : text) toolkit.drawCentredText(line.y + offset_, WithName(line.text, name));
+    for (const StoryLine& line : text)
+        toolkit.drawCentredText(line.y + offset_, Filled(toolkit.texts(), line.text, {Typed(name)}));
     if (counter_++ == 1) {
         --offset_;
         counter_ = 0;

@@ -87,7 +87,8 @@ TerritoryCommand::AmountAnswer TerritoryCommand::confirmAndPay(int cost) {
 bool TerritoryCommand::showChanges(std::string_view label, const std::array<ChangeRow, kPlatoonsPerArmy>& rows,
                                    int count) {
     Toolkit& toolkit = context_.toolkit;
-    if (count == 1) return toolkit.changePanel(rows[0].label, label, rows[0].before, rows[0].change);
+    // The rows are the working generals, named as the player named them.
+    if (count == 1) return toolkit.changePanel(Typed(rows[0].label), label, rows[0].before, rows[0].change);
     if (count == 2) return toolkit.changeListPanel(label, {rows[0], rows[1]});
     return toolkit.changeListPanel(label, {rows[0], rows[1], rows[2]});
 }
@@ -98,8 +99,9 @@ bool TerritoryCommand::showExperience(int base, const Shares& shares, int count)
     std::array<ChangeRow, kPlatoonsPerArmy> rows{};
     for (int i = 0; i < kPlatoonsPerArmy; ++i) {
         const int g = WorkingLeader(world, w, i);
-        rows[static_cast<size_t>(i)] = ChangeRow{world.generals.name(g), world.generals.at(g).experience / 100,
-                                                 ExperienceIncrease(world, g, base * shares[static_cast<size_t>(i)])};
+        rows[static_cast<size_t>(i)] =
+            ChangeRow{world.generals.name(g), world.generals.at(g).experience / 100,
+                      ExperienceIncrease(world, g, base * shares[static_cast<size_t>(i)]), true};
     }
     return showChanges("経 験 値", rows, count);
 }

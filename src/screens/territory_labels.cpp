@@ -53,10 +53,12 @@ int ShowLabels(ScreenContext& context, LabelMode mode) {
     canvas.setTextColour(colours::kText);
     for (const TerritoryLabel& label : TerritoryLabels(context.world, mode)) {
         toolkit.drawShadowText(label.text.x, label.text.y, label.name);
-        // The map draws its leader lines in black, so they read on the bright map.
+        // The map draws its leader lines in black, so they read on the bright map; the line
+        // under the name is as long as the name is in the player's language.
         const auto& line = label.underline;
+        const int underlineEnd = line[1].x + 20 + TextWidth(toolkit.shown(label.name));
         canvas.line(line[0].x, line[0].y, line[1].x, line[1].y, colours::kBlack);
-        canvas.line(line[1].x, line[1].y, line[2].x, line[2].y, colours::kBlack);
+        canvas.line(line[1].x, line[1].y, underlineEnd, line[2].y, colours::kBlack);
         if (label.pickable &&
             toolkit.button(label.tile.x, label.tile.y, kTile, kTile, "", kPickLayer, true) == ButtonResult::Clicked) {
             context.world.campaign.battleTerritory = label.territory;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/text_catalogue.h"
 #include "flow/save_manager.h"
 #include "resources/resources.h"
 #include "screens/game_loading.h"
@@ -98,10 +99,12 @@ void TitleScreen::newGameList() {
             startNewGame(slot);
         } else {
             // The game in the slot is the player's: it is not given up by a slip of the mouse.
-            const std::string where = "SaveFile" + std::to_string(slot + 1) + " にはゲームがあります。";
-            context_.questions.ask({where, "上書きして新しいゲームを始めますか？"}, [this, slot](bool yes) {
-                if (yes) startNewGame(slot);
-            });
+            const TextCatalogue& texts = context_.toolkit.texts();
+            const Phrase where = Filled(texts, "SaveFile%s にはゲームがあります。", {Typed(std::to_string(slot + 1))});
+            context_.questions.askFilled({where, Translated(texts, "上書きして新しいゲームを始めますか？")},
+                                         [this, slot](bool yes) {
+                                             if (yes) startNewGame(slot);
+                                         });
         }
         return;
     }

@@ -30,10 +30,10 @@ void DrawBox(Canvas& canvas, int x, int y, int size, Colour pen) {
     canvas.vLine(x + size, y, y + size, pen);
 }
 
-std::string KindLine(const Territory& territory) {
-    std::string line;
-    if (territory.kind >= 1 && territory.kind <= 3) line = kKindLabels[territory.kind - 1];
-    if (territory.terrain <= 4) line += kTerrainLabels[territory.terrain];
+Phrase KindLine(const TextCatalogue& texts, const Territory& territory) {
+    Phrase line;
+    if (territory.kind >= 1 && territory.kind <= 3) line = Translated(texts, kKindLabels[territory.kind - 1]);
+    if (territory.terrain <= 4) line = line + Translated(texts, kTerrainLabels[territory.terrain]);
     return line;
 }
 
@@ -97,7 +97,7 @@ void WorldMapScreen::drawMap() {
         }
         if (territory.isTarget == 1) {
             canvas.setTextColour(kBlinkTarget[blink_]);
-            toolkit.drawShadowText(x - 3, y - 10, "Target");
+            toolkit.drawMarker(x - 3, y - 10, "Target");
             canvas.setTextColour(colours::kText);
         }
     }
@@ -112,9 +112,9 @@ void WorldMapScreen::drawInformation(int t) {
     DrawMapHelpLine(toolkit, "自軍領地をクリックすると部隊情報を参照できます。");
     const int armies =
         static_cast<int>(std::count_if(territory.armies.begin(), territory.armies.end(), [](int a) { return a != 0; }));
-    const std::string kindLine = KindLine(territory);
+    const Phrase kindLine = KindLine(toolkit.texts(), territory);
     const std::string_view name = world.territories.name(t);
-    const int w = std::max({60, 8 * static_cast<int>(name.size()), 8 * static_cast<int>(kindLine.size())});
+    const int w = std::max({60, TextWidth(toolkit.shown(name)), TextWidth(kindLine.shown)});
     const int x = territory.mapX;
     const int y = territory.mapY;
     const bool above = y > kLowestPanelBelow;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/random.h"
+#include "core/sjis.h"
 #include "strategy/random_names.h"
 #include "strategy/standby_list.h"
 #include "world/race_catalogue.h"
@@ -17,7 +18,6 @@ constexpr int kStartingArmour = 141;
 constexpr int kCommandersAccessory = 183;
 constexpr int kLastArmySlot = kArmySlots - 1;
 constexpr int kLastPlatoon = kPlatoonsPerArmy - 1;
-constexpr size_t kCharacterBytes = 2;
 
 int FreePlayerGeneral(const World& world) {
     for (int g = 1; g <= kLastPlayerGeneral; ++g) {
@@ -53,7 +53,13 @@ bool AppendNameCharacter(std::string& name, std::string_view character) {
 }
 
 void DropLastNameCharacter(std::string& name) {
-    name.resize(name.size() >= kCharacterBytes ? name.size() - kCharacterBytes : 0);
+    // Shift-JIS is read from the start: a trail byte may look like a lead or a letter.
+    size_t last = 0;
+    for (size_t at = 0; at < name.size();) {
+        last = at;
+        at += IsSjisLeadByte(static_cast<unsigned char>(name[at])) ? 2 : 1;
+    }
+    name.resize(last);
 }
 
 GeneralDraft RandomDraft(RandomSource& random, bool male) {

@@ -23,7 +23,7 @@ struct GeneralDraft {
 };
 
 // Name keyboard: a character is added while the name is shorter than 14 bytes; the back key
-// takes off the last character (two bytes).
+// takes off the last character (two bytes of a kana, one of a Latin letter).
 bool AppendNameCharacter(std::string& name, std::string_view character);
 void DropLastNameCharacter(std::string& name);
 

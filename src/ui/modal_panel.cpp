@@ -32,10 +32,27 @@ std::string_view FittingTail(std::string_view sjis, size_t room) {
 
 }  // namespace
 
-void ModalPanel::ask(std::vector<std::string> lines, std::function<void(bool yes)> answered) {
-    platform_.noteQuestion(lines);
+std::vector<Phrase> ModalPanel::translated(const std::vector<std::string>& lines) const {
+    std::vector<Phrase> phrases;
+    for (const std::string& line : lines) phrases.push_back(Translated(toolkit_.texts(), line));
+    return phrases;
+}
+
+void ModalPanel::ask(const std::vector<std::string>& lines, std::function<void(bool yes)> answered) {
+    askFilled(translated(lines), std::move(answered));
+}
+
+void ModalPanel::askFilled(std::vector<Phrase> lines, std::function<void(bool yes)> answered) {
+    // What was asked is noted by the Japanese, which scripts read in any language; a system's
+    // message box shows the player's.
+    std::vector<std::string> keys, shown;
+    for (const Phrase& line : lines) {
+        keys.push_back(line.key);
+        shown.push_back(line.shown);
+    }
+    platform_.noteQuestion(keys);
     bool yes = false;
-    if (platform_.askNatively(lines, yes)) {
+    if (platform_.askNatively(shown, yes)) {
         answered(yes);
         return;
     }
@@ -45,18 +62,21 @@ void ModalPanel::ask(std::vector<std::string> lines, std::function<void(bool yes
     requests_.push_back(std::move(request));
 }
 
-void ModalPanel::tell(std::vector<std::string> lines) {
+void ModalPanel::tell(const std::vector<std::string>& lines) {
     platform_.noteQuestion(lines);
     Request request;
-    request.lines = std::move(lines);
+    request.lines = translated(lines);
     request.notice = true;
     requests_.push_back(std::move(request));
 }
 
-void ModalPanel::showTable(std::string title, std::vector<TableRow> rows, std::function<void()> closed) {
+void ModalPanel::showTable(const std::string& title, const std::vector<TableRow>& rows, std::function<void()> closed) {
     Request request;
-    request.lines = {std::move(title)};
-    request.rows = std::move(rows);
+    request.lines = translated({title});
+    for (const TableRow& row : rows) {
+        request.left.push_back(Translated(toolkit_.texts(), row.left));
+        request.right.push_back(Translated(toolkit_.texts(), row.right));
+    }
     request.notice = true;
     if (closed) request.answered = [closed = std::move(closed)](bool) { closed(); };
     requests_.push_back(std::move(request));
@@ -101,7 +121,7 @@ bool ModalPanel::frame() {
     Request& request = requests_.front();
     if (request.lines.empty())
         drawNameEntry(request);
-    else if (!request.rows.empty())
+    else if (!request.left.empty())
         drawTable(request);
     else
         drawQuestion(request);
@@ -110,7 +130,7 @@ bool ModalPanel::frame() {
 
 void ModalPanel::drawQuestion(const Request& request) {
     int widest = 0;
-    for (const std::string& line : request.lines) widest = std::max(widest, TextWidth(line));
+    for (const Phrase& line : request.lines) widest = std::max(widest, TextWidth(line.shown));
     const int lines = static_cast<int>(request.lines.size());
     const int w = std::max(widest, 2 * kButtonWidth + 32) + 40;
     const int h = kLineHeight * lines + 50;
@@ -135,12 +155,10 @@ void ModalPanel::drawQuestion(const Request& request) {
 
 void ModalPanel::drawTable(const Request& request) {
     int left = 0, right = 0;
-    for (const TableRow& row : request.rows) {
-        left = std::max(left, TextWidth(row.left));
-        right = std::max(right, TextWidth(row.right));
-    }
+    for (const Phrase& text : request.left) left = std::max(left, TextWidth(text.shown));
+    for (const Phrase& text : request.right) right = std::max(right, TextWidth(text.shown));
     constexpr int kGap = 16;
-    const int rows = static_cast<int>(request.rows.size());
+    const int rows = static_cast<int>(request.left.size());
     const int w = std::min(left + kGap + right + 40, Canvas::kScreenWidth - 8);
     const int h = kLineHeight * (rows + 1) + 60;
     const int x = Canvas::kScreenWidth / 2 - w / 2;
@@ -150,9 +168,9 @@ void ModalPanel::drawTable(const Request& request) {
     for (int i = 0; i < rows; ++i) {
         const int rowY = y + 20 + kLineHeight * (i + 1);
         toolkit_.canvas().setTextColour(colours::kNumberYellow);
-        toolkit_.drawShadowText(x + 20, rowY, request.rows[i].left);
+        toolkit_.drawShadowText(x + 20, rowY, request.left[i]);
         toolkit_.canvas().setTextColour(colours::kText);
-        toolkit_.drawShadowText(x + 20 + left + kGap, rowY, request.rows[i].right);
+        toolkit_.drawShadowText(x + 20 + left + kGap, rowY, request.right[i]);
     }
     if (noticeTaken(y + h - 30)) answer(true);
 }
@@ -176,7 +194,7 @@ void ModalPanel::drawNameEntry(Request& request) {
     // The hint turns yellow when typing went past what a name holds.
     screen.setTextColour(request.refused ? colours::kNumberYellow : colours::kDisabled);
     constexpr std::string_view kHint = "全角7字・半角14字まで";
-    toolkit_.drawShadowText(Canvas::kScreenWidth / 2 - TextWidth(kHint) / 2, kFieldY + 26, kHint);
+    toolkit_.drawShadowText(Canvas::kScreenWidth / 2 - TextWidth(toolkit_.shown(kHint)) / 2, kFieldY + 26, kHint);
     screen.setTextColour(colours::kText);
     if (toolkit_.button(Canvas::kScreenWidth / 2 - kButtonWidth / 2, kEntryY + kEntryH - 30, kButtonWidth,
                         kButtonHeight, "　決定　", Layer::Modal, true) == ButtonResult::Clicked)
@@ -216,7 +234,7 @@ void ModalPanel::handleInput(const InputEvent& event) {
         // A question hears はい in Enter and いいえ in Escape; a notice goes with either, and
         // with Space, and the key panel with F1 as well.
         const bool goesOn =
-            event.kind == InputKind::KeySpace || (event.kind == InputKind::KeyF1 && !request.rows.empty());
+            event.kind == InputKind::KeySpace || (event.kind == InputKind::KeyF1 && !request.left.empty());
         if (event.kind == InputKind::KeyEnter || (request.notice && goesOn))
             answer(true);
         else if (event.kind == InputKind::KeyEscape)

@@ -9,6 +9,7 @@
 #include "ui/menu_layer.h"
 #include "ui/name_field.h"
 #include "ui/ui_record.h"
+#include "ui/ui_text.h"
 
 namespace zk {
 
@@ -30,17 +31,19 @@ public:
         : toolkit_(toolkit), platform_(platform), sound_(sound) {}
 
     // A question of one or more lines (Shift-JIS) with はい and いいえ; answered(true) for はい.
-    void ask(std::vector<std::string> lines, std::function<void(bool yes)> answered);
+    void ask(const std::vector<std::string>& lines, std::function<void(bool yes)> answered);
+    // The same with lines filled in from parts (ui_text.h).
+    void askFilled(std::vector<Phrase> lines, std::function<void(bool yes)> answered);
     // A notice of one or more lines with one button, 確認, that takes it away.
-    void tell(std::vector<std::string> lines);
-    // One row of a table: what is on the left and what it says on the right (Shift-JIS).
+    void tell(const std::vector<std::string>& lines);
+    // One row of a table: what is on the left and what it says on the right (game texts).
     struct TableRow {
         std::string left;
         std::string right;
     };
     // A notice of a title over a table of two columns, with 確認; closed is told once it is
     // taken away. Scripts see it drawn, not asked.
-    void showTable(std::string title, std::vector<TableRow> rows, std::function<void()> closed);
+    void showTable(const std::string& title, const std::vector<TableRow>& rows, std::function<void()> closed);
     // The name entry, starting from the current name; confirmed gets what the field holds
     // (empty if the player cleared it), never more than kMaxNameBytes.
     void enterName(std::string_view current, std::function<void(const std::string& typed)> confirmed);
@@ -59,9 +62,10 @@ public:
 
 private:
     struct Request {
-        std::vector<std::string> lines;  // empty for the name entry
-        bool notice = false;             // one button: seen
-        std::vector<TableRow> rows;      // a table under lines' one title
+        std::vector<Phrase> lines;  // empty for the name entry
+        bool notice = false;        // one button: seen
+        std::vector<Phrase> left;   // a table's two columns, under lines' one title
+        std::vector<Phrase> right;
         std::function<void(bool)> answered;
         std::function<void(const std::string&)> confirmed;
         NameField field{"", kMaxNameBytes};
@@ -69,6 +73,7 @@ private:
         bool refused = false;  // the last commit did not fit whole
     };
 
+    std::vector<Phrase> translated(const std::vector<std::string>& lines) const;
     void answer(bool yes);
     void confirmName();
     // Takes the front request away, gives the game its layer back, then tells the asker.

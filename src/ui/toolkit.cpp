@@ -13,8 +13,8 @@ int TextWidth(std::string_view text) {
     return static_cast<int>(text.size()) * kCharWidth;
 }
 
-Toolkit::Toolkit(Canvas& canvas, UiRecord& record, ToolkitInput input)
-    : canvas_(canvas), record_(record), input_(input) {}
+Toolkit::Toolkit(Canvas& canvas, UiRecord& record, ToolkitInput input, const TextCatalogue& texts)
+    : canvas_(canvas), record_(record), input_(input), texts_(texts) {}
 
 void Toolkit::paintShadowed(int x, int y, std::string_view text, Colour colour) {
     canvas_.setTextColour(colours::kShadow);
@@ -24,22 +24,43 @@ void Toolkit::paintShadowed(int x, int y, std::string_view text, Colour colour) 
     canvas_.drawText(x, y, text);
 }
 
-void Toolkit::drawShadowText(int x, int y, std::string_view text) {
-    const Colour colour = canvas_.textColour();
-    paintShadowed(x + 1, y + 1, text, colour);
-    if (!text.empty()) record_.texts.push_back({x, y, colour, std::string(text)});
+void Toolkit::recordText(int x, int y, Colour colour, std::string_view shown, const UiText& text) {
+    if (shown.empty()) return;
+    RecordedText& recorded = record_.texts.emplace_back();
+    recorded.x = x;
+    recorded.y = y;
+    recorded.colour = colour;
+    recorded.text = shown;
+    recorded.key = text.key();
+    recorded.typed = text.typed();
+    recorded.panelsBefore = static_cast<int>(record_.panels.size());
 }
 
-void Toolkit::drawBackedText(int x, int y, std::string_view text) {
-    if (text.empty()) return;
-    canvas_.darkenRect(x - 1, y, TextWidth(text) + 5, 20);
+void Toolkit::drawShadowText(int x, int y, const UiText& text) {
+    const Colour colour = canvas_.textColour();
+    const std::string_view shown = this->shown(text);
+    paintShadowed(x + 1, y + 1, shown, colour);
+    recordText(x, y, colour, shown, text);
+}
+
+void Toolkit::drawMarker(int x, int y, const UiText& text) {
+    const size_t before = record_.texts.size();
+    drawShadowText(x, y, text);
+    if (record_.texts.size() > before) record_.texts.back().marker = true;
+}
+
+void Toolkit::drawBackedText(int x, int y, const UiText& text) {
+    const std::string_view shown = this->shown(text);
+    if (shown.empty()) return;
+    canvas_.darkenRect(x - 1, y, TextWidth(shown) + 5, 20);
     drawShadowText(x, y, text);
 }
 
-void Toolkit::drawCentredText(int y, std::string_view text) {
-    const int x = (Canvas::kScreenWidth - TextWidth(text)) / 2;
-    paintShadowed(x, y + 2, text, colours::kText);  // a 16-pixel line centred in 20 pixels
-    if (!text.empty()) record_.texts.push_back({x, y, colours::kText, std::string(text)});
+void Toolkit::drawCentredText(int y, const UiText& text) {
+    const std::string_view shown = this->shown(text);
+    const int x = (Canvas::kScreenWidth - TextWidth(shown)) / 2;
+    paintShadowed(x, y + 2, shown, colours::kText);  // a 16-pixel line centred in 20 pixels
+    recordText(x, y, colours::kText, shown, text);
 }
 
 void Toolkit::drawNumber(int left, int right, int y, int value) {
@@ -59,12 +80,13 @@ void Toolkit::drawNumberIn(Colour colour, int left, int right, int y, int value)
         const std::string text = std::to_string(value);
         const int x = left != 0 ? left : right - TextWidth(text);
         paintShadowed(x, y + 2, text, colour);
-        record_.texts.push_back({x, y, colour, text});
+        recordText(x, y, colour, text, text);
     }
     canvas_.setTextColour(colours::kText);
 }
 
 void Toolkit::drawPanel(int x, int y, int w, int h) {
+    record_.panels.push_back({x, y, w, h});
     const int band = h / colours::kPanelBands;
     for (int i = 0; i < colours::kPanelBands; ++i) canvas_.fillRect(x, y + i * band, w, band, colours::PanelBand(i));
     // Heights that are a multiple of 5 end in black; other remainders keep what lay below.
@@ -91,7 +113,7 @@ void Toolkit::drawBar(int x, int y, int w, int h) {
     canvas_.fillRect(x, y + 6, w, 8, colours::kBarStripe);
 }
 
-ButtonResult Toolkit::button(int x, int y, int w, int h, std::string_view label, Layer layer, bool enabled) {
+ButtonResult Toolkit::button(int x, int y, int w, int h, const UiText& label, Layer layer, bool enabled) {
     canvas_.setTextColour(enabled ? colours::kText : colours::kDisabled);
     drawShadowText(x, y, label);
     canvas_.setTextColour(colours::kText);
@@ -114,8 +136,8 @@ ButtonResult Toolkit::button(int x, int y, int w, int h, std::string_view label,
             result = ButtonResult::Hovered;
         }
     }
-    record_.buttons.push_back(
-        {std::string(label), x, y, w, h, static_cast<int>(layer), enabled, static_cast<int>(result)});
+    record_.buttons.push_back({std::string(shown(label)), x, y, w, h, static_cast<int>(layer), enabled,
+                               static_cast<int>(result), std::string(label.key())});
     return result;
 }
 
@@ -131,10 +153,10 @@ void Toolkit::digitSpinner(int x, int y, int& value, int min, int max, Layer lay
     for (int i = 0; i < 3; ++i) drawNumber(0, x + 10 + 15 * i, y, value / kSteps[i] % 10);
 }
 
-bool Toolkit::messagePanel(std::string_view text, Layer layerAfter) {
+bool Toolkit::messagePanel(const UiText& text, Layer layerAfter) {
     MenuLayer& layer = input_.menuLayer;
     layer.value = Layer::Message;
-    const int n = static_cast<int>(text.size());
+    const int n = static_cast<int>(shown(text).size());
     drawPanel(310 - 4 * n, 220, 8 * n + 20, 40);
     drawCentredText(230, text);
     // Both clicks are tested, so a left and a right click of one frame are both used up.
@@ -150,7 +172,7 @@ bool Toolkit::messagePanel(std::string_view text, Layer layerAfter) {
     return taken;
 }
 
-bool Toolkit::changePanel(std::string_view title, std::string_view label, int before, int change) {
+bool Toolkit::changePanel(const UiText& title, const UiText& label, int before, int change) {
     drawPanel(230, 210, 180, 60);
     drawCentredText(220, title);
     drawShadowText(250, 240, label);
@@ -160,7 +182,7 @@ bool Toolkit::changePanel(std::string_view title, std::string_view label, int be
     return takeAnyClick();
 }
 
-bool Toolkit::changeListPanel(std::string_view title, std::initializer_list<ChangeRow> rows) {
+bool Toolkit::changeListPanel(const UiText& title, std::initializer_list<ChangeRow> rows) {
     const int count = static_cast<int>(rows.size());
     if (count >= 1 && count <= 3) {
         // Each extra row grows the panel by a line, half above and half below.
@@ -170,7 +192,7 @@ bool Toolkit::changeListPanel(std::string_view title, std::initializer_list<Chan
         int y = titleY;
         for (const ChangeRow& row : rows) {
             y += 20;
-            drawShadowText(230, y, row.label);
+            drawShadowText(230, y, row.typed ? UiText(Typed(row.label)) : UiText(row.label));
             drawShadowText(365, y, "→");
             drawNumber(0, 360, y, row.before);
             drawNumber(0, 410, y, row.before + row.change);

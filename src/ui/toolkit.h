@@ -5,12 +5,14 @@
 #include "core/canvas.h"
 #include "ui/menu_layer.h"
 #include "ui/ui_record.h"
+#include "ui/ui_text.h"
 
 namespace zk {
 
 class MouseState;
 class SceneControl;
 class SoundPlayer;
+class TextCatalogue;
 
 namespace colours {
 constexpr Colour kText = Rgb(255, 255, 255);
@@ -38,6 +40,7 @@ struct ChangeRow {
     std::string_view label;
     int before = 0;
     int change = 0;
+    bool typed = false;  // the label is a name the player typed, not a game text
 };
 
 // What the toolkit reads of the running program: the cursor and the clicks, the live menu
@@ -53,22 +56,30 @@ struct ToolkitInput {
 enum class ButtonResult { None = 0, Clicked = 1, Hovered = 2 };
 
 // The immediate-mode drawing primitives every screen paints with. Each frame they draw
-// into the BackBuffer and note what they drew in the frame's UiRecord.
+// into the BackBuffer and note what they drew in the frame's UiRecord. Every text they draw
+// is shown in the language of the catalogue (see ui_text.h).
 class Toolkit {
 public:
-    Toolkit(Canvas& canvas, UiRecord& record, ToolkitInput input);
+    Toolkit(Canvas& canvas, UiRecord& record, ToolkitInput input, const TextCatalogue& texts);
 
     Canvas& canvas() { return canvas_; }
     UiRecord& record() { return record_; }
     MouseState& mouse() { return input_.mouse; }
     MenuLayer& menuLayer() { return input_.menuLayer; }
+    const TextCatalogue& texts() const { return texts_; }
+    // What the player reads for a text, for layouts that measure it.
+    std::string_view shown(const UiText& text) const { return text.shownIn(texts_); }
 
     // Text in the colour set before the call, over a two-pixel shadow.
-    void drawShadowText(int x, int y, std::string_view text);
+    void drawShadowText(int x, int y, const UiText& text);
     // The same over a translucent dark backing, legible over any picture.
-    void drawBackedText(int x, int y, std::string_view text);
+    void drawBackedText(int x, int y, const UiText& text);
     // Text centred across the screen in the 20-pixel line starting at y; leaves white set.
-    void drawCentredText(int y, std::string_view text);
+    void drawCentredText(int y, const UiText& text);
+    // Shadowed text that marks a place on the picture (a figure's skill, the stage's target):
+    // it stands where the picture puts it, so other texts may cover it and it may run off the
+    // screen's edge; the record says so.
+    void drawMarker(int x, int y, const UiText& text);
 
     // A signed decimal on the line starting at y: from x = left if left is non-zero, else
     // ending at x = right. Both non-zero draws nothing. Leaves white set.
@@ -83,18 +94,18 @@ public:
 
     // A label that reacts to the mouse when layer is the current menu layer and no scene
     // transition runs. A disabled button still reports hovering, so its help line shows.
-    ButtonResult button(int x, int y, int w, int h, std::string_view label, Layer layer, bool enabled);
+    ButtonResult button(int x, int y, int w, int h, const UiText& label, Layer layer, bool enabled);
     // Three invisible buttons over the hundreds, tens and units of value: a left click adds,
     // a right click while hovering subtracts; the value is then kept within min..max.
     void digitSpinner(int x, int y, int& value, int min, int max, Layer layer);
 
     // A centred message that holds every button still until a click; true once clicked,
     // when the menu layer becomes layerAfter. Call every frame while the message is up.
-    bool messagePanel(std::string_view text, Layer layerAfter);
+    bool messagePanel(const UiText& text, Layer layerAfter);
     // One value going from before to before + change; true once clicked.
-    bool changePanel(std::string_view title, std::string_view label, int before, int change);
+    bool changePanel(const UiText& title, const UiText& label, int before, int change);
     // The same for one to three values; any other count draws nothing.
-    bool changeListPanel(std::string_view title, std::initializer_list<ChangeRow> rows);
+    bool changeListPanel(const UiText& title, std::initializer_list<ChangeRow> rows);
 
     // A left click, or else a right click, taken with its sound.
     bool takeAnyClick();
@@ -103,10 +114,12 @@ private:
     // Text at (x, y) over its shadow one pixel right and one pixel down.
     void paintShadowed(int x, int y, std::string_view text, Colour colour);
     void drawNumberIn(Colour colour, int left, int right, int y, int value);
+    void recordText(int x, int y, Colour colour, std::string_view shown, const UiText& text);
 
     Canvas& canvas_;
     UiRecord& record_;
     ToolkitInput input_;
+    const TextCatalogue& texts_;
     int hoverStep_ = 0;  // shared by all buttons, so a hovered frame shimmers
 };
 

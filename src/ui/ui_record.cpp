@@ -6,6 +6,14 @@ namespace zk {
 
 bool SameLabel(std::string_view drawn, std::string_view wanted) { return TrimBlanks(drawn) == TrimBlanks(wanted); }
 
+bool Shows(const RecordedText& text, std::string_view wanted) {
+    return SameLabel(text.text, wanted) || SameLabel(text.key, wanted);
+}
+
+bool Shows(const RecordedButton& button, std::string_view wanted) {
+    return SameLabel(button.label, wanted) || SameLabel(button.key, wanted);
+}
+
 std::string DescribeRecord(const UiRecord& record) {
     std::string out;
     for (const RecordedButton& b : record.buttons) {

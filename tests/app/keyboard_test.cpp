@@ -145,6 +145,17 @@ TEST(Keys, F1ShowsTheKeysOverTheStillGameAndTakesThemAway) {
     EXPECT_TRUE(t.platform().questions().empty()) << "the key panel asks nothing";
 }
 
+TEST(Keys, TheKeyPanelGreetsANewPlayerOverTheTitle) {
+    TestGame t;
+    t.loop().showKeysOnceIdle();
+    t.runFrames(2);
+    ASSERT_TRUE(Shows(t, "キー操作"));
+    ASSERT_TRUE(ClickButton(t, "確認")) << "its button answers the mouse";
+    t.runFrames();
+    EXPECT_TRUE(t.platform().runSettings().load().keyPanelSeen);
+    EXPECT_FALSE(Shows(t, "キー操作"));
+}
+
 // From the title to the world map and into the first battle with no mouse at all.
 TEST(Keys, ANewGameIsPlayedByTheKeyboardAlone) {
     TestGame t;

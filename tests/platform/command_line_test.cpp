@@ -12,36 +12,20 @@
 
 #include "core/image_file.h"
 #include "core/sjis.h"
+#include "support/program_run.h"
 #include "support/test_game.h"
 
 namespace zk {
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string out, err;
-};
+using testing::Outcome;
+using testing::RunGame;
 
 std::string slurp(const std::string& path) {
     std::ifstream in(path);
     std::stringstream all;
     all << in.rdbuf();
     return all.str();
-}
-
-// Runs the program without a display, environment being more of env's arguments; the
-// program of another folder when given, started there.
-Outcome RunGame(const std::string& arguments, const std::string& environment = "", const std::string& folder = "") {
-    // Files of this process's own: the tests run side by side.
-    const std::string out = ::testing::TempDir() + "/zk-" + std::to_string(getpid()) + "-out.txt";
-    const std::string err = ::testing::TempDir() + "/zk-" + std::to_string(getpid()) + "-err.txt";
-    const std::string command = (folder.empty() ? "" : "cd " + folder + " && ") + "env -u DISPLAY -u WAYLAND_DISPLAY " +
-                                environment + " ./zarukmoa " + arguments + " > " + out + " 2> " + err;
-    const int raw = std::system(command.c_str());
-    Outcome outcome{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
-    std::filesystem::remove(out);
-    std::filesystem::remove(err);
-    return outcome;
 }
 
 TEST(CommandLine, HelpListsBothModesAndBadOptionsAreNamed) {

@@ -27,7 +27,7 @@ const UiRecord& lastFrame(TestGame& t) { return t.game().uiRecord(); }
         t.runFrames();
     }
     for (const RecordedButton& b : lastFrame(t).buttons) {
-        if (!SameLabel(b.label, label) || b.layer != layer || b.result == 0) continue;
+        if (!zk::Shows(b, label) || b.layer != layer || b.result == 0) continue;
         if (b.result == wanted) return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << "button \"" << SjisToUtf8(label) << "\" did not report "
@@ -41,7 +41,7 @@ const UiRecord& lastFrame(TestGame& t) { return t.game().uiRecord(); }
 const RecordedButton* FindButton(TestGame& t, std::string_view label) {
     const RecordedButton* first = nullptr;
     for (const RecordedButton& b : lastFrame(t).buttons) {
-        if (!SameLabel(b.label, label)) continue;
+        if (!zk::Shows(b, label)) continue;
         if (b.layer == static_cast<int>(t.game().menuLayer().value)) return &b;
         if (first == nullptr) first = &b;
     }
@@ -60,7 +60,7 @@ std::vector<std::string> TextsShown(TestGame& t) {
 
 ::testing::AssertionResult Shows(TestGame& t, std::string_view text) {
     for (const RecordedText& shown : lastFrame(t).texts)
-        if (SameLabel(shown.text, text)) return ::testing::AssertionSuccess();
+        if (zk::Shows(shown, text)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "\"" << SjisToUtf8(text) << "\" is not on the screen:\n"
                                          << DescribeScreen(t);
 }

@@ -13,7 +13,8 @@ namespace zk::testing {
 // Drives a TestGame by what its last frame showed, as a player would: find a button by its
 // label, click it through the real mouse path, read the texts on the screen. Labels and
 // texts are Shift-JIS (test sources are compiled like the game's); a label matches with or
-// without the blanks (half- or full-width) that pad it, so " 出陣 " is found as "出陣".
+// without the blanks (half- or full-width) that pad it, so " 出陣 " is found as "出陣", and as
+// shown or by its catalogue key: "出陣" finds the English game's "March" too.
 //
 //   ASSERT_TRUE(ClickButton(t, "出陣"));
 //   EXPECT_TRUE(Shows(t, "新たな敵が出撃して来た！"));

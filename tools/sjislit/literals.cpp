@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 
 namespace sjislit {
 namespace {
@@ -33,6 +34,26 @@ bool DecodeUtf8(std::string_view s, size_t& at, char32_t& out) {
     return true;
 }
 
+// The character a simple or numeric escape stands for (the text after the backslash).
+char EscapedCharacter(std::string_view escape) {
+    static constexpr std::string_view kNames = "ntrabfv0";
+    static constexpr std::string_view kCodes = "\n\t\r\a\b\f\v";
+    const size_t named = kNames.find(escape[0]);
+    if (named != std::string_view::npos && escape.size() == 1) return named < 7 ? kCodes[named] : '\0';
+    if (escape[0] == 'x') return static_cast<char>(std::strtol(std::string(escape.substr(1)).c_str(), nullptr, 16));
+    if (std::isdigit(static_cast<unsigned char>(escape[0])))
+        return static_cast<char>(std::strtol(std::string(escape).c_str(), nullptr, 8));
+    return escape[0];  // \" \' \\ \?
+}
+
+// A narrow string literal as the lexer met it: where it lies in the source and what it says.
+struct Token {
+    size_t begin;
+    size_t end;
+    int line;
+    std::string text;
+};
+
 class Rewriter {
 public:
     Rewriter(std::string_view source, const ToShiftJis& toShiftJis) : in_(source), toShiftJis_(toShiftJis) {}
@@ -41,6 +62,7 @@ public:
         while (at_ < in_.size() && !result_.error) step();
         return std::move(result_);
     }
+    const std::vector<Token>& strings() const { return strings_; }
 
 private:
     void step() {
@@ -113,6 +135,7 @@ private:
     }
 
     void narrowLiteral(char quote) {
+        Token token{at_, 0, line_, {}};
         put(quote);
         ++at_;
         while (at_ < in_.size() && !result_.error) {
@@ -120,37 +143,35 @@ private:
             if (c == quote || c == '\n') {
                 put(c);
                 ++at_;
+                token.end = at_;
+                if (quote == '"') strings_.push_back(std::move(token));
                 return;
             }
             if (c == '\\' && at_ + 1 < in_.size()) {
-                universalOrPlainEscape();
+                token.text += universalOrPlainEscape();
             } else if (static_cast<unsigned char>(c) >= 0x80) {
+                const size_t start = at_;
                 char32_t character = 0;
                 if (!DecodeUtf8(in_, at_, character)) return fail(0);
+                token.text += in_.substr(start, at_ - start);
                 putShiftJis(character);
             } else {
+                token.text += c;
                 put(c);
                 ++at_;
             }
         }
     }
 
-    void universalOrPlainEscape() {
+    // Copies or spells one escape; returns the text it stands for.
+    std::string universalOrPlainEscape() {
         const char kind = in_[at_ + 1];
         const int digits = kind == 'u' ? 4 : kind == 'U' ? 8 : 0;
-        if (digits == 0 || at_ + 2 + digits > in_.size()) {
-            put(in_.substr(at_, 2));
-            at_ += 2;
-            return;
-        }
+        if (digits == 0 || at_ + 2 + digits > in_.size()) return plainEscape();
         char32_t character = 0;
         for (int i = 0; i < digits; ++i) {
             const char h = in_[at_ + 2 + i];
-            if (!std::isxdigit(static_cast<unsigned char>(h))) {
-                put(in_.substr(at_, 2));
-                at_ += 2;
-                return;
-            }
+            if (!std::isxdigit(static_cast<unsigned char>(h))) return plainEscape();
             character =
                 character << 4 | static_cast<char32_t>(std::isdigit(static_cast<unsigned char>(h))
                                                            ? h - '0'
@@ -158,6 +179,22 @@ private:
         }
         at_ += 2 + digits;
         putShiftJis(character);
+        return Utf8Of(character);
+    }
+
+    // A simple, octal or hex escape, copied as it stands.
+    std::string plainEscape() {
+        size_t end = at_ + 2;
+        const char kind = in_[at_ + 1];
+        if (kind == 'x') {
+            while (end < in_.size() && std::isxdigit(static_cast<unsigned char>(in_[end]))) ++end;
+        } else if (kind >= '0' && kind <= '7') {
+            while (end < in_.size() && end < at_ + 4 && in_[end] >= '0' && in_[end] <= '7') ++end;
+        }
+        const std::string_view escape = in_.substr(at_, end - at_);
+        put(escape);
+        at_ = end;
+        return std::string(1, EscapedCharacter(escape.substr(1)));
     }
 
     void skipLiteralBody(char quote) {
@@ -197,12 +234,73 @@ private:
     size_t at_ = 0;
     int line_ = 1;
     Rewrite result_;
+    std::vector<Token> strings_;
 };
+
+// Whether the source between two literals holds nothing but blanks and comments, so that the
+// compiler joins them into one.
+bool OnlyBlanksBetween(std::string_view between) {
+    for (size_t i = 0; i < between.size(); ++i) {
+        if (between.substr(i, 2) == "//") {
+            i = between.find('\n', i);
+            if (i == std::string_view::npos) return true;
+        } else if (between.substr(i, 2) == "/*") {
+            i = between.find("*/", i + 2);
+            if (i == std::string_view::npos) return true;
+            ++i;
+        } else if (!std::isspace(static_cast<unsigned char>(between[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool HoldsNonAscii(std::string_view text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return true;
+    return false;
+}
 
 }  // namespace
 
+std::string Utf8Of(char32_t c) {
+    std::string s;
+    if (c < 0x80) {
+        s += static_cast<char>(c);
+    } else if (c < 0x800) {
+        s += {static_cast<char>(0xC0 | c >> 6), static_cast<char>(0x80 | (c & 0x3F))};
+    } else if (c < 0x10000) {
+        s += {static_cast<char>(0xE0 | c >> 12), static_cast<char>(0x80 | (c >> 6 & 0x3F)),
+              static_cast<char>(0x80 | (c & 0x3F))};
+    } else {
+        s += {static_cast<char>(0xF0 | c >> 18), static_cast<char>(0x80 | (c >> 12 & 0x3F)),
+              static_cast<char>(0x80 | (c >> 6 & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
+    }
+    return s;
+}
+
 Rewrite RewriteLiterals(std::string_view source, const ToShiftJis& toShiftJis) {
     return Rewriter(source, toShiftJis).run();
+}
+
+std::vector<Literal> ListTextLiterals(std::string_view source) {
+    const ToShiftJis anyCode = [](char32_t) { return std::optional<std::string>("?"); };
+    Rewriter lexer(source, anyCode);
+    lexer.run();
+    std::vector<Literal> literals;
+    const Token* previous = nullptr;
+    for (const Token& token : lexer.strings()) {
+        const bool joined =
+            previous != nullptr && OnlyBlanksBetween(source.substr(previous->end, token.begin - previous->end));
+        if (joined) {
+            literals.back().text += token.text;
+        } else {
+            literals.push_back({token.line, token.text});
+        }
+        previous = &token;
+    }
+    std::erase_if(literals, [](const Literal& literal) { return !HoldsNonAscii(literal.text); });
+    return literals;
 }
 
 }  // namespace sjislit

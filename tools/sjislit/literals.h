@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sjislit {
 
@@ -25,5 +26,18 @@ struct Rewrite {
 };
 
 Rewrite RewriteLiterals(std::string_view source, const ToShiftJis& toShiftJis);
+
+std::string Utf8Of(char32_t c);
+
+// One narrow string literal as the program sees it: its text in UTF-8 with the escapes
+// resolved, literals that stand side by side joined into one, and the line it starts on.
+struct Literal {
+    int line = 0;
+    std::string text;
+};
+
+// The narrow string literals of a source whose text holds a character outside ASCII: the
+// game's texts, which the language catalogues are keyed by.
+std::vector<Literal> ListTextLiterals(std::string_view source);
 
 }  // namespace sjislit

@@ -2,11 +2,16 @@
 // text spelled as Shift-JIS bytes (see literals.h), and a #line that names the original, so
 // that diagnostics, debuggers and sanitizers point at the file people edit.
 //   sjislit SOURCE COPY
+// With --list it prints the game's texts instead, the narrow literals of the sources that hold
+// characters outside ASCII, one a line as "FILE:LINE: TEXT" with TEXT quoted and escaped as a
+// PO file writes it: the keys of the language catalogues.
+//   sjislit --list SOURCE...
 #include <iconv.h>
 
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 #include "literals.h"
 
@@ -49,36 +54,54 @@ std::string QuotedPath(const std::string& path) {
     return quoted + "\"";
 }
 
-std::string Utf8Of(char32_t c) {
-    std::string s;
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += {static_cast<char>(0xC0 | c >> 6), static_cast<char>(0x80 | (c & 0x3F))};
-    } else if (c < 0x10000) {
-        s += {static_cast<char>(0xE0 | c >> 12), static_cast<char>(0x80 | (c >> 6 & 0x3F)),
-              static_cast<char>(0x80 | (c & 0x3F))};
-    } else {
-        s += {static_cast<char>(0xF0 | c >> 18), static_cast<char>(0x80 | (c >> 12 & 0x3F)),
-              static_cast<char>(0x80 | (c >> 6 & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
+bool ReadSource(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "sjislit: cannot read %s\n", path.c_str());
+        return false;
     }
-    return s;
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+}
+
+std::string PoQuoted(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '\\' || c == '"') {
+            quoted += '\\';
+            quoted += c;
+        } else if (c == '\n') {
+            quoted += "\\n";
+        } else if (c == '\t') {
+            quoted += "\\t";
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "\"";
+}
+
+int ListTexts(int count, char** sources) {
+    for (int i = 0; i < count; ++i) {
+        std::string text;
+        if (!ReadSource(sources[i], text)) return 1;
+        for (const sjislit::Literal& literal : sjislit::ListTextLiterals(text))
+            std::printf("%s:%d: %s\n", sources[i], literal.line, PoQuoted(literal.text).c_str());
+    }
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::string_view(argv[1]) == "--list") return ListTexts(argc - 2, argv + 2);
     if (argc != 3) {
-        std::fprintf(stderr, "usage: sjislit SOURCE COPY\n");
+        std::fprintf(stderr, "usage: sjislit SOURCE COPY\n       sjislit --list SOURCE...\n");
         return 2;
     }
     const std::string source = argv[1], copy = argv[2];
-    std::ifstream in(source, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "sjislit: cannot read %s\n", source.c_str());
-        return 1;
-    }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text;
+    if (!ReadSource(source, text)) return 1;
     const CodePage932 codePage;
     if (!codePage.ok()) {
         std::perror("sjislit: iconv_open CP932");
@@ -92,7 +115,8 @@ int main(int argc, char** argv) {
                          e.line);
         } else {
             std::fprintf(stderr, "%s:%d: error: U+%04X '%s' in a string literal has no Shift-JIS code\n",
-                         source.c_str(), e.line, static_cast<unsigned>(e.character), Utf8Of(e.character).c_str());
+                         source.c_str(), e.line, static_cast<unsigned>(e.character),
+                         sjislit::Utf8Of(e.character).c_str());
         }
         return 1;
     }

@@ -1,32 +1,25 @@
 #include "platform/sdl/stop_signals.h"
 
-#include <atomic>
 #include <csignal>
+
+#include "platform/pending_count.h"
 
 namespace zk {
 
 namespace {
 
-// A signal handler may only touch lock-free atomics, and there is one game per process.
-std::atomic<int> interrupts{0};
-std::atomic<int> terminations{0};
-std::atomic<int> showRequests{0};
-static_assert(std::atomic<int>::is_always_lock_free);
+// There is one game per process.
+PendingCount interrupts;
+PendingCount terminations;
+PendingCount showRequests;
 
 void noteSignal(int signal) {
-    if (signal == SIGINT) interrupts.fetch_add(1);
-    if (signal == SIGTERM || signal == SIGHUP) terminations.fetch_add(1);
-    if (signal == SIGUSR1) showRequests.fetch_add(1);
+    if (signal == SIGINT) interrupts.note();
+    if (signal == SIGTERM || signal == SIGHUP) terminations.note();
+    if (signal == SIGUSR1) showRequests.note();
 }
 
 constexpr int kWatched[] = {SIGINT, SIGTERM, SIGHUP, SIGUSR1};
-
-bool takeOne(std::atomic<int>& count) {
-    int pending = count.load();
-    while (pending > 0)
-        if (count.compare_exchange_weak(pending, pending - 1)) return true;
-    return false;
-}
 
 }  // namespace
 
@@ -44,11 +37,11 @@ void StopWatchingSignals() {
 
 bool TakeSignal(InputKind& kind) {
     // An end nobody can be asked about comes before a question.
-    if (takeOne(terminations)) {
+    if (terminations.take()) {
         kind = InputKind::Terminate;
         return true;
     }
-    if (takeOne(interrupts)) {
+    if (interrupts.take()) {
         kind = InputKind::Interrupt;
         return true;
     }
@@ -57,7 +50,7 @@ bool TakeSignal(InputKind& kind) {
 
 bool TakeShowRequest() {
     bool any = false;
-    while (takeOne(showRequests)) any = true;
+    while (showRequests.take()) any = true;
     return any;
 }
 

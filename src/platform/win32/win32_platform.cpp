@@ -1,12 +1,12 @@
 #include "platform/win32/win32_platform.h"
 
 #include <algorithm>
-#include <atomic>
 #include <optional>
 
 #include "core/canvas.h"
 #include "core/sjis.h"
 #include "core/utf8_path.h"
+#include "platform/pending_count.h"
 #include "platform/win32/file_dialog.h"
 #include "platform/win32/name_dialog.h"
 #include "platform/win32/wide_text.h"
@@ -21,19 +21,12 @@ constexpr DWORD kWindowedStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MI
 
 // Ctrl+C and Ctrl+Break not yet handed to the game; the system calls the handler on a thread
 // of its own.
-std::atomic<int> stopSignals{0};
+PendingCount stopSignals;
 
 BOOL WINAPI NoteStopSignal(DWORD kind) {
     if (kind != CTRL_C_EVENT && kind != CTRL_BREAK_EVENT) return FALSE;
-    stopSignals.fetch_add(1);
+    stopSignals.note();
     return TRUE;
-}
-
-bool TakeStopSignal() {
-    int pending = stopSignals.load();
-    while (pending > 0)
-        if (stopSignals.compare_exchange_weak(pending, pending - 1)) return true;
-    return false;
 }
 
 // The display's scaling in whole monitor pixels per picture pixel: 1 at 100% (96 dots per
@@ -257,7 +250,7 @@ void Win32Platform::push(InputKind kind, LPARAM position) {
 }
 
 bool Win32Platform::pollEvent(InputEvent& event) {
-    if (TakeStopSignal()) {
+    if (stopSignals.take()) {
         event = {InputKind::Interrupt, 0, 0};
         return true;
     }

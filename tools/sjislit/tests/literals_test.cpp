@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <vector>
 
 namespace sjislit {
 namespace {
@@ -72,6 +73,30 @@ TEST(RewriteLiterals, ACharacterWithoutACodeIsReportedWithItsLine) {
     }
 }
 
+TEST(ListTextLiterals, GivesTheGamesTextsAsTheProgramSeesThem) {
+    const struct {
+        const char* what;
+        std::string source;
+        std::vector<Literal> texts;
+    } cases[] = {
+        {"a text and its line", "x;\nf(\"日本\");", {{2, "日本"}}},
+        {"ASCII and character literals are no texts", R"--(f("abc", '日'); g(u8"日", R"(日)"))--", {}},
+        {"escapes resolved", R"(f("\u3000日\"\\\n\x41\101");)", {{1, "\u3000日\"\\\nAA"}}},
+        {"literals side by side joined", "f(\"日\" // note\n  \"本\" /* and */ \"x\");", {{1, "日本x"}}},
+        {"literals apart stay apart", R"(f("日", "本");)", {{1, "日"}, {1, "本"}}},
+        {"an ASCII literal joined to a text", R"(f("a" "日");)", {{1, "a日"}}},
+        {"comments hold no texts", "// \"日\"\n/* \"本\" */", {}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<Literal> texts = ListTextLiterals(c.source);
+        ASSERT_EQ(texts.size(), c.texts.size()) << c.what;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            EXPECT_EQ(texts[i].line, c.texts[i].line) << c.what;
+            EXPECT_EQ(texts[i].text, c.texts[i].text) << c.what;
+        }
+    }
+}
+
 class SjislitProgram : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -83,13 +108,21 @@ protected:
 
     // Runs the program on a source with the given text; its exit status, and what it wrote.
     int run(const std::string& text, std::string& copy, std::string& errors) {
-        const auto source = dir_ / "source.cpp", out = dir_ / "copy.cpp", err = dir_ / "errors.txt";
+        const auto source = dir_ / "source.cpp", out = dir_ / "copy.cpp";
         std::ofstream(source, std::ios::binary) << text;
-        const std::string command =
-            std::string(SJISLIT_PROGRAM) + " " + source.string() + " " + out.string() + " 2>" + err.string();
-        const int status = std::system(command.c_str());
+        const int status = runWith(source.string() + " " + out.string(), errors);
         copy = read(out);
-        errors = read(err);
+        return status;
+    }
+    // Runs the program with these arguments; its exit status, and what it printed on stdout
+    // (into printed) or, when it printed nothing there, on stderr.
+    int runWith(const std::string& arguments, std::string& printed) {
+        const auto out = dir_ / "out.txt", err = dir_ / "errors.txt";
+        const std::string command =
+            std::string(SJISLIT_PROGRAM) + " " + arguments + " >" + out.string() + " 2>" + err.string();
+        const int status = std::system(command.c_str());
+        printed = read(out);
+        if (printed.empty()) printed = read(err);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     static std::string read(const std::filesystem::path& p) {
@@ -112,6 +145,16 @@ TEST_F(SjislitProgram, ACharacterOutsideShiftJisFailsNamingFileAndLine) {
     EXPECT_EQ(errors,
               (dir_ / "source.cpp").string() + ":2: error: U+2603 '☃' in a string literal has no Shift-JIS code\n");
     EXPECT_TRUE(copy.empty());
+}
+
+TEST_F(SjislitProgram, ListsTheTextsOfEverySourceAsACatalogueQuotesThem) {
+    const auto first = dir_ / "a.cpp", second = dir_ / "b.h";
+    std::ofstream(first, std::ios::binary) << "f(\"出陣\", \"ok\");\ng(\"\\\"改行\\n\");\n";
+    std::ofstream(second, std::ios::binary) << "\n\nconst char* k = \"徴兵\";\n";
+    std::string printed;
+    ASSERT_EQ(runWith("--list " + first.string() + " " + second.string(), printed), 0) << printed;
+    EXPECT_EQ(printed, first.string() + ":1: \"出陣\"\n" + first.string() + ":2: \"\\\"改行\\n\"\n" + second.string() +
+                           ":3: \"徴兵\"\n");
 }
 
 }  // namespace
