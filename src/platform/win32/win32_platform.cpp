@@ -7,6 +7,7 @@
 #include "core/sjis.h"
 #include "core/utf8_path.h"
 #include "platform/pending_count.h"
+#include "platform/picture_fit.h"
 #include "platform/win32/file_dialog.h"
 #include "platform/win32/name_dialog.h"
 #include "platform/win32/wide_text.h"
@@ -17,7 +18,9 @@ namespace {
 constexpr int kWidth = Canvas::kScreenWidth;
 constexpr int kHeight = Canvas::kScreenHeight;
 constexpr wchar_t kName[] = L"ザルクモア戦記";
-constexpr DWORD kWindowedStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+// A window the player may drag larger or maximise; the picture fits it by the chosen rule.
+constexpr DWORD kWindowedStyle =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME;
 
 // Ctrl+C and Ctrl+Break not yet handed to the game; the system calls the handler on a thread
 // of its own.
@@ -153,7 +156,10 @@ int Win32Platform::largestScale() const {
 
 void Win32Platform::setScale(int scale) {
     wantedScale_ = std::clamp(scale, 1, Settings::kMaxScale);
-    if (!fullScreen_) placeWindow(::GetDpiForWindow(window_), nullptr);
+    if (fullScreen_) return;
+    // A window the player resized or maximised takes the factor's size again.
+    ::ShowWindow(window_, SW_RESTORE);
+    placeWindow(::GetDpiForWindow(window_), nullptr);
 }
 
 void Win32Platform::setPictureFit(PictureFit fit) {
@@ -199,6 +205,14 @@ LRESULT Win32Platform::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         // Moved to a monitor of another scaling, or the scaling changed: whole-number steps again.
         if (!fullScreen_) placeWindow(LOWORD(wParam), reinterpret_cast<const RECT*>(lParam));
         return 0;
+    case WM_GETMINMAXINFO: {
+        // Never smaller than the picture at its own size.
+        const SIZE smallest = OuterSize(kWidth, kHeight, ::GetDpiForWindow(window_));
+        auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+        limits->ptMinTrackSize = {smallest.cx, smallest.cy};
+        return 0;
+    }
+    case WM_SIZE: ::InvalidateRect(window_, nullptr, FALSE); return 0;
     case WM_MOUSEMOVE: push(InputKind::MouseMove, lParam); return 0;
     // Ctrl+click is a right click, for a trackpad or a mouse with one button.
     case WM_LBUTTONDOWN:
@@ -232,21 +246,23 @@ LRESULT Win32Platform::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-RECT Win32Platform::pictureRect() const {
+PictureRect Win32Platform::pictureRect() const {
     RECT client{};
     ::GetClientRect(window_, &client);
-    const int factor = std::max(1L, std::min(client.right / kWidth, client.bottom / kHeight));
-    const LONG left = (client.right - kWidth * factor) / 2;
-    const LONG top = (client.bottom - kHeight * factor) / 2;
-    return {left, top, left + kWidth * factor, top + kHeight * factor};
+    return FitPicture(client.right, client.bottom, fit_);
 }
 
 void Win32Platform::push(InputKind kind, LPARAM position) {
-    const RECT picture = pictureRect();
-    const int factor = std::max(1L, (picture.right - picture.left) / kWidth);
-    const int x = (static_cast<short>(LOWORD(position)) - picture.left) / factor;
-    const int y = (static_cast<short>(HIWORD(position)) - picture.top) / factor;
-    events_.push_back({kind, std::clamp(x, 0, kWidth - 1), std::clamp(y, 0, kHeight - 1)});
+    int x = 0, y = 0;
+    GamePixelAt(pictureRect(), static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position)), x, y);
+    events_.push_back({kind, x, y});
+}
+
+void Win32Platform::moveCursor(int x, int y) {
+    int wx = 0, wy = 0;
+    WindowPixelOf(pictureRect(), x, y, wx, wy);
+    POINT at{wx, wy};
+    if (::ClientToScreen(window_, &at)) ::SetCursorPos(at.x, at.y);
 }
 
 bool Win32Platform::pollEvent(InputEvent& event) {
@@ -280,13 +296,14 @@ void Win32Platform::present(const Canvas& frame) {
 void Win32Platform::paint(HDC dc) {
     RECT client{};
     ::GetClientRect(window_, &client);
-    const RECT picture = pictureRect();
-    // Black bars around the picture in full screen.
+    const PictureRect picture = pictureRect();
+    // Black bars around the picture.
     const HBRUSH black = static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH));
-    const RECT bars[] = {{0, 0, client.right, picture.top},
-                         {0, picture.bottom, client.right, client.bottom},
-                         {0, picture.top, picture.left, picture.bottom},
-                         {picture.right, picture.top, client.right, picture.bottom}};
+    const LONG right = picture.x + picture.w, bottom = picture.y + picture.h;
+    const RECT bars[] = {{0, 0, client.right, picture.y},
+                         {0, bottom, client.right, client.bottom},
+                         {0, picture.y, picture.x, bottom},
+                         {right, picture.y, client.right, bottom}};
     for (const RECT& bar : bars)
         if (bar.right > bar.left && bar.bottom > bar.top) ::FillRect(dc, &bar, black);
     BITMAPINFO info{};
@@ -296,10 +313,29 @@ void Win32Platform::paint(HDC dc) {
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    // Whole pixels: each is repeated, never blended with its neighbours.
+    // Whole pixels: each is repeated, never blended with its neighbours. Any other size is
+    // drawn so at the next whole multiple up and smoothed down from there, so that every game
+    // pixel comes out the same size.
+    const int factor = SharpFactor(picture);
     ::SetStretchBltMode(dc, COLORONCOLOR);
-    ::StretchDIBits(dc, picture.left, picture.top, picture.right - picture.left, picture.bottom - picture.top, 0, 0,
-                    kWidth, kHeight, frame_.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+    if (picture.w == kWidth * factor && picture.h == kHeight * factor) {
+        ::StretchDIBits(dc, picture.x, picture.y, picture.w, picture.h, 0, 0, kWidth, kHeight, frame_.data(), &info,
+                        DIB_RGB_COLORS, SRCCOPY);
+        return;
+    }
+    const HDC sharp = ::CreateCompatibleDC(dc);
+    const HBITMAP bitmap = ::CreateCompatibleBitmap(dc, kWidth * factor, kHeight * factor);
+    const HGDIOBJ before = ::SelectObject(sharp, bitmap);
+    ::SetStretchBltMode(sharp, COLORONCOLOR);
+    ::StretchDIBits(sharp, 0, 0, kWidth * factor, kHeight * factor, 0, 0, kWidth, kHeight, frame_.data(), &info,
+                    DIB_RGB_COLORS, SRCCOPY);
+    ::SetStretchBltMode(dc, HALFTONE);
+    ::SetBrushOrgEx(dc, 0, 0, nullptr);
+    ::StretchBlt(dc, picture.x, picture.y, picture.w, picture.h, sharp, 0, 0, kWidth * factor, kHeight * factor,
+                 SRCCOPY);
+    ::SelectObject(sharp, before);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(sharp);
 }
 
 void Win32Platform::dropWaitingInput() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/picture_fit.h"
 #include "platform/win32/mci_audio.h"
 #include "platform/window.h"
 
@@ -40,6 +41,7 @@ public:
     // The system's open and save dialogs.
     SystemFileChoice chooseFileInSystemDialog(bool saving, const std::string& folder, std::string& path) override;
     bool setFullScreen(bool on) override;
+    void moveCursor(int x, int y) override;
     AudioDevice& audio() override { return *audio_; }
 
 private:
@@ -49,8 +51,8 @@ private:
     void paint(HDC dc);
     // Drops the clicks and keys that waited while a dialog held the game still.
     void dropWaitingInput();
-    // Where the picture lies in the client area, and its scale.
-    RECT pictureRect() const;
+    // Where the picture lies in the client area.
+    PictureRect pictureRect() const;
     // Sizes the window for a monitor of the given dots per inch, in whole-number steps of its
     // pixels, and centres it in the work area, or at the place the system suggests.
     void placeWindow(UINT dpi, const RECT* suggested);

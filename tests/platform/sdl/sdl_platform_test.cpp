@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +10,7 @@
 
 #include "app/frame_loop.h"
 #include "app/game.h"
+#include "platform/picture_fit.h"
 
 namespace zk {
 namespace {
@@ -148,6 +150,55 @@ TEST(SdlPlatform, CtrlClickIsARightClick) {
         EXPECT_EQ(events[0].kind, mod == KMOD_NONE ? InputKind::LeftDown : InputKind::RightDown);
     }
     SDL_SetModState(KMOD_NONE);
+}
+
+SDL_Window* TheWindow() {
+    for (Uint32 id = 1; id < 16; ++id)
+        if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+    return nullptr;
+}
+
+// The window resized by hand, in either way of fitting the picture: a point on a button's very
+// edge, on either side of it, arrives as the game's pixel it shows.
+TEST(SdlPlatform, TheMouseLandsOnTheGamesPixelAtEverySize) {
+    DummyWindow w;
+    ASSERT_TRUE(w.platform.ready()) << w.platform.error();
+    SDL_Window* window = TheWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_STREQ(SDL_GetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH), "1") << "the click that gives focus counts";
+    const struct {
+        int w, h;
+        PictureFit fit;
+    } sizes[] = {{640, 480, PictureFit::WholeSteps},
+                 {1000, 700, PictureFit::Fill},
+                 {1000, 700, PictureFit::WholeSteps},
+                 {1366, 768, PictureFit::Fill},
+                 {1280, 960, PictureFit::Fill}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.w) + " x " + std::to_string(size.h));
+        w.platform.setPictureFit(size.fit);
+        SDL_SetWindowSize(window, size.w, size.h);
+        w.drain();
+        const PictureRect picture = FitPicture(size.w, size.h, size.fit);
+        // The left and top edges of 初めから at (288, 390), and the pixels just outside them.
+        const auto firstOf = [](int g, int at, int span) { return at + (g * span + 639) / 640; };
+        const auto firstRow = [](int g, int at, int span) { return at + (g * span + 479) / 480; };
+        const int x = firstOf(288, picture.x, picture.w);
+        const int y = firstRow(390, picture.y, picture.h);
+        for (const auto& [wx, wy, gx, gy] : {std::array<int, 4>{x, y, 288, 390}, std::array<int, 4>{x - 1, y, 287, 390},
+                                             std::array<int, 4>{x, y - 1, 288, 389}}) {
+            SDL_Event motion{};
+            motion.type = SDL_MOUSEMOTION;
+            motion.motion.windowID = SDL_GetWindowID(window);
+            motion.motion.x = wx;
+            motion.motion.y = wy;
+            push(motion);
+            const std::vector<InputEvent> events = w.drain();
+            ASSERT_EQ(events.size(), 1u);
+            EXPECT_EQ(events[0].x, gx);
+            EXPECT_EQ(events[0].y, gy);
+        }
+    }
 }
 
 // The input method's road into a name, through the whole game: what it composes shows in
