@@ -24,6 +24,7 @@
 #include "platform/os/console.h"
 #include "platform/os/instance_lock.h"
 #include "platform/os/program_dir.h"
+#include "platform/os/settings_file.h"
 #include "platform/os/system_help.h"
 #include "platform/os/system_language.h"
 #include "platform/window.h"
@@ -35,22 +36,27 @@ namespace {
 // The usage text, around what it says of this system (platform/os/system_help.h); every
 // line fits an 80-column console.
 constexpr char kUsageStart[] =
-    "usage: zarukmoa [--scale N] [--lang ja|en] [--input FILE] [--clock MS]\n"
-    "       zarukmoa --headless [--frames N] [--input FILE]\n"
+    "usage: zarukmoa [--scale N] [--speed N] [--lang ja|en] [--input FILE]\n"
+    "                [--clock MS]\n"
+    "       zarukmoa --headless [--frames N] [--input FILE] [--speed N]\n"
     "                [--screenshot FILE.png|FILE.bmp] [--clock MS] [--describe]\n"
     "       zarukmoa --headless --autoplay [--seed N] [--until EVENT] [--frames N]\n"
-    "                [--trace] [--screenshot FILE.png|FILE.bmp]\n"
+    "                [--speed N] [--trace] [--screenshot FILE.png|FILE.bmp]\n"
     "\n";
 constexpr char kUsageOptions[] =
     "  --scale N          show the window N times as large (1 to 16; lowered to\n"
-    "                     what the desktop holds)\n"
+    "                     what the desktop holds), for this run\n"
+    "  --speed N          battles run 1, 2 or 4 game frames a frame shown, for this\n"
+    "                     run; the same battle ends the same at every speed\n"
     "  --lang ja|en       the language of the game's texts; without it the window\n"
-    "                     takes the system's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG),\n"
-    "                     else Japanese, and --headless Japanese. Saves are the same\n"
-    "                     in either language\n"
+    "                     takes its settings file's, else the system's (LANGUAGE,\n"
+    "                     LC_ALL, LC_MESSAGES, LANG), else Japanese, and --headless\n"
+    "                     Japanese. Saves are the same in either language\n"
     "  --input FILE       play this input script in the window as well; with\n"
     "  --clock MS         the game's clock runs as headless: the same script and\n"
     "                     clock play the same game (the web page's tests use them)\n"
+    "The window keeps what its settings panel (in the system menu, or F2 on the\n"
+    "title) sets in the settings file named below.\n"
     "\n"
     "With --headless it runs without a window or sound device, for tests, tools\n"
     "and benchmarks: frames run as fast as the CPU allows while the game sees\n"
@@ -87,7 +93,8 @@ constexpr char kUsageOptions[] =
     "starting with '#' are comments.\n"
     "  <frame> move <x> <y>\n"
     "  <frame> left | right       mouse buttons\n"
-    "  <frame> key F4\n"
+    "  <frame> key NAME           F1 F2 F4 F5 F11 Alt+Enter Enter Escape Space Tab\n"
+    "                             Shift+Tab Up Down Left Right Backspace\n"
     "  <frame> close              the window's close box\n"
     "  <frame> answer yes|no      the answer to the next question, given once it\n"
     "                             shows\n"
@@ -132,6 +139,7 @@ struct Options {
     bool describe = false;
     long long saveLoop = 0;
     long long scale = 1;
+    long long speed = 0;                    // 0: the settings' own
     std::vector<std::string> headlessOnly;  // headless options given, to refuse without --headless
     bool scaleGiven = false;
     bool autoplay = false;
@@ -187,7 +195,7 @@ std::optional<zk::ExitStatus> parseOptions(int argc, char** argv, Options& optio
         }
         const bool takesValue = arg == "--frames" || arg == "--input" || arg == "--screenshot" || arg == "--clock" ||
                                 arg == "--scale" || arg == "--seed" || arg == "--until" || arg == "--save-loop" ||
-                                arg == "--lang";
+                                arg == "--speed" || arg == "--lang";
         if (!takesValue) return refuse("unknown option " + zk::ShortForMessage(arg));
         if (i + 1 >= argc) return refuse(arg + " needs a value");
         const char* value = argv[++i];
@@ -198,7 +206,12 @@ std::optional<zk::ExitStatus> parseOptions(int argc, char** argv, Options& optio
         }
         if (arg == "--scale") {
             options.scaleGiven = true;
-            if (!parseNumber(value, 1, 16, options.scale)) return refuse("--scale takes 1 to 16");
+            if (!parseNumber(value, 1, zk::Settings::kMaxScale, options.scale)) return refuse("--scale takes 1 to 16");
+            continue;
+        }
+        if (arg == "--speed") {
+            if (!parseNumber(value, 1, 4, options.speed) || options.speed == 3)
+                return refuse("--speed takes 1, 2 or 4");
             continue;
         }
         if (arg != "--input" && arg != "--clock") options.headlessOnly.push_back(arg);
@@ -301,10 +314,17 @@ zk::ExitStatus reportEndSave(const zk::FrameLoop& loop, zk::Game& game, zk::Exit
     return status == zk::ExitStatus::kDone ? zk::ExitStatus::kFailed : status;
 }
 
-// The language asked for, else (for the window, which players see) the system's, else
-// Japanese: headless runs, for tests and tools, show the same texts whatever the locale.
-std::string LanguageOf(const Options& options) {
+void chooseSpeedForRun(const Options& options, zk::Game& game) {
+    if (options.speed == 0) return;
+    game.settings().chooseForRun([&options](zk::Settings& s) { s.speed = static_cast<int>(options.speed); });
+}
+
+// The language asked for, else (for the window, which players see) the settings' or the
+// system's, else Japanese: headless runs, for tests and tools, show the same texts whatever
+// the locale.
+std::string LanguageOf(const Options& options, const std::string& chosen = {}) {
     if (!options.language.empty()) return options.language;
+    if (!options.headless && !chosen.empty()) return chosen;
     const std::string system = options.headless ? std::string() : zk::SystemLanguage();
     return system.empty() ? std::string(zk::kJapanese) : system;
 }
@@ -317,6 +337,7 @@ zk::ExitStatus runHeadless(const Options& options, const zk::GameFolders& folder
     if (!options.input.empty() && !loadScript(options.input, script)) return zk::ExitStatus::kBadUsage;
     platform.setScript(script);
     zk::Game game(platform, folders);
+    chooseSpeedForRun(options, game);
     game.setLanguage(LanguageOf(options));
     zk::GameScriptScreen screen(game);
     platform.setScreen(&screen);
@@ -355,12 +376,15 @@ zk::ExitStatus runWindow(const Options& options, const zk::GameFolders& folders)
                      called ? "; its window is brought forward" : "");
         return zk::ExitStatus::kDone;
     }
-    std::unique_ptr<zk::WindowPlatform> platform = zk::OpenWindow(static_cast<int>(options.scale));
+    zk::SettingsFile settingsFile(zk::SettingsFilePath());
+    const zk::Settings settings = settingsFile.load();
+    const int scale = options.scaleGiven ? static_cast<int>(options.scale) : settings.scale;
+    const std::unique_ptr<zk::WindowPlatform> platform = zk::OpenWindow(scale, settings.fit, settingsFile);
     if (!platform->ready()) {
         std::fprintf(stderr, "zarukmoa: cannot open the window: %s\n", platform->error());
         return zk::ExitStatus::kFailed;
     }
-    if (platform->scale() < options.scale)
+    if (options.scaleGiven && platform->scale() < options.scale)
         std::fprintf(stderr, "zarukmoa: --scale %lld does not fit the desktop; using %d\n", options.scale,
                      platform->scale());
     lock.announce();  // the window now answers a later copy's call
@@ -370,10 +394,14 @@ zk::ExitStatus runWindow(const Options& options, const zk::GameFolders& folders)
         platform = std::move(window);
     }
     zk::Game game(*platform, folders);
-    game.setLanguage(LanguageOf(options));
+    if (options.scaleGiven) game.settings().chooseForRun([&](zk::Settings& s) { s.scale = platform->scale(); });
+    chooseSpeedForRun(options, game);
+    game.setLanguage(LanguageOf(options, settings.language));
     zk::GameScriptScreen screen(game);
     platform->setScreen(&screen);
     zk::FrameLoop loop(game);
+    // A new player meets the keys once, over the title.
+    if (!settings.keyPanelSeen) loop.showKeysOnceIdle();
     platform->run(
         [&loop] {
             loop.step();
@@ -408,6 +436,7 @@ int main(int argc, char** argv) {
         if (options.frames >= 0) autoplay.frameLimit = options.frames;
         autoplay.screenshot = options.screenshot;
         autoplay.trace = options.trace;
+        autoplay.speed = static_cast<int>(options.speed);
         autoplay.language = LanguageOf(options);
         // The seed fixes the local time the game's chance starts from, and the player's own.
         zk::HeadlessPlatform platform;

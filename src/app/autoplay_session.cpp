@@ -85,6 +85,7 @@ ExitStatus RunAutoplay(Platform& platform, const AutoplayOptions& options, const
         return ExitStatus::kFailed;
     }
     auto game = std::make_unique<Game>(platform, GameFolders(folders.data, scratch.path()));
+    if (options.speed != 0) game->settings().chooseForRun([&options](Settings& s) { s.speed = options.speed; });
     game->setLanguage(options.language);
     FrameLoop loop(*game);
     AutoPlayer player(options.seed, options.goal);

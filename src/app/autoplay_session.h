@@ -18,6 +18,7 @@ struct AutoplayOptions {
     std::string screenshot;       // the last frame, when named
     bool trace = false;           // print every move with the screen it answered
     std::string language = "ja";  // the texts' language; the player reads their keys, so any works
+    int speed = 0;                // the battles' speed for the run; 0: the settings' own
 };
 
 class Game;

@@ -1,6 +1,9 @@
 #include "app/frame_loop.h"
 
 #include "app/game.h"
+#include "screens/key_panel.h"
+#include "screens/settings_panel.h"
+#include "ui/keyboard_focus.h"
 
 namespace zk {
 
@@ -25,9 +28,27 @@ void FrameLoop::handleInput(const InputEvent& event) {
     case InputKind::LeftDown: mouse.setLeft(true); break;
     case InputKind::RightDown: mouse.setRight(true); break;
     case InputKind::KeyF4: game_.display().toggle(); break;
-    // Keys and typing serve only the game's own questions; elsewhere they do nothing.
     case InputKind::KeyEnter:
     case InputKind::KeyEscape:
+    case InputKind::KeySpace: handleKey(event); break;
+    case InputKind::KeyTab: moveFocus(FocusMove::Next); break;
+    case InputKind::KeyBackTab: moveFocus(FocusMove::Previous); break;
+    case InputKind::KeyUp: moveFocus(FocusMove::Up); break;
+    case InputKind::KeyDown: moveFocus(FocusMove::Down); break;
+    case InputKind::KeyLeft: moveFocus(FocusMove::Left); break;
+    case InputKind::KeyRight: moveFocus(FocusMove::Right); break;
+    case InputKind::KeyF1:
+        // Over a scene change the panel would hold the fade, and the fade its button, still.
+        if (game_.questions().isUp())
+            game_.questions().handleInput(event);
+        else if (!game_.scenes().transitionInProgress())
+            ShowKeyPanel(game_.screens());
+        break;
+    case InputKind::KeyF2:
+        if (!game_.questions().isUp()) game_.screenOf(game_.scenes().currentScene()).openSettings();
+        break;
+    case InputKind::KeyF5: nextSpeed(); break;
+    // Typing serves only the game's own name fields; elsewhere it does nothing.
     case InputKind::KeyBackspace:
     case InputKind::TextInput:
     case InputKind::TextEditing: game_.questions().handleInput(event); break;
@@ -41,9 +62,46 @@ void FrameLoop::handleInput(const InputEvent& event) {
     }
 }
 
+// Enter clicks the button the focus rests on, and otherwise goes on or answers はい as a
+// click does; Escape is a right click, back or いいえ; Space goes on, but never presses a button.
+void FrameLoop::handleKey(const InputEvent& event) {
+    MouseState& mouse = game_.mouse();
+    ModalPanel& questions = game_.questions();
+    const bool focused = LiveButtonAt(game_.uiRecord(), game_.menuLayer().value, {mouse.x(), mouse.y()}) != nullptr;
+    if (questions.isUp() && (questions.takingText() || event.kind != InputKind::KeyEnter || !focused)) {
+        questions.handleInput(event);
+        return;
+    }
+    if (event.kind == InputKind::KeyEnter)
+        mouse.setLeft(true);
+    else if (event.kind == InputKind::KeyEscape || game_.screenOf(game_.scenes().currentScene()).spaceGoesBack())
+        mouse.setRight(true);
+    else
+        mouse.setGoOn();
+}
+
+void FrameLoop::moveFocus(FocusMove move) {
+    if (game_.scenes().transitionInProgress() || game_.questions().takingText()) return;
+    MouseState& mouse = game_.mouse();
+    const ScreenPoint to = MoveFocus(game_.uiRecord(), game_.menuLayer().value, move, {mouse.x(), mouse.y()});
+    mouse.setX(to.x);
+    mouse.setY(to.y);
+    game_.platform().moveCursor(to.x, to.y);
+}
+
+void FrameLoop::nextSpeed() {
+    const int speed = NextSpeed(game_.settings().now().speed);
+    if (!game_.settings().change([speed](Settings& s) { s.speed = speed; })) SaySettingsNotKept(game_.questions());
+    speedShownFrames_ = kSpeedShownFrames;
+}
+
 void FrameLoop::step() {
     InputEvent event;
     while (!closed_ && game_.platform().pollEvent(event)) handleInput(event);
+    if (keysDue_ && !game_.scenes().transitionInProgress() && !game_.questions().isUp()) {
+        keysDue_ = false;
+        ShowKeyPanel(game_.screens());
+    }
     if (!closed_) runFrame();
 }
 
@@ -58,21 +116,52 @@ void FrameLoop::runFrame() {
         runScene();
         game_.scenes().frameStep();
         keepTurnStart();
+        drawSpeedMark();
     }
     game_.mouse().setLeft(false);
     game_.mouse().setRight(false);
 
-    // Presenting counts in the frame's 40 ms (it can take milliseconds on a virtual display),
-    // so frames stay 25 a second. Sleep out the rest; a slow frame is followed at once, with
-    // no catching up.
-    platform.present(game_.backBuffer());
-    const auto elapsed = static_cast<int32_t>(platform.ticks() - start);
-    const int32_t wait = static_cast<int32_t>(kFrameMilliseconds) - elapsed;
-    if (wait > 0) platform.sleep(static_cast<uint32_t>(wait));
+    // Every frame is run and drawn; a faster battle or the enemy's quick turn shows only some
+    // of them, and the platform paces the ones it shows.
+    const int every = framesPerShown();
+    framesUnshown_ = framesUnshown_ + 1 >= every ? 0 : framesUnshown_ + 1;
+    platform.finishFrame(game_.backBuffer(), framesUnshown_ == 0, start);
 
     if (game_.flags().quitRequested) requestClose();
     // A screen asked for a new name: the entry opens over the frame that asked.
     if (!closed_ && !questions.isUp()) game_.renameDialog().openPending();
+}
+
+int FrameLoop::framesPerShown() const {
+    const SceneManager& scenes = game_.scenes();
+    if (scenes.transitionInProgress() || game_.questions().isUp()) return 1;
+    const Settings& settings = game_.settings().now();
+    if (scenes.currentScene() == Scene::Battle && game_.battle().fighting()) return settings.speed;
+    // The enemy's part of a turn, while no engagement or message waits for the player.
+    const CampaignState& campaign = game_.campaign();
+    if (settings.quickEnemyTurn && scenes.currentScene() == Scene::WorldMap && !campaign.givingOrders() &&
+        !campaign.engagementOpen() && !campaign.isGameOver())
+        return kQuickEnemyTurn;
+    return 1;
+}
+
+// "×2" or "×4" in the top right corner, over the sky of a battlefield and the map's frame,
+// where nothing of the game lies: in a battle away from normal speed, and for a moment after
+// F5 anywhere. It is the window's, not the game's: no script or player sees it in the record.
+void FrameLoop::drawSpeedMark() {
+    const int speed = game_.settings().now().speed;
+    const bool inBattle = game_.scenes().currentScene() == Scene::Battle && speed != 1;
+    if (speedShownFrames_ > 0) --speedShownFrames_;
+    if ((!inBattle && speedShownFrames_ == 0) || game_.scenes().transitionInProgress()) return;
+    const std::string mark = Filled(game_.toolkit().texts(), "×%s", {Typed(std::to_string(speed))}).shown;
+    Canvas& screen = game_.backBuffer();
+    const int x = Canvas::kScreenWidth - 8 - TextWidth(mark);
+    constexpr int kY = -3;  // the glyphs' ink in rows 0 to 11, above the gauges of the battle
+    screen.setTextColour(colours::kShadow);
+    screen.drawText(x + 1, kY + 1, mark);
+    screen.setTextColour(colours::kNumberYellow);
+    screen.drawText(x, kY, mark);
+    screen.setTextColour(colours::kText);
 }
 
 void FrameLoop::runScene() { game_.screenOf(game_.scenes().currentScene()).frame(); }

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "platform/platform.h"
+#include "ui/keyboard_focus.h"
 
 namespace zk {
 
@@ -11,9 +12,12 @@ class Game;
 // ignored, which question is asked, and whether the game is saved or its save deleted.
 class FrameLoop {
 public:
-    static constexpr uint32_t kFrameMilliseconds = 40;
     // A second Ctrl+C this soon after the first ends the game without asking.
     static constexpr uint32_t kSecondInterruptMilliseconds = 3000;
+    // F5 shows the speed it chose for two seconds wherever the game is.
+    static constexpr int kSpeedShownFrames = 50;
+    // The enemy's part of a turn shows one frame in this many.
+    static constexpr int kQuickEnemyTurn = 4;
 
     explicit FrameLoop(Game& game) : game_(game) {}
     virtual ~FrameLoop() = default;
@@ -35,6 +39,8 @@ public:
     // the game is kept as terminate() keeps it, and runs on should the page come back.
     void keepForLeaving();
     bool closed() const { return closed_; }
+    // The key panel, as soon as no scene change runs (the game's first start).
+    void showKeysOnceIdle() { keysDue_ = true; }
     // The save an end of the game had to make failed, and none succeeded since.
     bool endSaveFailed() const { return endSaveFailed_; }
 
@@ -43,6 +49,15 @@ protected:
     virtual void runScene();
 
 private:
+    // Enter, Escape and Space: clicks, or the answers of a question that is up.
+    void handleKey(const InputEvent& event);
+    // Tab, Shift+Tab and the arrows: the cursor onto another live button.
+    void moveFocus(FocusMove move);
+    // F5: the battle's next speed, kept as a setting.
+    void nextSpeed();
+    // 1 when every frame is shown; the battle's speed while it fights; more in the enemy's turn.
+    int framesPerShown() const;
+    void drawSpeedMark();
     // Yes to the close question: the game is saved or its own file deleted, as autosave asks.
     void endGame();
     void saveFailedAtEnd();
@@ -64,7 +79,10 @@ private:
     bool interrupted_ = false;
     uint32_t interruptedAt_ = 0;
     bool endSaveFailed_ = false;
-    TurnOfGame kept_;        // the turn whose start was kept
+    TurnOfGame kept_;           // the turn whose start was kept
+    int speedShownFrames_ = 0;  // the speed's mark shows this many frames more after F5
+    int framesUnshown_ = 0;     // game frames run since the last one shown
+    bool keysDue_ = false;
     int keepFailedIn_ = -1;  // the running game told that its copy failed, -1 if none
 };
 

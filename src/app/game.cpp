@@ -16,6 +16,7 @@ namespace zk {
 
 Game::Game(Platform& platform, GameFolders folders, std::unique_ptr<SaveManager> saves)
     : platform_(platform),
+      settings_(platform.settingsStore()),
       folders_(std::move(folders)),
       scenarioDir_(folders_.data + "/Scenario/Master"),
       random_(platform) {
@@ -40,7 +41,7 @@ Game::Game(Platform& platform, GameFolders folders, std::unique_ptr<SaveManager>
 
     context_.reset(new ScreenContext{backBuffer_, *toolkit_, *questions_, *mouse_, menuLayer_, *scenes_, *sound_,
                                      *display_, *saves_, *sprites_, world_, random_, flags_, *battle_, *levelUps_,
-                                     platform_, folders_.saves, scenarioDir_});
+                                     platform_, settings_, folders_.saves, scenarioDir_});
     ScreenContext& context = *context_;
     auto registerScreen = [this](Scene scene, std::unique_ptr<Screen> screen) {
         screenOf_[static_cast<size_t>(scene)] = screen.get();

@@ -74,6 +74,8 @@ public:
     World& world() { return world_; }
     CampaignState& campaign() { return world_.campaign; }
     AppFlags& flags() { return flags_; }
+    // The settings that outlast the session, with the command line's for this run over them.
+    PlayerSettings& settings() { return settings_; }
 
     SoundPlayer& sound() { return *sound_; }
     DisplayMode& display() { return *display_; }
@@ -102,6 +104,7 @@ public:
 
 private:
     Platform& platform_;
+    PlayerSettings settings_;
     GameFolders folders_;
     std::string scenarioDir_;
     Canvas backBuffer_;

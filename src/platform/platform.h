@@ -6,6 +6,8 @@
 
 #include "core/clock.h"
 #include "platform/audio.h"
+#include "platform/frame_pacer.h"
+#include "platform/settings.h"
 
 namespace zk {
 
@@ -13,7 +15,9 @@ class Canvas;
 
 // Close is the window's close box (or the system's close request); Interrupt is Ctrl+C;
 // Terminate is an end the game cannot ask about (SIGTERM, SIGHUP, a logoff or shutdown).
-// Enter, Escape, Backspace and typed text serve the game's own questions and name field.
+// Keys are the game's meanings of them: KeyF4 switches full screen (F4, F11, Alt+Enter),
+// KeyBackTab is Shift+Tab; a platform sends none of the keys that type while text is taken
+// but Enter, Escape and Backspace.
 enum class InputKind {
     MouseMove,
     LeftDown,
@@ -22,6 +26,16 @@ enum class InputKind {
     KeyEnter,
     KeyEscape,
     KeyBackspace,
+    KeySpace,
+    KeyTab,
+    KeyBackTab,
+    KeyUp,
+    KeyDown,
+    KeyLeft,
+    KeyRight,
+    KeyF1,        // the key panel (a game pad's Start too)
+    KeyF2,        // the settings, from the title
+    KeyF5,        // the battle's next speed
     TextInput,    // text the player typed, committed (text, Shift-JIS)
     TextEditing,  // what the input method is still composing (text, Shift-JIS; empty when done)
     Close,
@@ -54,6 +68,15 @@ public:
     virtual bool pollEvent(InputEvent& event) = 0;
     // Shows a finished frame.
     virtual void present(const Canvas& frame) = 0;
+    // Ends a game frame, drawn in full, that began at the tick count frameStart: shows it if
+    // show is set, then waits until the next frame is due, 40 ms after this one was (a running
+    // deadline, FramePacer). A faster battle and the enemy's quick turn show only some frames;
+    // those not shown are not waited for. A browser, which paces by its own clock, only shows.
+    virtual void finishFrame(const Canvas& frame, bool show, uint32_t frameStart) {
+        if (!show) return;
+        present(frame);
+        if (const uint32_t wait = pacer_.waitFor(frameStart, ticks())) sleep(wait);
+    }
     // The game's name field wants the player's typing: TextInput and TextEditing events come
     // until stopTextInput. The field lies at (x, y), w x h, on the 640 x 480 picture; the
     // input method shows its candidates there.
@@ -87,6 +110,22 @@ public:
     // Switches between the window and full screen; false if the platform refuses.
     virtual bool setFullScreen(bool on) = 0;
     virtual AudioDevice& audio() = 0;
+
+    // Where the player's settings last; by default for the run alone.
+    virtual SettingsStore& settingsStore() { return runSettings_; }
+    // The window's size factor, and the largest the desktop holds; a window the player
+    // resized by hand takes the factor's size again.
+    virtual int scale() const { return 1; }
+    virtual int largestScale() const { return 1; }
+    virtual void setScale(int /*scale*/) {}
+    // How full screen and a resized window fit the picture to their room.
+    virtual void setPictureFit(PictureFit /*fit*/) {}
+    // Puts the system's pointer on the game's pixel (x, y), where the keyboard's focus went.
+    virtual void moveCursor(int /*x*/, int /*y*/) {}
+
+private:
+    RunSettings runSettings_;
+    FramePacer pacer_;
 };
 
 }  // namespace zk

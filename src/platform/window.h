@@ -15,8 +15,6 @@ public:
     // False if the window could not be created; the reason is in error().
     virtual bool ready() const = 0;
     virtual const char* error() const = 0;
-    // The window's size factor: the one asked for, lowered to what the desktop holds.
-    virtual int scale() const = 0;
     // Runs the game's frames: frame runs one and says false once the game has closed. A
     // desktop calls it until then; a browser calls it from its own frames, after this has
     // returned. leave is called when the system may end the program without asking (a
@@ -30,7 +28,9 @@ public:
     virtual void setScreen(ScriptScreen* /*screen*/) {}
 };
 
-// scale shows the window at scale times 640 x 480; the game always draws 640 x 480.
-std::unique_ptr<WindowPlatform> OpenWindow(int scale);
+// The window at scale times 640 x 480 (lowered to what the desktop holds; the game always
+// draws 640 x 480), fitting the picture into full screen and a resized window as fit says; its
+// settings last in store, which must outlive it.
+std::unique_ptr<WindowPlatform> OpenWindow(int scale, PictureFit fit, SettingsStore& store);
 
 }  // namespace zk

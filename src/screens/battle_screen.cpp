@@ -112,6 +112,11 @@ void BattleScreen::frame() {
     context_.levelUps.frame();
 }
 
+bool BattleScreen::spaceGoesBack() const {
+    const BattleState& state = battle_.state();
+    return state.menuOpen && !state.formationPhase && !state.victory && !state.defeat;
+}
+
 // Row line by row line from the top, so that figures further down stand in front; within a
 // line the two sides alternate slot by slot.
 void BattleScreen::drawFigures() {

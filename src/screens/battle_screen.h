@@ -24,6 +24,7 @@ public:
     // Paints the figures of every platoon from its general's and soldiers' equipment.
     void enter() override;
     void frame() override;
+    bool spaceGoesBack() const override;
 
 private:
     void drawFigures();

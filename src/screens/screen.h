@@ -13,6 +13,11 @@ public:
     // The window is asked to close: a panel from which the game may still end normally
     // closes, so that the end is offered as a normal one.
     virtual void closeForQuit() {}
+    // F2: the settings panel, where the screen offers it.
+    virtual void openSettings() {}
+    // Space goes on as a click anywhere does; where this is true it goes back as a right click
+    // does instead (the battle's order menu, so that Space pauses and resumes).
+    virtual bool spaceGoesBack() const { return false; }
 };
 
 }  // namespace zk

@@ -12,6 +12,7 @@ class LevelUpPanel;
 class ModalPanel;
 class MouseState;
 class Platform;
+class PlayerSettings;
 class RandomSource;
 class SaveManager;
 class SceneControl;
@@ -39,6 +40,7 @@ struct ScreenContext {
     Battle& battle;                  // the one battle, set up anew for each engagement
     LevelUpPanel& levelUps;          // shown after the world map's and the battle's frames
     Platform& platform;              // for the answers a script gives to file choices
+    PlayerSettings& settings;        // what outlasts the session, apart from the saves
     const std::string& saveDir;      // holds "Save"; the player's relative paths count from here
     const std::string& scenarioDir;  // the face and flag pictures' folders
 };

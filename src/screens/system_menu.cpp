@@ -35,6 +35,7 @@ void SystemMenu::open() {
 
 void SystemMenu::close() {
     chooser_.cancel();
+    settings_.close();
     state_ = State::kClosed;
     context_.menuLayer.value = Layer::Screen;
 }
@@ -52,6 +53,9 @@ bool SystemMenu::frame() {
     case State::kSaveFailedMessage:
     case State::kLoadFailedMessage:
     case State::kDisplayFailedMessage: drawMessage(); break;
+    case State::kSettings:
+        if (!settings_.frame()) state_ = State::kMenu;
+        break;
     }
     if (help_ != nullptr) context_.toolkit.drawBackedText(145, 10, help_);
     return state_ != State::kClosed;
@@ -78,6 +82,13 @@ void SystemMenu::drawMenu() {
         if (autosave) saveRunningGame();
         context_.saves.refreshSummaries();
         state_ = State::kChoosingLoadSlot;
+        return;
+    }
+    r = toolkit.button(kLeftX, 230, 80, 20, "　設　定　", Layer::Panel, true);
+    if (r != ButtonResult::None) setHelp("ウィンドウの大きさ、戦闘の速さなどを設定します。");
+    if (r == ButtonResult::Clicked) {
+        settings_.open(Layer::Panel);
+        state_ = State::kSettings;
         return;
     }
     r = toolkit.button(kLeftX, 250, 80, 20, "タイトルへ", Layer::Panel, true);

@@ -2,16 +2,18 @@
 #include <string>
 
 #include "screens/file_chooser.h"
+#include "screens/settings_panel.h"
 
 namespace zk {
 
 struct ScreenContext;
 
 // The system menu of the world map: saving and loading, returning to the title, quitting,
-// switching autosave off, and the music, mouse sound, sound effect and full-screen switches.
+// switching autosave off, the music, mouse sound, sound effect and full-screen switches, and the
+// settings that outlast the session.
 class SystemMenu {
 public:
-    explicit SystemMenu(ScreenContext& context) : context_(context), chooser_(context) {}
+    explicit SystemMenu(ScreenContext& context) : context_(context), chooser_(context), settings_(context) {}
 
     // Opens the menu; the panel layer takes the clicks.
     void open();
@@ -32,6 +34,7 @@ private:
         kImporting,
         kLoadFailedMessage,
         kDisplayFailedMessage,
+        kSettings,
     };
 
     void drawMenu();
@@ -49,7 +52,8 @@ private:
     State state_ = State::kClosed;
     const char* help_ = nullptr;  // the help line of the button under the cursor
     FileChooser chooser_;         // exports and imports
-    int loadSlot_ = 0;            // the slot or the file being loaded
+    SettingsPanel settings_;
+    int loadSlot_ = 0;  // the slot or the file being loaded
     std::string importPath_;
 };
 

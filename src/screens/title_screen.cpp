@@ -26,11 +26,13 @@ int SlotLineY(int slot) { return 190 + 20 * slot; }
 
 }  // namespace
 
-TitleScreen::TitleScreen(ScreenContext& context) : context_(context), picture_(0, 0), chooser_(context) {
+TitleScreen::TitleScreen(ScreenContext& context)
+    : context_(context), picture_(0, 0), chooser_(context), settings_(context) {
     LoadEmbeddedPicture("Title", picture_);
 }
 
 void TitleScreen::enter() {
+    settings_.close();
     context_.menuLayer.value = Layer::Screen;
     CampaignState& campaign = context_.world.campaign;
     campaign.resumeOrders();
@@ -42,10 +44,18 @@ void TitleScreen::enter() {
 
 void TitleScreen::frame() {
     drawTitle();
-    if (newGameListShown_)
+    if (settings_.isOpen())
+        settings_.frame();
+    else if (newGameListShown_)
         newGameList();
     else if (continueListShown_)
         continueList();
+}
+
+// Offered on the title's own buttons, not over a list or while the scene changes.
+void TitleScreen::openSettings() {
+    if (context_.menuLayer.value != Layer::Screen || context_.scenes.transitionInProgress()) return;
+    settings_.open(Layer::Panel);
 }
 
 void TitleScreen::drawTitle() {

@@ -70,6 +70,18 @@ void ModalPanel::tell(const std::vector<std::string>& lines) {
     requests_.push_back(std::move(request));
 }
 
+void ModalPanel::showTable(const std::string& title, const std::vector<TableRow>& rows, std::function<void()> closed) {
+    Request request;
+    request.lines = translated({title});
+    for (const TableRow& row : rows) {
+        request.left.push_back(Translated(toolkit_.texts(), row.left));
+        request.right.push_back(Translated(toolkit_.texts(), row.right));
+    }
+    request.notice = true;
+    if (closed) request.answered = [closed = std::move(closed)](bool) { closed(); };
+    requests_.push_back(std::move(request));
+}
+
 void ModalPanel::enterName(std::string_view current, std::function<void(const std::string& typed)> confirmed) {
     std::string typed;
     if (platform_.enterNameNatively(std::string(current), typed)) {
@@ -109,6 +121,8 @@ bool ModalPanel::frame() {
     Request& request = requests_.front();
     if (request.lines.empty())
         drawNameEntry(request);
+    else if (!request.left.empty())
+        drawTable(request);
     else
         drawQuestion(request);
     return true;
@@ -128,10 +142,7 @@ void ModalPanel::drawQuestion(const Request& request) {
     const int buttonY = y + h - 30;
     const int centre = Canvas::kScreenWidth / 2;
     if (request.notice) {
-        if (toolkit_.button(centre - kButtonWidth / 2, buttonY, kButtonWidth, kButtonHeight, "　確認　", Layer::Modal,
-                            true) == ButtonResult::Clicked ||
-            toolkit_.mouse().takeRightClick())
-            answer(true);
+        if (noticeTaken(buttonY)) answer(true);
         return;
     }
     const bool yes = toolkit_.button(centre - 72, buttonY, kButtonWidth, kButtonHeight, "　はい　", Layer::Modal,
@@ -140,6 +151,35 @@ void ModalPanel::drawQuestion(const Request& request) {
                                             true) == ButtonResult::Clicked;
     // A right click means back, here as everywhere: いいえ.
     if (yes || no || toolkit_.mouse().takeRightClick()) answer(yes);
+}
+
+void ModalPanel::drawTable(const Request& request) {
+    int left = 0, right = 0;
+    for (const Phrase& text : request.left) left = std::max(left, TextWidth(text.shown));
+    for (const Phrase& text : request.right) right = std::max(right, TextWidth(text.shown));
+    constexpr int kGap = 16;
+    const int rows = static_cast<int>(request.left.size());
+    const int w = std::min(left + kGap + right + 40, Canvas::kScreenWidth - 8);
+    const int h = kLineHeight * (rows + 1) + 60;
+    const int x = Canvas::kScreenWidth / 2 - w / 2;
+    const int y = Canvas::kScreenHeight / 2 - h / 2;
+    toolkit_.drawPanel(x, y, w, h);
+    toolkit_.drawCentredText(y + 10, request.lines.front());
+    for (int i = 0; i < rows; ++i) {
+        const int rowY = y + 20 + kLineHeight * (i + 1);
+        toolkit_.canvas().setTextColour(colours::kNumberYellow);
+        toolkit_.drawShadowText(x + 20, rowY, request.left[i]);
+        toolkit_.canvas().setTextColour(colours::kText);
+        toolkit_.drawShadowText(x + 20 + left + kGap, rowY, request.right[i]);
+    }
+    if (noticeTaken(y + h - 30)) answer(true);
+}
+
+bool ModalPanel::noticeTaken(int buttonY) {
+    const int x = Canvas::kScreenWidth / 2 - kButtonWidth / 2;
+    return toolkit_.button(x, buttonY, kButtonWidth, kButtonHeight, "　確認　", Layer::Modal, true) ==
+               ButtonResult::Clicked ||
+           toolkit_.mouse().takeRightClick();
 }
 
 void ModalPanel::drawNameEntry(Request& request) {
@@ -191,8 +231,11 @@ void ModalPanel::handleInput(const InputEvent& event) {
     if (requests_.empty()) return;
     Request& request = requests_.front();
     if (!request.lines.empty()) {
-        // A question hears はい in Enter and いいえ in Escape; a notice goes with either.
-        if (event.kind == InputKind::KeyEnter)
+        // A question hears はい in Enter and いいえ in Escape; a notice goes with either, and
+        // with Space, and the key panel with F1 as well.
+        const bool goesOn =
+            event.kind == InputKind::KeySpace || (event.kind == InputKind::KeyF1 && !request.left.empty());
+        if (event.kind == InputKind::KeyEnter || (request.notice && goesOn))
             answer(true);
         else if (event.kind == InputKind::KeyEscape)
             answer(request.notice);

@@ -36,16 +36,26 @@ public:
     void askFilled(std::vector<Phrase> lines, std::function<void(bool yes)> answered);
     // A notice of one or more lines with one button, 確認, that takes it away.
     void tell(const std::vector<std::string>& lines);
+    // One row of a table: what is on the left and what it says on the right (game texts).
+    struct TableRow {
+        std::string left;
+        std::string right;
+    };
+    // A notice of a title over a table of two columns, with 確認; closed is told once it is
+    // taken away. Scripts see it drawn, not asked.
+    void showTable(const std::string& title, const std::vector<TableRow>& rows, std::function<void()> closed);
     // The name entry, starting from the current name; confirmed gets what the field holds
     // (empty if the player cleared it), never more than kMaxNameBytes.
     void enterName(std::string_view current, std::function<void(const std::string& typed)> confirmed);
 
     // A question or name entry is up (or waits its turn): the game below must not run.
     bool isUp() const { return !requests_.empty(); }
+    // The name entry is up: keys type into it.
+    bool takingText() const { return isUp() && requests_.front().lines.empty(); }
     // Called every frame before the scene: while a question is up, draws the still picture
     // and the panel over it, takes its clicks and returns true, and the scene must not run.
     bool frame();
-    // Enter, Escape, Backspace and the platform's text, while up.
+    // Enter, Escape, Space, F1, Backspace and the platform's text, while up.
     void handleInput(const InputEvent& event);
     // The game ends with a question unanswered: it goes without an answer.
     void dismiss();
@@ -54,6 +64,8 @@ private:
     struct Request {
         std::vector<Phrase> lines;  // empty for the name entry
         bool notice = false;        // one button: seen
+        std::vector<Phrase> left;   // a table's two columns, under lines' one title
+        std::vector<Phrase> right;
         std::function<void(bool)> answered;
         std::function<void(const std::string&)> confirmed;
         NameField field{"", kMaxNameBytes};
@@ -68,6 +80,9 @@ private:
     void finish(const std::function<void(Request&)>& tell);
     void holdStill();
     void drawQuestion(const Request& request);
+    void drawTable(const Request& request);
+    // The notice's one button, 確認, or a right click: true once it is taken away.
+    bool noticeTaken(int buttonY);
     void drawNameEntry(Request& request);
     void drawField(const NameField& field, int x, int y);
 

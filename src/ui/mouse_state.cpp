@@ -6,7 +6,15 @@
 namespace zk {
 
 void MouseState::setLeft(bool down) {
-    if (!scenes_.transitionInProgress()) left_ = down;
+    if (scenes_.transitionInProgress()) return;
+    left_ = down;
+    goOn_ = false;
+}
+
+void MouseState::setGoOn() {
+    if (scenes_.transitionInProgress() || left_) return;
+    left_ = true;
+    goOn_ = true;
 }
 
 void MouseState::setRight(bool down) {
@@ -16,7 +24,7 @@ void MouseState::setRight(bool down) {
 bool MouseState::takeLeftClick() {
     if (!left_) return false;
     sound_.playSound(SoundEffect::Lclick);
-    left_ = false;
+    left_ = goOn_ = false;
     return true;
 }
 
@@ -28,7 +36,7 @@ bool MouseState::takeRightClick() {
 }
 
 bool MouseState::takeLeftClickSilently() {
-    if (!left_) return false;
+    if (!left_ || goOn_) return false;
     left_ = false;
     return true;
 }

@@ -17,6 +17,9 @@ public:
     // Both do nothing, neither set nor clear, while a scene transition is in progress.
     void setLeft(bool down);
     void setRight(bool down);
+    // Space: a left click that goes on (a message, a story page, the battle's pause) but that
+    // no button takes.
+    void setGoOn();
 
     int x() const { return x_; }
     int y() const { return y_; }
@@ -27,9 +30,10 @@ public:
     // sounds.
     bool takeLeftClick();
     bool takeRightClick();
+    // The buttons' own take, silent since a button plays its own sound; never a go-on click.
     bool takeLeftClickSilently();
     // Forgets this frame's clicks unanswered, for a screen that is not yet listening.
-    void dropClicks() { left_ = right_ = false; }
+    void dropClicks() { left_ = right_ = goOn_ = false; }
 
 private:
     SoundPlayer& sound_;
@@ -38,6 +42,7 @@ private:
     int32_t y_ = 0;
     bool left_ = false;
     bool right_ = false;
+    bool goOn_ = false;  // the pending left click came from Space
 };
 
 }  // namespace zk

@@ -51,7 +51,9 @@ TEST(InputScript, ReportsTheFirstMalformedLineByNumber) {
     } cases[] = {
         {"0 left\nx left\n", "line 2: expected a frame number or +frames"},
         {"0 move 5\n", "line 1: move needs two coordinates 0..65535"},
-        {"0 key F5\n", "line 1: key takes F4"},
+        {"0 key F6\n",
+         "line 1: key takes one of F1 F2 F4 F5 F11 Alt+Enter Enter Escape Space Tab Shift+Tab Up Down Left Right "
+         "Backspace"},
         {"0 answer maybe\n", "line 1: answer takes yes or no"},
         {"\n\n0 jump\n", "line 3: unknown event 'jump'"},
         {"0 left now\n", "line 1: left takes no arguments"},
@@ -95,6 +97,20 @@ TEST(HeadlessRun, ScriptedCloseIsAnsweredAndMalformedInputFails) {
     std::getline(out, line);
     EXPECT_EQ(line, SjisToUtf8("question: 終了しますか？"));
     EXPECT_NE(std::system((run + dir + "/bad.txt 2> /dev/null").c_str()), 0);
+}
+
+// Every key a script names reaches the game as a player's key would.
+TEST(HeadlessRun, AScriptPlaysTheTitleByItsKeys) {
+    const std::string dir = ::testing::TempDir();
+    testing::WriteFile(dir + "/keys.txt", SjisToUtf8("0 key Tab\n+1 key Down\n+1 key Up\n+1 key Enter\n"
+                                                     "+1 expect 使用するセーブ領域を決定します。\n"
+                                                     "+1 key Right\n+1 key Left\n+1 key Shift+Tab\n+1 key Escape\n"
+                                                     "+2 key F1\n+1 expect キー操作\n+1 key Space\n"
+                                                     "+2 key F2\n+1 expect 戦闘の速さ　　　　/×1\n+1 key F5\n"
+                                                     "+1 expect 戦闘の速さ　　　　/×2\n+1 key Backspace\n"
+                                                     "+1 key F4\n+1 key F11\n+1 key Alt+Enter\n"));
+    const std::string run = "./zarukmoa --headless --input " + dir + "/keys.txt 2> " + dir + "/keys-err.txt";
+    EXPECT_EQ(std::system(run.c_str()), 0) << std::ifstream(dir + "/keys-err.txt").rdbuf();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
@@ -15,6 +16,7 @@
 #include "battle/battle.h"
 #include "battle/battle_fixture.h"
 #include "core/image_file.h"
+#include "flow/save_file.h"
 #include "screens/battle_effects.h"
 #include "support/test_game.h"
 #include "support/test_general.h"
@@ -337,6 +339,61 @@ TEST_F(BattleScreenTest, DrawingABattleChangesNothingInIt) {
         ASSERT_EQ(StateDifferences(battle(), plain.game().battle()), "") << "frame " << frame;
     }
     EXPECT_LT(enemyHp(), startHp) << "blows fell in the frames compared";
+}
+
+// The smallest rectangle (x, y, w, h) that holds every pixel in which two pictures differ.
+std::array<int, 4> PixelsApart(const Canvas& a, const Canvas& b) {
+    int left = a.width(), top = a.height(), right = -1, bottom = -1;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) == b.pixel(x, y)) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+// The ink of "×4" and its shadow, over the battlefield's sky.
+constexpr std::array<int, 4> kMarkArea = {611, 0, 21, 12};
+
+// A faster battle shows fewer of its frames and changes nothing else: the same orders at ×1
+// and at ×4 end the same battle, with the same tables after it, and the mark tells the speed.
+TEST_F(BattleScreenTest, AtFourTimesTheSpeedTheSameBattleEndsTheSame) {
+    TestGame fast;
+    prepareSortie(fast);
+    fast.game().settings().chooseForRun([](Settings& s) { s.speed = 4; });
+    fight();
+    fight(fast);
+    for (Battle* b : {&battle(), &fast.game().battle()})
+        for (BattleUnit& u : b->state().sides[0].units) u.action = u.baseOrder = u.pendingOrder = kAdvance;
+    const int shownBefore = fast.platform().framesPresented();
+    const int runBefore = fast.platform().framesRun();
+    for (int frame = 0; frame < 3000 && battle().endMessage().empty(); ++frame) {
+        t.runFrames();
+        fast.runFrames();
+        if (frame % 100 == 0) {
+            // Every frame is drawn as at normal speed but for the mark in the corner, which
+            // no script or player reads in the record.
+            EXPECT_EQ(DescribeScreen(fast), DescribeScreen(t));
+            EXPECT_EQ(PixelsApart(fast.game().backBuffer(), t.game().backBuffer()), kMarkArea) << "frame " << frame;
+        }
+        if (frame == 200)
+            if (const char* dir = std::getenv("ZK_SCREENSHOTS"))
+                SavePictureFile(fast.game().backBuffer(), std::string(dir) + "/battle-x4.png");
+    }
+    ASSERT_FALSE(battle().endMessage().empty()) << DescribeScreen(t);
+    EXPECT_EQ(fast.game().battle().endMessage(), battle().endMessage());
+    EXPECT_EQ(StateDifferences(fast.game().battle(), battle()), "");
+    const auto saved = [](TestGame& game) {
+        return WriteSavedGame(game.game().world(), SoundSettingsOfPlayer(game.game()));
+    };
+    EXPECT_EQ(saved(fast), saved(t)) << "the tables after the fight";
+    const int run = fast.platform().framesRun() - runBefore;
+    const int shown = fast.platform().framesPresented() - shownBefore;
+    EXPECT_GT(run, 100);
+    EXPECT_LE(shown, run / 4 + 2) << "one frame in four is shown while the fight runs";
+    EXPECT_EQ(t.platform().framesPresented(), t.platform().framesRun()) << "at normal speed every one";
 }
 
 TEST_F(BattleScreenTest, APlatoonWithoutMaximumHpShowsEmptyBars) {

@@ -14,7 +14,7 @@ void HeadlessPlatform::setScript(const InputScript& script) {
 }
 
 void HeadlessPlatform::playScript() {
-    const int frame = framesPresented_;
+    const int frame = framesRun_;
     while (next_ < script_.size() && scriptFailure_.empty()) {
         const ScriptedInput& line = script_[next_];
         const int due = line.relative ? lastEffect_ + line.frame : line.frame;
@@ -56,8 +56,8 @@ bool HeadlessPlatform::takeEffect(const ScriptedInput& line) {
 bool HeadlessPlatform::pollEvent(InputEvent& event) {
     // The lines of this frame take effect together, so its answers and typed names are ready
     // before its events are handled.
-    if (scriptFrame_ != framesPresented_) {
-        scriptFrame_ = framesPresented_;
+    if (scriptFrame_ != framesRun_) {
+        scriptFrame_ = framesRun_;
         playScript();
         answerWhatIsAsked();
     }
@@ -76,6 +76,12 @@ bool HeadlessPlatform::pollEvent(InputEvent& event) {
 void HeadlessPlatform::present(const Canvas&) {
     ticks_ += presentCost_;
     ++framesPresented_;
+}
+
+void HeadlessPlatform::finishFrame(const Canvas& frame, bool show, uint32_t frameStart) {
+    if (show) present(frame);
+    ++framesRun_;
+    sleep(pacer_.waitFor(frameStart, ticks_));
 }
 
 void HeadlessPlatform::answerWhatIsAsked() {
@@ -115,6 +121,8 @@ bool HeadlessPlatform::takeFileAnswer(std::string& path) {
     files_.pop_front();
     return true;
 }
+
+void HeadlessPlatform::setScale(int scale) { scale_ = scale < 1 ? 1 : scale > largestScale_ ? largestScale_ : scale; }
 
 bool HeadlessPlatform::setFullScreen(bool on) {
     if (on && refuseFullScreen_) return false;

@@ -2,6 +2,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/headless/input_script.h"
@@ -27,6 +28,9 @@ public:
     void setPresentCost(uint32_t milliseconds) { presentCost_ = milliseconds; }
     bool pollEvent(InputEvent& event) override;
     void present(const Canvas& frame) override;
+    // Every game frame takes its 40 ms of the clock, shown or not: the game's own time, in
+    // which a faster battle draws the same chances as a normal one.
+    void finishFrame(const Canvas& frame, bool show, uint32_t frameStart) override;
     void startTextInput(int x, int y, int w, int h) override;
     void stopTextInput() override { typing_ = false; }
     void noteQuestion(const std::vector<std::string>& lines) override;
@@ -36,13 +40,27 @@ public:
     }
     bool setFullScreen(bool on) override;
     AudioDevice& audio() override { return sound_ ? *sound_ : audio_; }
+    // The run's own settings, or store's once given (before the game is made).
+    SettingsStore& settingsStore() override { return store_ ? *store_ : settings_; }
+    void useSettingsStore(SettingsStore& store) { store_ = &store; }
+    RunSettings& runSettings() { return settings_; }
+    // A window that is only noted: its factor, within the largest a test says the desktop holds.
+    int scale() const override { return scale_; }
+    int largestScale() const override { return largestScale_; }
+    void setScale(int scale) override;
+    void setLargestScale(int largest) { largestScale_ = largest; }
+    void setPictureFit(PictureFit fit) override { fit_ = fit; }
+    PictureFit pictureFit() const { return fit_; }
+    void moveCursor(int x, int y) override { cursor_ = {x, y}; }
+    // Where the system's pointer was last put.
+    std::pair<int, int> cursor() const { return cursor_; }
 
     // Settable clock: the tick count and the local time's millisecond offset.
     void setTicks(uint32_t ticks) { ticks_ = ticks; }
     void setClockBase(uint32_t milliseconds) { clockBase_ = milliseconds; }
 
     // Scripted input, played in file order: each line waits for its frame (frame 0 is the
-    // first frame run) and for the line before it. Click and expect lines look at the screen.
+    // first game frame run, shown or not) and for the line before it. Click and expect lines look at the screen.
     static constexpr int kScriptWaitFrames = 250;
     void setScript(const InputScript& script);
     void setScreen(ScriptScreen* screen) { screen_ = screen; }
@@ -66,7 +84,9 @@ public:
     void fileExported(const std::string& path) override { exportedFiles_.push_back(path); }
     const std::vector<std::string>& exportedFiles() const { return exportedFiles_; }
 
+    // Frames shown, and game frames run (the script's frames).
     int framesPresented() const { return framesPresented_; }
+    int framesRun() const { return framesRun_; }
     // Every question asked (Shift-JIS, its lines joined by blanks), in order.
     const std::vector<std::string>& questions() const { return questions_; }
     // How often a name field asked for typing, and whether one does now.
@@ -89,6 +109,8 @@ private:
     uint32_t clockBase_ = 0;
     uint32_t presentCost_ = 0;
     int framesPresented_ = 0;
+    int framesRun_ = 0;
+    FramePacer pacer_;
     std::vector<ScriptedInput> script_;
     size_t next_ = 0;        // the first line that has not taken effect
     int scriptFrame_ = -1;   // the frame the script was last played for
@@ -110,6 +132,12 @@ private:
     bool refuseFullScreen_ = false;
     RecordingAudio audio_;
     AudioDevice* sound_ = nullptr;
+    RunSettings settings_;
+    SettingsStore* store_ = nullptr;
+    int scale_ = 1;
+    int largestScale_ = 1;
+    PictureFit fit_ = PictureFit::WholeSteps;
+    std::pair<int, int> cursor_{0, 0};
 };
 
 }  // namespace zk

@@ -8,6 +8,33 @@ namespace zk {
 
 namespace {
 
+// Every key the game takes, by the name a script gives it; F11 and Alt+Enter do what F4 does.
+// clang-format off
+constexpr struct {
+    const char* name;
+    InputKind kind;
+} kKeys[] = {
+    {"F1", InputKind::KeyF1},         {"F2", InputKind::KeyF2},           {"F4", InputKind::KeyF4},
+    {"F5", InputKind::KeyF5},         {"F11", InputKind::KeyF4},          {"Alt+Enter", InputKind::KeyF4},
+    {"Enter", InputKind::KeyEnter},   {"Escape", InputKind::KeyEscape},   {"Space", InputKind::KeySpace},
+    {"Tab", InputKind::KeyTab},       {"Shift+Tab", InputKind::KeyBackTab}, {"Up", InputKind::KeyUp},
+    {"Down", InputKind::KeyDown},     {"Left", InputKind::KeyLeft},       {"Right", InputKind::KeyRight},
+    {"Backspace", InputKind::KeyBackspace},
+};
+// clang-format on
+
+const InputKind* KeyNamed(const std::string& name) {
+    for (const auto& key : kKeys)
+        if (name == key.name) return &key.kind;
+    return nullptr;
+}
+
+std::string KeyNames() {
+    std::string names;
+    for (const auto& key : kKeys) names += (names.empty() ? "" : " ") + std::string(key.name);
+    return names;
+}
+
 bool parseLine(const std::string& line, ScriptedInput& out, std::string& why) {
     std::istringstream in(line);
     std::string verb, when;
@@ -42,11 +69,12 @@ bool parseLine(const std::string& line, ScriptedInput& out, std::string& why) {
                                            : InputKind::Close;
     } else if (verb == "key") {
         std::string key;
-        if (!(in >> key) || key != "F4" || !nothingLeft()) {
-            why = "key takes F4";
+        const InputKind* kind = nullptr;
+        if (!(in >> key) || (kind = KeyNamed(key)) == nullptr || !nothingLeft()) {
+            why = "key takes one of " + KeyNames();
             return false;
         }
-        out.event.kind = InputKind::KeyF4;
+        out.event.kind = *kind;
     } else if (verb == "answer") {
         std::string answer;
         if (!(in >> answer) || (answer != "yes" && answer != "no") || !nothingLeft()) {

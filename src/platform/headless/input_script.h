@@ -8,7 +8,8 @@
 namespace zk {
 
 // One line of a headless input script: "<frame> move <x> <y>", "<frame> left",
-// "<frame> right", "<frame> key F4", "<frame> close", "<frame> answer yes|no" (the answer to
+// "<frame> right", "<frame> key NAME" (F1, F2, F4, F5, F11, Alt+Enter, Enter, Escape, Space,
+// Tab, Shift+Tab, Up, Down, Left, Right, Backspace), "<frame> close", "<frame> answer yes|no" (the answer to
 // the next question), "<frame> text <utf-8 text>" (what the next name entry types),
 // "<frame> file <path>" (the answer to the next file choice),
 // "<frame> click <label>" (waits for the button, then clicks it) and "<frame> expect <text>"

@@ -42,4 +42,9 @@ std::optional<std::filesystem::path> FirstWithGameData(const std::vector<std::fi
 // The folders for this process, from its current folder, executable and environment.
 FoundFolders FindGameFolders(const char* argv0);
 
+// Where this user's settings file lies: $XDG_CONFIG_HOME/zarukmoa/settings.ini on Linux
+// (~/.config when that is unset or not absolute), %APPDATA%\zarukmoa\settings.ini on Windows.
+// Empty when the system names no such folder.
+std::filesystem::path SettingsFilePath();
+
 }  // namespace zk

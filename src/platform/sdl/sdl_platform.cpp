@@ -4,10 +4,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "core/canvas.h"
 #include "core/sjis.h"
 #include "platform/sdl/legacy_title.h"
+#include "platform/sdl/sdl_picture.h"
 #include "platform/sdl/stop_signals.h"
 #include "resources/resources.h"
 
@@ -47,9 +49,41 @@ int fittingScale(int wanted) {
     return std::clamp(std::min(usable.w / kWidth, usable.h / kHeight), 1, wanted);
 }
 
+// The game's meaning of a key, or none for a key it does not take. Held down, only
+// Backspace, Tab and the arrows repeat; while text is taken, the keys that type are the text's.
+std::optional<InputKind> KeyOf(SDL_Keycode sym, Uint16 mod, bool repeat, bool typing) {
+    const bool alt = (mod & KMOD_ALT) != 0;
+    switch (sym) {
+    case SDLK_BACKSPACE: return InputKind::KeyBackspace;
+    case SDLK_TAB:
+        if (typing) break;
+        return (mod & KMOD_SHIFT) != 0 ? InputKind::KeyBackTab : InputKind::KeyTab;
+    case SDLK_UP: return typing ? std::nullopt : std::optional(InputKind::KeyUp);
+    case SDLK_DOWN: return typing ? std::nullopt : std::optional(InputKind::KeyDown);
+    case SDLK_LEFT: return typing ? std::nullopt : std::optional(InputKind::KeyLeft);
+    case SDLK_RIGHT: return typing ? std::nullopt : std::optional(InputKind::KeyRight);
+    default: break;
+    }
+    if (repeat) return std::nullopt;
+    switch (sym) {
+    // Alt+F4 is the system's close request when no window manager took it.
+    case SDLK_F4: return alt ? InputKind::Close : InputKind::KeyF4;
+    case SDLK_F11: return InputKind::KeyF4;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return alt ? InputKind::KeyF4 : InputKind::KeyEnter;
+    case SDLK_ESCAPE: return InputKind::KeyEscape;
+    case SDLK_SPACE: return typing ? std::nullopt : std::optional(InputKind::KeySpace);
+    case SDLK_F1: return InputKind::KeyF1;
+    case SDLK_F2: return InputKind::KeyF2;
+    case SDLK_F5: return InputKind::KeyF5;
+    default: return std::nullopt;
+    }
+}
+
 }  // namespace
 
-SdlPlatform::SdlPlatform(int scale) : scale_(scale < 1 ? 1 : scale) {
+SdlPlatform::SdlPlatform(int scale, PictureFit fit, SettingsStore* store)
+    : scale_(scale < 1 ? 1 : scale), store_(store) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // SDL would turn Ctrl+C and SIGTERM into a plain close request; the game tells them apart:
     // Ctrl+C asks, SIGTERM ends at once.
@@ -67,22 +101,17 @@ SdlPlatform::SdlPlatform(int scale) : scale_(scale < 1 ? 1 : scale) {
     }
     scale_ = fittingScale(scale_);
     const std::string title = SjisToUtf8("ザルクモア戦記");
+    // The click that brings the window back to the front is a click in the game as well.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale_,
-                               kHeight * scale_, SDL_WINDOW_HIDDEN);
-    // Sharp pixels at any scale: the hint applies to textures created after it.
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (renderer_ != nullptr)
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight);
-    if (texture_ == nullptr) {
+                               kHeight * scale_, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+    if (window_ != nullptr) picture_ = std::make_unique<SdlPicture>(window_, fit);
+    if (picture_ == nullptr || !picture_->ready()) {
         error_ = SDL_GetError();
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        renderer_ = nullptr;
+        picture_.reset();
         return;
     }
-    // Sharp whole-number scaling; the mouse arrives already mapped to 640 x 480.
-    SDL_RenderSetLogicalSize(renderer_, kWidth, kHeight);
-    SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
+    SDL_SetWindowMinimumSize(window_, kWidth, kHeight);
     setWindowIcon(window_);
     SetLegacyWindowTitle(window_, title);
     // Typing reaches the game only while its name field is up.
@@ -91,17 +120,13 @@ SdlPlatform::SdlPlatform(int scale) : scale_(scale < 1 ? 1 : scale) {
     SDL_EventState(SDL_DROPTEXT, SDL_DISABLE);
     WatchSignals();
     audio_ = std::make_unique<SdlAudio>();
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderPresent(renderer_);
     SDL_ShowWindow(window_);
 }
 
 SdlPlatform::~SdlPlatform() {
     StopWatchingSignals();
     audio_.reset();
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    picture_.reset();
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
 }
@@ -131,40 +156,36 @@ bool SdlPlatform::pollEvent(InputEvent& event) {
 bool SdlPlatform::translate(const SDL_Event& e, InputEvent& event) {
     switch (e.type) {
     case SDL_QUIT: event = {InputKind::Close, 0, 0}; return true;
-    case SDL_MOUSEMOTION: event = {InputKind::MouseMove, e.motion.x, e.motion.y}; return true;
+    case SDL_MOUSEMOTION: event = {InputKind::MouseMove, 0, 0}; break;
     case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button == SDL_BUTTON_LEFT) {
-            event = {InputKind::LeftDown, e.button.x, e.button.y};
-            return true;
-        }
-        if (e.button.button == SDL_BUTTON_RIGHT) {
-            event = {InputKind::RightDown, e.button.x, e.button.y};
-            return true;
-        }
-        return false;
+        // Ctrl+click is a right click, for a trackpad or a mouse with one button.
+        if (e.button.button == SDL_BUTTON_LEFT)
+            event = {(SDL_GetModState() & KMOD_CTRL) != 0 ? InputKind::RightDown : InputKind::LeftDown, 0, 0};
+        else if (e.button.button == SDL_BUTTON_RIGHT)
+            event = {InputKind::RightDown, 0, 0};
+        else
+            return false;
+        break;
     case SDL_KEYDOWN: return translateKey(e.key, event);
     case SDL_TEXTINPUT: event = {InputKind::TextInput, 0, 0, Utf8ToSjis(e.text.text)}; return true;
     case SDL_TEXTEDITING: event = {InputKind::TextEditing, 0, 0, Utf8ToSjis(e.edit.text)}; return true;
     case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) showFrame();
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            picture_->show();
         return false;
     default: return false;
     }
+    // The pointer in the game's pixels, wherever the window's size puts the picture.
+    const bool motion = e.type == SDL_MOUSEMOTION;
+    picture_->toGame(motion ? e.motion.x : e.button.x, motion ? e.motion.y : e.button.y, event.x, event.y);
+    return true;
 }
 
 bool SdlPlatform::translateKey(const SDL_KeyboardEvent& key, InputEvent& event) {
-    const SDL_Keycode sym = key.keysym.sym;
-    // Alt+F4 is the system's close request when no window manager took it.
-    if (sym == SDLK_F4 && key.repeat == 0)
-        event = {(key.keysym.mod & KMOD_ALT) ? InputKind::Close : InputKind::KeyF4, 0, 0};
-    else if ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && key.repeat == 0)
-        event = {InputKind::KeyEnter, 0, 0};
-    else if (sym == SDLK_ESCAPE && key.repeat == 0)
-        event = {InputKind::KeyEscape, 0, 0};
-    else if (sym == SDLK_BACKSPACE)  // held down, it goes on erasing
-        event = {InputKind::KeyBackspace, 0, 0};
-    else
-        return false;  // every other key is swallowed
+    const std::optional<InputKind> kind =
+        KeyOf(key.keysym.sym, key.keysym.mod, key.repeat != 0, SDL_IsTextInputActive());
+    if (!kind) return false;  // a key the game does not take
+    event = {*kind, 0, 0};
     return true;
 }
 
@@ -175,11 +196,11 @@ void SdlPlatform::showWindow() {
 }
 
 void SdlPlatform::startTextInput(int x, int y, int w, int h) {
-    if (renderer_ == nullptr) return;
+    if (picture_ == nullptr) return;
     // The field in the window's own pixels, wherever scaling and full screen put the picture.
     int left = 0, top = 0, right = 0, bottom = 0;
-    SDL_RenderLogicalToWindow(renderer_, static_cast<float>(x), static_cast<float>(y), &left, &top);
-    SDL_RenderLogicalToWindow(renderer_, static_cast<float>(x + w), static_cast<float>(y + h), &right, &bottom);
+    picture_->toWindow(x, y, left, top);
+    picture_->toWindow(x + w, y + h, right, bottom);
     SDL_Rect field{left, top, right - left, bottom - top};
     SDL_SetTextInputRect(&field);
     SDL_StartTextInput();
@@ -188,16 +209,16 @@ void SdlPlatform::startTextInput(int x, int y, int w, int h) {
 void SdlPlatform::stopTextInput() { SDL_StopTextInput(); }
 
 void SdlPlatform::present(const Canvas& frame) {
-    if (texture_ == nullptr) return;
-    SDL_UpdateTexture(texture_, nullptr, frame.pixels(), frame.width() * 4);
-    showFrame();
+    if (picture_ == nullptr) return;
+    picture_->update(frame);
+    picture_->show();
 }
 
-void SdlPlatform::showFrame() {
-    if (renderer_ == nullptr) return;
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+void SdlPlatform::moveCursor(int x, int y) {
+    if (picture_ == nullptr) return;
+    int wx = 0, wy = 0;
+    picture_->toWindow(x, y, wx, wy);
+    SDL_WarpMouseInWindow(window_, wx, wy);
 }
 
 bool SdlPlatform::setFullScreen(bool on) {
@@ -212,12 +233,32 @@ bool SdlPlatform::setFullScreen(bool on) {
         return SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
     }
     SDL_SetWindowFullscreen(window_, 0);
+    SDL_RestoreWindow(window_);
     SDL_SetWindowSize(window_, kWidth * scale_, kHeight * scale_);
     centreWindow();
     return true;
 }
 
-std::unique_ptr<WindowPlatform> OpenWindow(int scale) { return std::make_unique<SdlPlatform>(scale); }
+int SdlPlatform::largestScale() const { return fittingScale(Settings::kMaxScale); }
+
+void SdlPlatform::setScale(int scale) {
+    scale_ = fittingScale(std::clamp(scale, 1, Settings::kMaxScale));
+    if (window_ == nullptr || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
+    // A window the player resized or maximised takes the factor's size again.
+    SDL_RestoreWindow(window_);
+    SDL_SetWindowSize(window_, kWidth * scale_, kHeight * scale_);
+    centreWindow();
+}
+
+void SdlPlatform::setPictureFit(PictureFit fit) {
+    if (picture_ == nullptr) return;
+    picture_->setFit(fit);
+    picture_->show();
+}
+
+std::unique_ptr<WindowPlatform> OpenWindow(int scale, PictureFit fit, SettingsStore& store) {
+    return std::make_unique<SdlPlatform>(scale, fit, &store);
+}
 
 void SdlPlatform::centreWindow() { SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED); }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_picture.h"
 #include "platform/window.h"
 
 namespace zk {
@@ -12,16 +13,21 @@ namespace zk {
 // The players' platform on Linux, through SDL2.
 class SdlPlatform : public WindowPlatform {
 public:
-    // scale shows the window at scale times 640 x 480; the game always draws 640 x 480.
-    explicit SdlPlatform(int scale = 1);
+    // scale shows the window at scale times 640 x 480; the game always draws 640 x 480. The
+    // settings last in store (which must outlive the platform), or for the run alone.
+    explicit SdlPlatform(int scale = 1, PictureFit fit = PictureFit::WholeSteps, SettingsStore* store = nullptr);
     ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
 
     // Not ready also when no display is reachable and SDL could only draw off screen.
-    bool ready() const override { return renderer_ != nullptr; }
+    bool ready() const override { return picture_ != nullptr; }
     const char* error() const override { return error_.c_str(); }
     int scale() const override { return scale_; }
+    int largestScale() const override;
+    void setScale(int scale) override;
+    void setPictureFit(PictureFit fit) override;
+    SettingsStore& settingsStore() override { return store_ ? *store_ : Platform::settingsStore(); }
 
     uint32_t ticks() override { return SDL_GetTicks(); }
     int localMillisecond() override;
@@ -33,23 +39,23 @@ public:
     // Typing through SDL's text input, so that the desktop's input method composes Japanese.
     void startTextInput(int x, int y, int w, int h) override;
     void stopTextInput() override;
+    void moveCursor(int x, int y) override;
     bool setFullScreen(bool on) override;
     // Only once ready(): a platform without a window opens no sound device either.
     AudioDevice& audio() override { return *audio_; }
 
 private:
     void centreWindow();
-    void showFrame();
     void showWindow();
     // The game's input for an SDL event; false for one the game does not take.
     bool translate(const SDL_Event& e, InputEvent& event);
     bool translateKey(const SDL_KeyboardEvent& key, InputEvent& event);
 
     int scale_;
+    SettingsStore* store_;
     std::string error_;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
+    std::unique_ptr<SdlPicture> picture_;
     std::unique_ptr<SdlAudio> audio_;
 };
 

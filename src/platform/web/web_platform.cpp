@@ -69,7 +69,7 @@ WebPlatform::~WebPlatform() {
     if (ready_) StopListening();
 }
 
-std::unique_ptr<WindowPlatform> OpenWindow(int) { return std::make_unique<WebPlatform>(); }
+std::unique_ptr<WindowPlatform> OpenWindow(int, PictureFit, SettingsStore&) { return std::make_unique<WebPlatform>(); }
 
 void WebPlatform::run(const std::function<bool()>& frame, const std::function<void()>& leave) {
     frame_ = frame;

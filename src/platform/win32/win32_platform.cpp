@@ -1,11 +1,13 @@
 #include "platform/win32/win32_platform.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/canvas.h"
 #include "core/sjis.h"
 #include "core/utf8_path.h"
 #include "platform/pending_count.h"
+#include "platform/picture_fit.h"
 #include "platform/win32/file_dialog.h"
 #include "platform/win32/name_dialog.h"
 #include "platform/win32/wide_text.h"
@@ -16,7 +18,9 @@ namespace {
 constexpr int kWidth = Canvas::kScreenWidth;
 constexpr int kHeight = Canvas::kScreenHeight;
 constexpr wchar_t kName[] = L"ザルクモア戦記";
-constexpr DWORD kWindowedStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+// A window the player may drag larger or maximise; the picture fits it by the chosen rule.
+constexpr DWORD kWindowedStyle =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME;
 
 // Ctrl+C and Ctrl+Break not yet handed to the game; the system calls the handler on a thread
 // of its own.
@@ -58,12 +62,44 @@ int FittingFactor(int wanted, const RECT& area, UINT dpi) {
     return factor;
 }
 
+// The game's meaning of a key, or none for a key it does not take (Alt+F4 goes to the system,
+// which closes the window). Held down, only Backspace, Tab and the arrows repeat.
+std::optional<InputKind> KeyOf(WPARAM key, bool alt, bool shift, bool repeat) {
+    switch (key) {
+    case VK_BACK: return InputKind::KeyBackspace;
+    case VK_TAB: return shift ? InputKind::KeyBackTab : InputKind::KeyTab;
+    case VK_UP: return InputKind::KeyUp;
+    case VK_DOWN: return InputKind::KeyDown;
+    case VK_LEFT: return InputKind::KeyLeft;
+    case VK_RIGHT: return InputKind::KeyRight;
+    default: break;
+    }
+    if (repeat) return std::nullopt;
+    switch (key) {
+    case VK_F4: return alt ? std::nullopt : std::optional(InputKind::KeyF4);
+    case VK_F11: return InputKind::KeyF4;
+    case VK_RETURN: return alt ? InputKind::KeyF4 : InputKind::KeyEnter;
+    case VK_ESCAPE: return InputKind::KeyEscape;
+    case VK_SPACE: return InputKind::KeySpace;
+    case VK_F1: return InputKind::KeyF1;
+    case VK_F2: return InputKind::KeyF2;
+    case VK_F5: return InputKind::KeyF5;
+    default: return std::nullopt;
+    }
+}
+
 }  // namespace
 
-std::unique_ptr<WindowPlatform> OpenWindow(int scale) { return std::make_unique<Win32Platform>(scale); }
+std::unique_ptr<WindowPlatform> OpenWindow(int scale, PictureFit fit, SettingsStore& store) {
+    return std::make_unique<Win32Platform>(scale, fit, store);
+}
 
-Win32Platform::Win32Platform(int scale)
-    : wantedScale_(scale < 1 ? 1 : scale), scale_(wantedScale_), frame_(size_t{kWidth} * kHeight, 0) {
+Win32Platform::Win32Platform(int scale, PictureFit fit, SettingsStore& store)
+    : wantedScale_(scale < 1 ? 1 : scale),
+      scale_(wantedScale_),
+      fit_(fit),
+      store_(store),
+      frame_(size_t{kWidth} * kHeight, 0) {
     const HINSTANCE instance = ::GetModuleHandleW(nullptr);
     const auto icon = [instance](int side) {
         return static_cast<HICON>(::LoadImageW(instance, L"Icon", IMAGE_ICON, side, side, 0));
@@ -111,6 +147,26 @@ void Win32Platform::placeWindow(UINT dpi, const RECT* suggested) {
     ::SetWindowPos(window_, nullptr, left, top, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+int Win32Platform::largestScale() const {
+    const UINT dpi = ::GetDpiForWindow(window_);
+    const int step = ScalingStep(dpi);
+    const RECT area = WorkArea(::MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY));
+    return std::max(1, FittingFactor(Settings::kMaxScale * step, area, dpi) / step);
+}
+
+void Win32Platform::setScale(int scale) {
+    wantedScale_ = std::clamp(scale, 1, Settings::kMaxScale);
+    if (fullScreen_) return;
+    // A window the player resized or maximised takes the factor's size again.
+    ::ShowWindow(window_, SW_RESTORE);
+    placeWindow(::GetDpiForWindow(window_), nullptr);
+}
+
+void Win32Platform::setPictureFit(PictureFit fit) {
+    fit_ = fit;
+    ::InvalidateRect(window_, nullptr, FALSE);
+}
+
 Win32Platform::~Win32Platform() {
     ::SetConsoleCtrlHandler(NoteStopSignal, FALSE);
     audio_.reset();
@@ -149,13 +205,33 @@ LRESULT Win32Platform::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         // Moved to a monitor of another scaling, or the scaling changed: whole-number steps again.
         if (!fullScreen_) placeWindow(LOWORD(wParam), reinterpret_cast<const RECT*>(lParam));
         return 0;
+    case WM_GETMINMAXINFO: {
+        // Never smaller than the picture at its own size.
+        const SIZE smallest = OuterSize(kWidth, kHeight, ::GetDpiForWindow(window_));
+        auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+        limits->ptMinTrackSize = {smallest.cx, smallest.cy};
+        return 0;
+    }
+    case WM_SIZE: ::InvalidateRect(window_, nullptr, FALSE); return 0;
     case WM_MOUSEMOVE: push(InputKind::MouseMove, lParam); return 0;
-    case WM_LBUTTONDOWN: push(InputKind::LeftDown, lParam); return 0;
+    // Ctrl+click is a right click, for a trackpad or a mouse with one button.
+    case WM_LBUTTONDOWN:
+        push((wParam & MK_CONTROL) != 0 ? InputKind::RightDown : InputKind::LeftDown, lParam);
+        return 0;
     case WM_RBUTTONDOWN: push(InputKind::RightDown, lParam); return 0;
     case WM_KEYDOWN:
-        // Bit 30: the key was already down, a repeat.
-        if (wParam == VK_F4 && (lParam & (1L << 30)) == 0) push(InputKind::KeyF4, 0);
-        return 0;
+    case WM_SYSKEYDOWN: {
+        // Bit 30: the key was already down, a repeat; bit 29: Alt is held.
+        const bool alt = (lParam & (1L << 29)) != 0;
+        const std::optional<InputKind> kind =
+            KeyOf(wParam, alt, (::GetKeyState(VK_SHIFT) & 0x8000) != 0, (lParam & (1L << 30)) != 0);
+        if (kind) {
+            push(*kind, 0);
+            return 0;
+        }
+        // Alt+F4 and the system's other Alt keys go on to the system.
+        return message == WM_SYSKEYDOWN ? ::DefWindowProcW(window_, message, wParam, lParam) : 0;
+    }
     case MM_MCINOTIFY:
         if (audio_) audio_->musicNotice(wParam, lParam);
         return 0;
@@ -170,21 +246,23 @@ LRESULT Win32Platform::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-RECT Win32Platform::pictureRect() const {
+PictureRect Win32Platform::pictureRect() const {
     RECT client{};
     ::GetClientRect(window_, &client);
-    const int factor = std::max(1L, std::min(client.right / kWidth, client.bottom / kHeight));
-    const LONG left = (client.right - kWidth * factor) / 2;
-    const LONG top = (client.bottom - kHeight * factor) / 2;
-    return {left, top, left + kWidth * factor, top + kHeight * factor};
+    return FitPicture(client.right, client.bottom, fit_);
 }
 
 void Win32Platform::push(InputKind kind, LPARAM position) {
-    const RECT picture = pictureRect();
-    const int factor = std::max(1L, (picture.right - picture.left) / kWidth);
-    const int x = (static_cast<short>(LOWORD(position)) - picture.left) / factor;
-    const int y = (static_cast<short>(HIWORD(position)) - picture.top) / factor;
-    events_.push_back({kind, std::clamp(x, 0, kWidth - 1), std::clamp(y, 0, kHeight - 1)});
+    int x = 0, y = 0;
+    GamePixelAt(pictureRect(), static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position)), x, y);
+    events_.push_back({kind, x, y});
+}
+
+void Win32Platform::moveCursor(int x, int y) {
+    int wx = 0, wy = 0;
+    WindowPixelOf(pictureRect(), x, y, wx, wy);
+    POINT at{wx, wy};
+    if (::ClientToScreen(window_, &at)) ::SetCursorPos(at.x, at.y);
 }
 
 bool Win32Platform::pollEvent(InputEvent& event) {
@@ -218,13 +296,14 @@ void Win32Platform::present(const Canvas& frame) {
 void Win32Platform::paint(HDC dc) {
     RECT client{};
     ::GetClientRect(window_, &client);
-    const RECT picture = pictureRect();
-    // Black bars around the picture in full screen.
+    const PictureRect picture = pictureRect();
+    // Black bars around the picture.
     const HBRUSH black = static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH));
-    const RECT bars[] = {{0, 0, client.right, picture.top},
-                         {0, picture.bottom, client.right, client.bottom},
-                         {0, picture.top, picture.left, picture.bottom},
-                         {picture.right, picture.top, client.right, picture.bottom}};
+    const LONG right = picture.x + picture.w, bottom = picture.y + picture.h;
+    const RECT bars[] = {{0, 0, client.right, picture.y},
+                         {0, bottom, client.right, client.bottom},
+                         {0, picture.y, picture.x, bottom},
+                         {right, picture.y, client.right, bottom}};
     for (const RECT& bar : bars)
         if (bar.right > bar.left && bar.bottom > bar.top) ::FillRect(dc, &bar, black);
     BITMAPINFO info{};
@@ -234,10 +313,29 @@ void Win32Platform::paint(HDC dc) {
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    // Whole pixels: each is repeated, never blended with its neighbours.
+    // Whole pixels: each is repeated, never blended with its neighbours. Any other size is
+    // drawn so at the next whole multiple up and smoothed down from there, so that every game
+    // pixel comes out the same size.
+    const int factor = SharpFactor(picture);
     ::SetStretchBltMode(dc, COLORONCOLOR);
-    ::StretchDIBits(dc, picture.left, picture.top, picture.right - picture.left, picture.bottom - picture.top, 0, 0,
-                    kWidth, kHeight, frame_.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+    if (picture.w == kWidth * factor && picture.h == kHeight * factor) {
+        ::StretchDIBits(dc, picture.x, picture.y, picture.w, picture.h, 0, 0, kWidth, kHeight, frame_.data(), &info,
+                        DIB_RGB_COLORS, SRCCOPY);
+        return;
+    }
+    const HDC sharp = ::CreateCompatibleDC(dc);
+    const HBITMAP bitmap = ::CreateCompatibleBitmap(dc, kWidth * factor, kHeight * factor);
+    const HGDIOBJ before = ::SelectObject(sharp, bitmap);
+    ::SetStretchBltMode(sharp, COLORONCOLOR);
+    ::StretchDIBits(sharp, 0, 0, kWidth * factor, kHeight * factor, 0, 0, kWidth, kHeight, frame_.data(), &info,
+                    DIB_RGB_COLORS, SRCCOPY);
+    ::SetStretchBltMode(dc, HALFTONE);
+    ::SetBrushOrgEx(dc, 0, 0, nullptr);
+    ::StretchBlt(dc, picture.x, picture.y, picture.w, picture.h, sharp, 0, 0, kWidth * factor, kHeight * factor,
+                 SRCCOPY);
+    ::SelectObject(sharp, before);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(sharp);
 }
 
 void Win32Platform::dropWaitingInput() {
@@ -247,7 +345,8 @@ void Win32Platform::dropWaitingInput() {
     while (::PeekMessageW(&message, window_, WM_LBUTTONDOWN, WM_MBUTTONDBLCLK, PM_REMOVE)) {
     }
     std::erase_if(events_, [](const InputEvent& e) {
-        return e.kind == InputKind::LeftDown || e.kind == InputKind::RightDown || e.kind == InputKind::KeyF4;
+        // Clicks and keys; the moves and the system's own requests stay.
+        return e.kind != InputKind::MouseMove && e.kind != InputKind::Close && e.kind != InputKind::Terminate;
     });
 }
 

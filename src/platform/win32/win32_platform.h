@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/picture_fit.h"
 #include "platform/win32/mci_audio.h"
 #include "platform/window.h"
 
@@ -15,7 +16,7 @@ namespace zk {
 // The players' platform on Windows, on the Win32 API alone.
 class Win32Platform : public WindowPlatform {
 public:
-    explicit Win32Platform(int scale);
+    Win32Platform(int scale, PictureFit fit, SettingsStore& store);
     ~Win32Platform() override;
     Win32Platform(const Win32Platform&) = delete;
     Win32Platform& operator=(const Win32Platform&) = delete;
@@ -23,6 +24,10 @@ public:
     bool ready() const override { return window_ != nullptr; }
     const char* error() const override { return error_.c_str(); }
     int scale() const override { return scale_; }
+    int largestScale() const override;
+    void setScale(int scale) override;
+    void setPictureFit(PictureFit fit) override;
+    SettingsStore& settingsStore() override { return store_; }
 
     uint32_t ticks() override { return ::GetTickCount(); }
     int localMillisecond() override;
@@ -36,6 +41,7 @@ public:
     // The system's open and save dialogs.
     SystemFileChoice chooseFileInSystemDialog(bool saving, const std::string& folder, std::string& path) override;
     bool setFullScreen(bool on) override;
+    void moveCursor(int x, int y) override;
     AudioDevice& audio() override { return *audio_; }
 
 private:
@@ -45,14 +51,16 @@ private:
     void paint(HDC dc);
     // Drops the clicks and keys that waited while a dialog held the game still.
     void dropWaitingInput();
-    // Where the picture lies in the client area, and its scale.
-    RECT pictureRect() const;
+    // Where the picture lies in the client area.
+    PictureRect pictureRect() const;
     // Sizes the window for a monitor of the given dots per inch, in whole-number steps of its
     // pixels, and centres it in the work area, or at the place the system suggests.
     void placeWindow(UINT dpi, const RECT* suggested);
 
     int wantedScale_;  // the player's factor, in steps of the display's scaling
     int scale_;
+    PictureFit fit_;
+    SettingsStore& store_;
     std::string error_;
     HWND window_ = nullptr;
     bool fullScreen_ = false;

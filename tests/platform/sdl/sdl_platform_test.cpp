@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +10,7 @@
 
 #include "app/frame_loop.h"
 #include "app/game.h"
+#include "platform/picture_fit.h"
 
 namespace zk {
 namespace {
@@ -41,6 +43,13 @@ SDL_Event Key(SDL_Keycode sym) {
     return e;
 }
 
+SDL_Event Key(SDL_Keycode sym, Uint16 mod, Uint8 repeat = 0) {
+    SDL_Event e = Key(sym);
+    e.key.keysym.mod = mod;
+    e.key.repeat = repeat;
+    return e;
+}
+
 SDL_Event Typed(Uint32 type, const char* utf8) {
     SDL_Event e{};
     e.type = type;
@@ -70,6 +79,126 @@ TEST(SdlPlatform, KeysAndTypedTextArriveAsTheGamesInput) {
     EXPECT_EQ(events[3].text, "ゆり") << "Shift-JIS from here on";
     EXPECT_EQ(events[4].kind, InputKind::TextInput);
     EXPECT_EQ(events[4].text, "百合");
+}
+
+TEST(SdlPlatform, EachKeyArrivesAsWhatItMeansToTheGame) {
+    DummyWindow w;
+    ASSERT_TRUE(w.platform.ready()) << w.platform.error();
+    w.drain();
+    const struct {
+        SDL_Event key;
+        bool typing;
+        InputKind kind;  // MouseMove: nothing arrives
+    } cases[] = {
+        {Key(SDLK_F4), false, InputKind::KeyF4},
+        {Key(SDLK_F11), false, InputKind::KeyF4},
+        {Key(SDLK_RETURN, KMOD_LALT), false, InputKind::KeyF4},
+        {Key(SDLK_F4, KMOD_LALT), false, InputKind::Close},
+        {Key(SDLK_RETURN), false, InputKind::KeyEnter},
+        {Key(SDLK_KP_ENTER), false, InputKind::KeyEnter},
+        {Key(SDLK_ESCAPE), false, InputKind::KeyEscape},
+        {Key(SDLK_SPACE), false, InputKind::KeySpace},
+        {Key(SDLK_TAB), false, InputKind::KeyTab},
+        {Key(SDLK_TAB, KMOD_RSHIFT), false, InputKind::KeyBackTab},
+        {Key(SDLK_UP), false, InputKind::KeyUp},
+        {Key(SDLK_DOWN, 0, 1), false, InputKind::KeyDown},  // held, the focus goes on moving
+        {Key(SDLK_LEFT), false, InputKind::KeyLeft},
+        {Key(SDLK_RIGHT), false, InputKind::KeyRight},
+        {Key(SDLK_F1), false, InputKind::KeyF1},
+        {Key(SDLK_F2), false, InputKind::KeyF2},
+        {Key(SDLK_F5), false, InputKind::KeyF5},
+        {Key(SDLK_F5, 0, 1), false, InputKind::MouseMove},  // held, one change
+        {Key(SDLK_RETURN, 0, 1), false, InputKind::MouseMove},
+        {Key(SDLK_SPACE), true, InputKind::MouseMove},  // while text is taken, keys that type are its own
+        {Key(SDLK_LEFT), true, InputKind::MouseMove},
+        {Key(SDLK_TAB), true, InputKind::MouseMove},
+        {Key(SDLK_RETURN), true, InputKind::KeyEnter},
+        {Key(SDLK_a), false, InputKind::MouseMove},
+    };
+    for (const auto& c : cases) {
+        if (c.typing)
+            w.platform.startTextInput(236, 206, 168, 20);
+        else
+            w.platform.stopTextInput();
+        push(c.key);
+        const std::vector<InputEvent> events = w.drain();
+        SCOPED_TRACE(SDL_GetKeyName(c.key.key.keysym.sym));
+        if (c.kind == InputKind::MouseMove) {
+            EXPECT_TRUE(events.empty());
+        } else {
+            ASSERT_EQ(events.size(), 1u);
+            EXPECT_EQ(events[0].kind, c.kind);
+        }
+    }
+    w.platform.stopTextInput();
+}
+
+TEST(SdlPlatform, CtrlClickIsARightClick) {
+    DummyWindow w;
+    ASSERT_TRUE(w.platform.ready()) << w.platform.error();
+    w.drain();
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.x = 100;
+    click.button.y = 50;
+    for (const SDL_Keymod mod : {KMOD_NONE, KMOD_LCTRL}) {
+        SDL_SetModState(mod);
+        push(click);
+        const std::vector<InputEvent> events = w.drain();
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].kind, mod == KMOD_NONE ? InputKind::LeftDown : InputKind::RightDown);
+    }
+    SDL_SetModState(KMOD_NONE);
+}
+
+SDL_Window* TheWindow() {
+    for (Uint32 id = 1; id < 16; ++id)
+        if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+    return nullptr;
+}
+
+// The window resized by hand, in either way of fitting the picture: a point on a button's very
+// edge, on either side of it, arrives as the game's pixel it shows.
+TEST(SdlPlatform, TheMouseLandsOnTheGamesPixelAtEverySize) {
+    DummyWindow w;
+    ASSERT_TRUE(w.platform.ready()) << w.platform.error();
+    SDL_Window* window = TheWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_STREQ(SDL_GetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH), "1") << "the click that gives focus counts";
+    const struct {
+        int w, h;
+        PictureFit fit;
+    } sizes[] = {{640, 480, PictureFit::WholeSteps},
+                 {1000, 700, PictureFit::Fill},
+                 {1000, 700, PictureFit::WholeSteps},
+                 {1366, 768, PictureFit::Fill},
+                 {1280, 960, PictureFit::Fill}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.w) + " x " + std::to_string(size.h));
+        w.platform.setPictureFit(size.fit);
+        SDL_SetWindowSize(window, size.w, size.h);
+        w.drain();
+        const PictureRect picture = FitPicture(size.w, size.h, size.fit);
+        // The left and top edges of 初めから at (288, 390), and the pixels just outside them.
+        const auto firstOf = [](int g, int at, int span) { return at + (g * span + 639) / 640; };
+        const auto firstRow = [](int g, int at, int span) { return at + (g * span + 479) / 480; };
+        const int x = firstOf(288, picture.x, picture.w);
+        const int y = firstRow(390, picture.y, picture.h);
+        for (const auto& [wx, wy, gx, gy] : {std::array<int, 4>{x, y, 288, 390}, std::array<int, 4>{x - 1, y, 287, 390},
+                                             std::array<int, 4>{x, y - 1, 288, 389}}) {
+            SDL_Event motion{};
+            motion.type = SDL_MOUSEMOTION;
+            motion.motion.windowID = SDL_GetWindowID(window);
+            motion.motion.x = wx;
+            motion.motion.y = wy;
+            push(motion);
+            const std::vector<InputEvent> events = w.drain();
+            ASSERT_EQ(events.size(), 1u);
+            EXPECT_EQ(events[0].x, gx);
+            EXPECT_EQ(events[0].y, gy);
+        }
+    }
 }
 
 // The input method's road into a name, through the whole game: what it composes shows in

@@ -57,4 +57,15 @@ FoundFolders FindGameFolders(const char* argv0) {
     return ChooseGameFolders(clues);
 }
 
+fs::path SettingsFilePath() {
+    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    fs::path folder = configHome != nullptr ? fs::path(configHome) : fs::path();
+    if (!folder.is_absolute()) {
+        const std::string home = HomeFolder();
+        if (home.empty()) return {};
+        folder = fs::path(home) / ".config";
+    }
+    return folder / "zarukmoa" / "settings.ini";
+}
+
 }  // namespace zk

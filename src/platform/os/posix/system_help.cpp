@@ -14,6 +14,8 @@ const char kFoldersHelp[] =
     "to Save beside that Scenario, except for the installed one, which is not the\n"
     "player's to write: then they go to zarukmoa/Save in the user's data folder\n"
     "($XDG_DATA_HOME, or ~/.local/share when that is not set), made at the first\n"
-    "save. The title's slots and the file chooser start in that Save folder.\n";
+    "save. The title's slots and the file chooser start in that Save folder.\n"
+    "The window's settings last in zarukmoa/settings.ini in the user's settings\n"
+    "folder ($XDG_CONFIG_HOME, or ~/.config when that is not set).\n";
 
 }  // namespace zk

@@ -37,6 +37,7 @@ bool Writable(const fs::path& folder) {
     return true;
 }
 
+// %APPDATA%\zarukmoa, or fallback where the system names no such folder.
 fs::path UserSaveFolder(const fs::path& fallback) {
     PWSTR appData = nullptr;
     fs::path folder = fallback;
@@ -68,6 +69,11 @@ FoundFolders FindGameFolders(const char* /*argv0*/) {
     const bool beside = Writable(*data) && !Installed(*data);
     found.folders.emplace(Utf8FromPath(*data), Utf8FromPath(beside ? *data : UserSaveFolder(*data)));
     return found;
+}
+
+fs::path SettingsFilePath() {
+    const fs::path folder = UserSaveFolder({});
+    return folder.empty() ? fs::path() : folder / L"settings.ini";
 }
 
 }  // namespace zk

@@ -15,6 +15,7 @@ const char kFoldersHelp[] =
     "to Save beside that Scenario when the game may write there (an unzipped\n"
     "copy), else to %APPDATA%\\zarukmoa\\Save (the installed game), made at the\n"
     "first save. The title's slots start in that Save folder, and so do the\n"
-    "system's open and save dialogs that export and import a game.\n";
+    "system's open and save dialogs that export and import a game. The window's\n"
+    "settings last in %APPDATA%\\zarukmoa\\settings.ini.\n";
 
 }  // namespace zk

@@ -1,0 +1,117 @@
+#include "screens/settings_panel.h"
+
+#include <string>
+
+#include "platform/platform.h"
+#include "screens/key_panel.h"
+#include "screens/screen_context.h"
+#include "ui/modal_panel.h"
+#include "ui/mouse_state.h"
+#include "ui/toolkit.h"
+
+namespace zk {
+
+namespace {
+
+constexpr int kPanelX = 200, kPanelY = 160, kPanelW = 240, kPanelH = 120;
+constexpr int kButtonX = 210, kButtonW = 220, kRowH = 20;
+constexpr int kHelpX = 145, kHelpY = 10;
+
+int RowY(int row) { return kPanelY + 10 + kRowH * row; }
+
+// A switch's name with its factor after it, as the system menu writes "/ON".
+Phrase WithFactor(const Toolkit& toolkit, const char* pattern, int factor) {
+    return Filled(toolkit.texts(), pattern, {Typed(std::to_string(factor))});
+}
+
+}  // namespace
+
+void SettingsPanel::open(Layer layer) {
+    open_ = true;
+    layer_ = layer;
+    layerBefore_ = context_.menuLayer.value;
+    context_.menuLayer.value = layer;
+    keepFailedSaid_ = false;
+}
+
+void SettingsPanel::close() {
+    if (!open_) return;
+    open_ = false;
+    context_.menuLayer.value = layerBefore_;
+}
+
+bool SettingsPanel::frame() {
+    if (!open_) return false;
+    Toolkit& toolkit = context_.toolkit;
+    toolkit.drawPanel(kPanelX, kPanelY, kPanelW, kPanelH);
+    const char* help = nullptr;
+    drawWindowButtons(help);
+    drawPlayButtons(help);
+    if (help != nullptr) toolkit.drawBackedText(kHelpX, kHelpY, help);
+    if (open_ && context_.menuLayer.value == layer_ && context_.mouse.takeRightClick()) close();
+    return open_;
+}
+
+void SettingsPanel::drawWindowButtons(const char*& help) {
+    Toolkit& toolkit = context_.toolkit;
+    Platform& platform = context_.platform;
+    const int largest = platform.largestScale();
+    const int scale = platform.scale();
+    ButtonResult r = toolkit.button(kButtonX, RowY(0), kButtonW, kRowH,
+                                    WithFactor(toolkit, "ウィンドウの大きさ/×%s", scale), layer_, largest > 1);
+    if (r != ButtonResult::None)
+        help = largest > 1 ? "ウィンドウの大きさを変えます。縁を引いても変えられます。"
+                           : "この画面にはこれより大きなウィンドウが入りません。";
+    if (r == ButtonResult::Clicked) {
+        const int next = scale >= largest ? 1 : scale + 1;
+        platform.setScale(next);
+        keep(context_.settings.change([&](Settings& s) { s.scale = platform.scale(); }));
+    }
+
+    const bool fill = context_.settings.now().fit == PictureFit::Fill;
+    r = toolkit.button(kButtonX, RowY(1), kButtonW, kRowH,
+                       fill ? "拡大のしかた　　　/画面一杯" : "拡大のしかた　　　/整数倍", layer_, true);
+    if (r != ButtonResult::None)
+        help = fill ? "全画面と広げたウィンドウで、絵を整数倍に広げます。"
+                    : "全画面と広げたウィンドウで、絵を画面一杯に広げます。";
+    if (r == ButtonResult::Clicked) {
+        const PictureFit fit = fill ? PictureFit::WholeSteps : PictureFit::Fill;
+        platform.setPictureFit(fit);
+        keep(context_.settings.change([fit](Settings& s) { s.fit = fit; }));
+    }
+}
+
+void SettingsPanel::drawPlayButtons(const char*& help) {
+    Toolkit& toolkit = context_.toolkit;
+    const Settings& now = context_.settings.now();
+    ButtonResult r = toolkit.button(kButtonX, RowY(2), kButtonW, kRowH,
+                                    WithFactor(toolkit, "戦闘の速さ　　　　/×%s", now.speed), layer_, true);
+    if (r != ButtonResult::None) help = "戦闘を速く進めます。結果は同じです。Ｆ５でも変わります。";
+    if (r == ButtonResult::Clicked) {
+        const int next = NextSpeed(now.speed);
+        keep(context_.settings.change([next](Settings& s) { s.speed = next; }));
+    }
+
+    const bool quick = now.quickEnemyTurn;
+    r = toolkit.button(kButtonX, RowY(3), kButtonW, kRowH,
+                       quick ? "敵のターン　　　　/早送り" : "敵のターン　　　　/通常", layer_, true);
+    if (r != ButtonResult::None) help = quick ? "敵の動きを通常の速さで見せます。" : "敵の動きを早送りで見せます。";
+    if (r == ButtonResult::Clicked) keep(context_.settings.change([quick](Settings& s) { s.quickEnemyTurn = !quick; }));
+
+    r = toolkit.button(kButtonX, RowY(4), kButtonW, kRowH, "キー操作の一覧　　（Ｆ１）", layer_, true);
+    if (r != ButtonResult::None) help = "キーボードとゲームパッドの操作を表示します。";
+    if (r == ButtonResult::Clicked) ShowKeyPanel(context_);
+}
+
+// A setting that could not be kept still holds for this run; the player hears it once.
+void SettingsPanel::keep(bool kept) {
+    if (kept || keepFailedSaid_) return;
+    keepFailedSaid_ = true;
+    SaySettingsNotKept(context_.questions);
+}
+
+void SaySettingsNotKept(ModalPanel& questions) {
+    questions.tell({"設定を保存できませんでした。", "変えた設定は今回のみ有効です。"});
+}
+
+}  // namespace zk
