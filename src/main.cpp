@@ -379,7 +379,7 @@ zk::ExitStatus runWindow(const Options& options, const zk::GameFolders& folders)
     zk::SettingsFile settingsFile(zk::SettingsFilePath());
     const zk::Settings settings = settingsFile.load();
     const int scale = options.scaleGiven ? static_cast<int>(options.scale) : settings.scale;
-    const std::unique_ptr<zk::WindowPlatform> platform = zk::OpenWindow(scale, settings.fit, settingsFile);
+    std::unique_ptr<zk::WindowPlatform> platform = zk::OpenWindow(scale, settings.fit, settingsFile);
     if (!platform->ready()) {
         std::fprintf(stderr, "zarukmoa: cannot open the window: %s\n", platform->error());
         return zk::ExitStatus::kFailed;

@@ -22,6 +22,11 @@ public:
     bool ready() const override { return window_->ready(); }
     const char* error() const override { return window_->error(); }
     int scale() const override { return window_->scale(); }
+    int largestScale() const override { return window_->largestScale(); }
+    void setScale(int scale) override { window_->setScale(scale); }
+    void setPictureFit(PictureFit fit) override { window_->setPictureFit(fit); }
+    void moveCursor(int x, int y) override { window_->moveCursor(x, y); }
+    SettingsStore& settingsStore() override { return window_->settingsStore(); }
     void run(const std::function<bool()>& frame, const std::function<void()>& leave) override {
         window_->run(frame, leave);
     }
