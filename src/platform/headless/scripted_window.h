@@ -36,6 +36,9 @@ public:
     void sleep(uint32_t milliseconds) override;
     bool pollEvent(InputEvent& event) override;
     void present(const Canvas& frame) override;
+    // The game's clock moves by the script's exact frames; the window waits as long, so that a
+    // player watching sees the game at its pace.
+    void finishFrame(const Canvas& frame, bool show, uint32_t frameStart) override;
     void startTextInput(int x, int y, int w, int h) override;
     void stopTextInput() override;
     void noteQuestion(const std::vector<std::string>& lines) override;
