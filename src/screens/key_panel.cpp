@@ -26,7 +26,7 @@ void ShowKeyPanel(ScreenContext& context) {
     };
     // clang-format on
     PlayerSettings& settings = context.settings;
-    context.questions.showTable("キー操作", std::move(rows), [&settings] {
+    context.questions.showTable("キー操作", rows, [&settings] {
         if (!settings.now().keyPanelSeen) settings.change([](Settings& s) { s.keyPanelSeen = true; });
     });
 }
