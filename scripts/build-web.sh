@@ -70,6 +70,10 @@ cp src/platform/web/page/index.html "$out/"
 cp build-web/page/zarukmoa.js build-web/page/zarukmoa.wasm "$out/"
 cp build/icons/hicolor/64x64/apps/org.zarukmoa.Senki.png "$out/icon.png"
 cp "$media"/music/*.mp3 "$out/music/"
+# What the files are and their licences, for whoever hosts them.
+cp LICENSE "$out/LICENSE.txt"
+cat packaging/copyright src/platform/web/page/copyright.txt >"$out/copyright.txt"
+cp /usr/share/doc/emscripten/copyright "$out/copyright-emscripten.txt"
 {
   echo "{"
   first=1
