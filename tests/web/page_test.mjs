@@ -147,8 +147,9 @@ test('the effects are decoded at start, and each piece is fetched when first hea
   };
   const title = await playing('Opening');
   assert.equal(title.context, 'running');
-  assert.ok(Math.abs(title.duration - title.length) < 0.002, `the piece lasts its MIDI's ${title.length} s, not ${title.duration}`);
-  assert.deepEqual(title.loop, [0, title.length], 'it loops at its very end, back to its first sample');
+  // Decoded from its first sample, it holds its MIDI's length and then its start once more.
+  assert.ok(Math.abs(title.duration - title.length - 0.1) < 0.002, `${title.length} s and 0.1 s, not ${title.duration}`);
+  assert.deepEqual(title.loop, [0, title.length], 'it loops at its own end, back to its first sample');
   assert.deepEqual(fetched, ['Opening'], 'no other piece is fetched at the title');
 
   await startNewGame(page);
