@@ -199,6 +199,28 @@ test("the game's own question hears Escape and a click, and its name field takes
   await context.close();
 });
 
+test("full screen is the browser's, from the page's button or F4, and the game's display mode follows it", async () => {
+  const context = await newContext(browser, { viewport: { width: 1024, height: 800 } });
+  const page = await openPage(context, site.url);
+  const full = () => page.evaluate(() => !!document.fullscreenElement);
+  const label = async () => (await describe(page)).match(/"(全画面[^"]*)"/)[1];
+  await startNewGame(page);
+  await page.locator('#full-screen').click();
+  await page.waitForFunction(() => !!document.fullscreenElement);
+  await clickButton(page, 'システム');
+  assert.equal(await label(), '全画面　　　/ON');
+  await page.keyboard.press('F4');
+  await page.waitForFunction(() => !document.fullscreenElement);
+  await runFrames(page, 3);
+  assert.equal(await label(), '全画面　　　/OFF');
+  // The game's own switch asks the browser in its turn.
+  await clickButton(page, '全画面　　　/OFF');
+  await page.waitForFunction(() => !!document.fullscreenElement);
+  assert.equal(await full(), true);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
 // Touch as CDP gives it: the page sees real touch events.
 async function touch(page, session, type, points) {
   const spots = [];
