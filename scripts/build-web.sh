@@ -38,8 +38,10 @@ soundfont=/usr/share/sounds/sf2/FluidR3_GM.sf2
 mkdir -p "$media/music" "$media/Wave"
 
 # Each piece at its own length, so that it loops where the MIDI file does (FluidSynth plays
-# on for the notes' release), mono at 40 kbit/s (24 kHz, sound up to 10.5 kHz). The encoder's
-# tag tells browsers its delay, so that they decode the piece from its first sample.
+# on for the notes' release), with its first tenth of a second again after it (page/audio.js:
+# a decoder may drop a little of the end), mono at 40 kbit/s (24 kHz, sound up to 10.5 kHz).
+# The encoder's tag tells browsers its delay, so that they decode the piece from its first
+# sample.
 render_piece() {
   local midi=$1 name wave seconds
   name=$(basename "$midi" .mid)
@@ -47,7 +49,7 @@ render_piece() {
   wave="$media/music/$name.wav"
   fluidsynth -ni -q -F "$wave.full" -r 44100 -g 0.6 "$soundfont" "$midi" >/dev/null 2>&1
   seconds=$("$webdata" length "$midi")
-  "$webdata" cut "$wave.full" "$seconds" "$wave"
+  "$webdata" loop "$wave.full" "$seconds" 0.1 "$wave"
   lame --silent --abr 40 -m m "$wave" "$media/music/$name.mp3"
   echo "$seconds" >"$media/music/$name.seconds"
   rm -f "$wave" "$wave.full"
@@ -70,6 +72,10 @@ cp src/platform/web/page/index.html "$out/"
 cp build-web/page/zarukmoa.js build-web/page/zarukmoa.wasm "$out/"
 cp build/icons/hicolor/64x64/apps/org.zarukmoa.Senki.png "$out/icon.png"
 cp "$media"/music/*.mp3 "$out/music/"
+# What the files are and their licences, for whoever hosts them.
+cp LICENSE "$out/LICENSE.txt"
+cat packaging/copyright src/platform/web/page/copyright.txt >"$out/copyright.txt"
+cp /usr/share/doc/emscripten/copyright "$out/copyright-emscripten.txt"
 {
   echo "{"
   first=1

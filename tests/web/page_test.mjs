@@ -147,8 +147,9 @@ test('the effects are decoded at start, and each piece is fetched when first hea
   };
   const title = await playing('Opening');
   assert.equal(title.context, 'running');
-  assert.ok(Math.abs(title.duration - title.length) < 0.002, `the piece lasts its MIDI's ${title.length} s, not ${title.duration}`);
-  assert.deepEqual(title.loop, [0, title.length], 'it loops at its very end, back to its first sample');
+  // Decoded from its first sample, it holds its MIDI's length and then its start once more.
+  assert.ok(Math.abs(title.duration - title.length - 0.1) < 0.002, `${title.length} s and 0.1 s, not ${title.duration}`);
+  assert.deepEqual(title.loop, [0, title.length], 'it loops at its own end, back to its first sample');
   assert.deepEqual(fetched, ['Opening'], 'no other piece is fetched at the title');
 
   await startNewGame(page);
@@ -194,6 +195,28 @@ test("the game's own question hears Escape and a click, and its name field takes
   const yes = await buttonSpot(page, 'はい');
   await page.mouse.click(yes.x, yes.y);  // the last frame: the game ends and the page says so
   await page.locator('#ended').waitFor({ state: 'visible' });
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test("full screen is the browser's, from the page's button or F4, and the game's display mode follows it", async () => {
+  const context = await newContext(browser, { viewport: { width: 1024, height: 800 } });
+  const page = await openPage(context, site.url);
+  const full = () => page.evaluate(() => !!document.fullscreenElement);
+  const label = async () => (await describe(page)).match(/"(全画面[^"]*)"/)[1];
+  await startNewGame(page);
+  await page.locator('#full-screen').click();
+  await page.waitForFunction(() => !!document.fullscreenElement);
+  await clickButton(page, 'システム');
+  assert.equal(await label(), '全画面　　　/ON');
+  await page.keyboard.press('F4');
+  await page.waitForFunction(() => !document.fullscreenElement);
+  await runFrames(page, 3);
+  assert.equal(await label(), '全画面　　　/OFF');
+  // The game's own switch asks the browser in its turn.
+  await clickButton(page, '全画面　　　/OFF');
+  await page.waitForFunction(() => !!document.fullscreenElement);
+  assert.equal(await full(), true);
   assert.deepEqual(page.errors, []);
   await context.close();
 });

@@ -1,8 +1,11 @@
 // webdata: the browser build's data, made from the game's own files (scripts/build-web.sh).
 //
 //   webdata length FILE.mid               prints the piece's length in seconds: where it loops
-//   webdata cut IN.wav SECONDS OUT.wav    keeps the first SECONDS of a wave file (a rendering of
-//                                         a piece cut where it loops)
+//   webdata loop IN.wav SECONDS TAIL OUT.wav
+//                                         keeps the first SECONDS of a wave file (a rendering of
+//                                         a piece, cut where it loops) and repeats its first TAIL
+//                                         seconds after them: a decoder that drops a little of
+//                                         the end still holds the whole loop
 //   webdata pack OUT ROOT FILE...         packs the files (paths relative to ROOT) into one
 //                                         gzipped file for the page (page/pre.js reads it)
 #include <zlib.h>
@@ -62,8 +65,8 @@ int length(const std::string& path) {
     return 0;
 }
 
-// A PCM wave file's data chunk, cut to a whole number of frames.
-int cut(const std::string& in, double seconds, const std::string& out) {
+// A PCM wave file's data chunk, cut to a whole number of frames, and its start again after it.
+int loop(const std::string& in, double seconds, double tail, const std::string& out) {
     std::optional<Bytes> wave = readFile(in);
     if (!wave || wave->size() < 12 || little(*wave, 0) != 0x46464952 || little(*wave, 8) != 0x45564157)
         return fail(in + " is no wave file");
@@ -75,10 +78,13 @@ int cut(const std::string& in, double seconds, const std::string& out) {
             frameBytes = uint32_t((*wave)[at + 20]) | uint32_t((*wave)[at + 21]) << 8;
         } else if (id == 0x61746164 && frameBytes > 0) {  // "data"
             const uint64_t kept = uint64_t(std::llround(seconds * rate)) * frameBytes;
-            if (kept > size || at + 8 + kept > wave->size())
+            const uint64_t again = uint64_t(std::llround(tail * rate)) * frameBytes;
+            if (kept > size || again > kept || at + 8 + kept > wave->size())
                 return fail(in + " is shorter than " + std::to_string(seconds) + " s");
-            putLittle(*wave, at + 4, uint32_t(kept));
             wave->resize(at + 8 + kept);
+            wave->insert(wave->end(), wave->begin() + std::ptrdiff_t(at + 8),
+                         wave->begin() + std::ptrdiff_t(at + 8 + again));
+            putLittle(*wave, at + 4, uint32_t(kept + again));
             putLittle(*wave, 4, uint32_t(wave->size() - 8));
             return writeFile(out, *wave) ? 0 : fail("cannot write " + out);
         }
@@ -118,11 +124,11 @@ int pack(const std::string& out, const std::filesystem::path& root, int count, c
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "length" && argc == 3) return length(argv[2]);
-    if (command == "cut" && argc == 5) return cut(argv[2], std::atof(argv[3]), argv[4]);
+    if (command == "loop" && argc == 6) return loop(argv[2], std::atof(argv[3]), std::atof(argv[4]), argv[5]);
     if (command == "pack" && argc >= 4) return pack(argv[2], argv[3], argc - 4, argv + 4);
     std::fprintf(stderr,
                  "usage: webdata length FILE.mid\n"
-                 "       webdata cut IN.wav SECONDS OUT.wav\n"
+                 "       webdata loop IN.wav SECONDS TAIL OUT.wav\n"
                  "       webdata pack OUT ROOT FILE...\n");
     return 2;
 }

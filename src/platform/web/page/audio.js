@@ -8,13 +8,15 @@ Module.zkAudio = (function () {
   let pieces = {};     // music/pieces.json: each piece's loop length in seconds
   let music = null;    // { name, buffer, wanted, source }
 
-  // MP3 begins with the encoder's delay, LAME's 576 samples and the decoder's 529 (at the
-  // 24 kHz that scripts/build-web.sh encodes music at). Browsers that read the encoder's tag
-  // drop it and the padding at the end; one that does not gives a longer buffer, whose music
-  // starts this much later.
+  // A piece holds its loop and then its first tenth of a second again (scripts/build-web.sh),
+  // so that a decoder that drops a little of the end (Firefox: some milliseconds) still holds
+  // the whole loop. MP3 begins with the encoder's delay, LAME's 576 samples and the decoder's
+  // 529 (at the 24 kHz music is encoded at); browsers that read the encoder's tag drop it, and
+  // one that does not gives a longer buffer, whose music starts this much later.
+  const kTailSeconds = 0.1;
   const kEncoderDelaySeconds = 1105 / 24000;
   function leadOf(buffer, seconds) {
-    return buffer.duration - seconds > kEncoderDelaySeconds / 2 ? kEncoderDelaySeconds : 0;
+    return buffer.duration - seconds - kTailSeconds > kEncoderDelaySeconds / 2 ? kEncoderDelaySeconds : 0;
   }
 
   function running() {
