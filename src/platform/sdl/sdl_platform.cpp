@@ -120,11 +120,13 @@ SdlPlatform::SdlPlatform(int scale, PictureFit fit, SettingsStore* store)
     SDL_EventState(SDL_DROPTEXT, SDL_DISABLE);
     WatchSignals();
     audio_ = std::make_unique<SdlAudio>();
+    pads_ = std::make_unique<SdlPads>();
     SDL_ShowWindow(window_);
 }
 
 SdlPlatform::~SdlPlatform() {
     StopWatchingSignals();
+    pads_.reset();
     audio_.reset();
     picture_.reset();
     if (window_) SDL_DestroyWindow(window_);
@@ -147,13 +149,37 @@ bool SdlPlatform::pollEvent(InputEvent& event) {
         event = {InputKind::MusicFinished, 0, 0};
         return true;
     }
+    if (!padsRead_) {
+        padsRead_ = true;
+        readPads();
+    }
+    if (!padEvents_.empty()) {
+        event = padEvents_.front();
+        padEvents_.pop_front();
+        return true;
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e))
         if (translate(e, event)) return true;
+    padsRead_ = false;
     return false;
 }
 
+void SdlPlatform::readPads() {
+    if (pads_ == nullptr) return;
+    const uint32_t now = SDL_GetTicks();
+    const uint32_t since = padsReadAt_ == 0 ? 0 : now - padsReadAt_;
+    padsReadAt_ = now;
+    std::vector<InputEvent> events;
+    gamePad_.update(pads_->state(), since, cursorX_, cursorY_, events);
+    for (const InputEvent& e : events) {
+        if (e.kind == InputKind::MouseMove) moveCursor(e.x, e.y);
+        padEvents_.push_back(e);
+    }
+}
+
 bool SdlPlatform::translate(const SDL_Event& e, InputEvent& event) {
+    if (pads_ != nullptr && pads_->take(e)) return false;
     switch (e.type) {
     case SDL_QUIT: event = {InputKind::Close, 0, 0}; return true;
     case SDL_MOUSEMOTION: event = {InputKind::MouseMove, 0, 0}; break;
@@ -178,6 +204,8 @@ bool SdlPlatform::translate(const SDL_Event& e, InputEvent& event) {
     // The pointer in the game's pixels, wherever the window's size puts the picture.
     const bool motion = e.type == SDL_MOUSEMOTION;
     picture_->toGame(motion ? e.motion.x : e.button.x, motion ? e.motion.y : e.button.y, event.x, event.y);
+    cursorX_ = event.x;
+    cursorY_ = event.y;
     return true;
 }
 
@@ -216,6 +244,8 @@ void SdlPlatform::present(const Canvas& frame) {
 
 void SdlPlatform::moveCursor(int x, int y) {
     if (picture_ == nullptr) return;
+    cursorX_ = x;
+    cursorY_ = y;
     int wx = 0, wy = 0;
     picture_->toWindow(x, y, wx, wy);
     SDL_WarpMouseInWindow(window_, wx, wy);

@@ -255,10 +255,30 @@ PictureRect Win32Platform::pictureRect() const {
 void Win32Platform::push(InputKind kind, LPARAM position) {
     int x = 0, y = 0;
     GamePixelAt(pictureRect(), static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position)), x, y);
+    if (kind == InputKind::MouseMove || kind == InputKind::LeftDown || kind == InputKind::RightDown) {
+        cursorX_ = x;
+        cursorY_ = y;
+    }
     events_.push_back({kind, x, y});
 }
 
+void Win32Platform::readPads() {
+    const DWORD now = ::GetTickCount();
+    const DWORD since = padsReadAt_ == 0 ? 0 : now - padsReadAt_;
+    padsReadAt_ = now;
+    // Only the window in front listens, as a mouse's clicks go to it.
+    if (::GetForegroundWindow() != window_) return;
+    std::vector<InputEvent> events;
+    gamePad_.update(pads_.state(), since, cursorX_, cursorY_, events);
+    for (const InputEvent& e : events) {
+        if (e.kind == InputKind::MouseMove) moveCursor(e.x, e.y);
+        events_.push_back(e);
+    }
+}
+
 void Win32Platform::moveCursor(int x, int y) {
+    cursorX_ = x;
+    cursorY_ = y;
     int wx = 0, wy = 0;
     WindowPixelOf(pictureRect(), x, y, wx, wy);
     POINT at{wx, wy};
@@ -270,6 +290,10 @@ bool Win32Platform::pollEvent(InputEvent& event) {
         event = {InputKind::Interrupt, 0, 0};
         return true;
     }
+    if (!padsRead_) {
+        padsRead_ = true;
+        readPads();
+    }
     MSG message;
     while (events_.empty() && ::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         ::TranslateMessage(&message);
@@ -279,7 +303,10 @@ bool Win32Platform::pollEvent(InputEvent& event) {
         event = {InputKind::MusicFinished, 0, 0};
         return true;
     }
-    if (events_.empty()) return false;
+    if (events_.empty()) {
+        padsRead_ = false;
+        return false;
+    }
     event = events_.front();
     events_.pop_front();
     return true;
