@@ -57,6 +57,7 @@ private:
     void drawHeader(bool live);
     void drawList(bool live);
     void drawNameField(bool live);
+    void takeTyping();
     void drawOverwriteQuestion();
     void take(const std::filesystem::path& file);
     Outcome close(Outcome outcome);

@@ -50,18 +50,16 @@ int fittingScale(int wanted) {
 }
 
 // The game's meaning of a key, or none for a key it does not take. Held down, only
-// Backspace, Tab and the arrows repeat; while text is taken, the keys that type are the text's.
+// Backspace, Tab and the arrows repeat; while text is taken, Space types.
 std::optional<InputKind> KeyOf(SDL_Keycode sym, Uint16 mod, bool repeat, bool typing) {
     const bool alt = (mod & KMOD_ALT) != 0;
     switch (sym) {
     case SDLK_BACKSPACE: return InputKind::KeyBackspace;
-    case SDLK_TAB:
-        if (typing) break;
-        return (mod & KMOD_SHIFT) != 0 ? InputKind::KeyBackTab : InputKind::KeyTab;
-    case SDLK_UP: return typing ? std::nullopt : std::optional(InputKind::KeyUp);
-    case SDLK_DOWN: return typing ? std::nullopt : std::optional(InputKind::KeyDown);
-    case SDLK_LEFT: return typing ? std::nullopt : std::optional(InputKind::KeyLeft);
-    case SDLK_RIGHT: return typing ? std::nullopt : std::optional(InputKind::KeyRight);
+    case SDLK_TAB: return (mod & KMOD_SHIFT) != 0 ? InputKind::KeyBackTab : InputKind::KeyTab;
+    case SDLK_UP: return InputKind::KeyUp;
+    case SDLK_DOWN: return InputKind::KeyDown;
+    case SDLK_LEFT: return InputKind::KeyLeft;
+    case SDLK_RIGHT: return InputKind::KeyRight;
     default: break;
     }
     if (repeat) return std::nullopt;

@@ -223,14 +223,30 @@ LRESULT Win32Platform::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SYSKEYDOWN: {
         // Bit 30: the key was already down, a repeat; bit 29: Alt is held.
         const bool alt = (lParam & (1L << 29)) != 0;
+        // While text is taken, Space types (as WM_CHAR).
         const std::optional<InputKind> kind =
-            KeyOf(wParam, alt, (::GetKeyState(VK_SHIFT) & 0x8000) != 0, (lParam & (1L << 30)) != 0);
+            typing_ && wParam == VK_SPACE
+                ? std::nullopt
+                : KeyOf(wParam, alt, (::GetKeyState(VK_SHIFT) & 0x8000) != 0, (lParam & (1L << 30)) != 0);
         if (kind) {
             push(*kind, 0);
             return 0;
         }
         // Alt+F4 and the system's other Alt keys go on to the system.
         return message == WM_SYSKEYDOWN ? ::DefWindowProcW(window_, message, wParam, lParam) : 0;
+    }
+    case WM_CHAR: {
+        const auto unit = static_cast<wchar_t>(wParam);
+        if (unit >= 0xD800 && unit < 0xDC00) {
+            highSurrogate_ = unit;
+            return 0;
+        }
+        std::wstring typed = highSurrogate_ != 0 && unit >= 0xDC00 && unit < 0xE000 ? std::wstring{highSurrogate_, unit}
+                                                                                    : std::wstring(1, unit);
+        highSurrogate_ = 0;
+        // Control characters (Backspace, Enter, Escape) come as their keys.
+        if (typing_ && unit >= 0x20) events_.push_back({InputKind::TextInput, 0, 0, SjisFromWide(typed)});
+        return 0;
     }
     case MM_MCINOTIFY:
         if (audio_) audio_->musicNotice(wParam, lParam);

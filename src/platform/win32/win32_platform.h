@@ -44,6 +44,9 @@ public:
     SystemFileChoice chooseFileInSystemDialog(bool saving, const std::string& folder, std::string& path) override;
     bool setFullScreen(bool on) override;
     void moveCursor(int x, int y) override;
+    // The characters typed while a screen's own keyboard takes text, the input method's too.
+    void startTextInput(int /*x*/, int /*y*/, int /*w*/, int /*h*/) override { typing_ = true; }
+    void stopTextInput() override { typing_ = false; }
     AudioDevice& audio() override { return *audio_; }
 
 private:
@@ -73,7 +76,9 @@ private:
     std::unique_ptr<MciAudio> audio_;
     XInputPads pads_;
     GamePad gamePad_;
-    bool padsRead_ = false;  // in this frame's polling
+    bool typing_ = false;
+    wchar_t highSurrogate_ = 0;  // the first half of a character beyond the basic plane
+    bool padsRead_ = false;      // in this frame's polling
     DWORD padsReadAt_ = 0;
     int cursorX_ = 0;  // where the pointer is, in the game's pixels
     int cursorY_ = 0;

@@ -109,9 +109,9 @@ TEST(SdlPlatform, EachKeyArrivesAsWhatItMeansToTheGame) {
         {Key(SDLK_F5), false, InputKind::KeyF5},
         {Key(SDLK_F5, 0, 1), false, InputKind::MouseMove},  // held, one change
         {Key(SDLK_RETURN, 0, 1), false, InputKind::MouseMove},
-        {Key(SDLK_SPACE), true, InputKind::MouseMove},  // while text is taken, keys that type are its own
-        {Key(SDLK_LEFT), true, InputKind::MouseMove},
-        {Key(SDLK_TAB), true, InputKind::MouseMove},
+        {Key(SDLK_SPACE), true, InputKind::MouseMove},  // while text is taken, Space types
+        {Key(SDLK_LEFT), true, InputKind::KeyLeft},     // the focus still moves
+        {Key(SDLK_TAB), true, InputKind::KeyTab},
         {Key(SDLK_RETURN), true, InputKind::KeyEnter},
         {Key(SDLK_a), false, InputKind::MouseMove},
     };
