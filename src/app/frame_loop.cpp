@@ -48,10 +48,15 @@ void FrameLoop::handleInput(const InputEvent& event) {
         if (!game_.questions().isUp()) game_.screenOf(game_.scenes().currentScene()).openSettings();
         break;
     case InputKind::KeyF5: nextSpeed(); break;
-    // Typing serves only the game's own name fields; elsewhere it does nothing.
+    // Typing serves the game's own name entry, or else a screen's keyboard.
     case InputKind::KeyBackspace:
     case InputKind::TextInput:
-    case InputKind::TextEditing: game_.questions().handleInput(event); break;
+    case InputKind::TextEditing:
+        if (game_.questions().isUp())
+            game_.questions().handleInput(event);
+        else
+            game_.typing().add(event);
+        break;
     case InputKind::Close: requestClose(); break;
     case InputKind::Interrupt: interrupt(); break;
     case InputKind::Terminate: terminate(); break;
@@ -114,6 +119,7 @@ void FrameLoop::runFrame() {
     if (!questions.frame()) {
         game_.uiRecord().clear();
         runScene();
+        game_.typing().endFrame();
         game_.scenes().frameStep();
         keepTurnStart();
         drawSpeedMark();

@@ -39,9 +39,10 @@ Game::Game(Platform& platform, GameFolders folders, std::unique_ptr<SaveManager>
     world_.setEvents(worldNotices_);
     saves_->attach(world_, soundSettings_);
 
-    context_.reset(new ScreenContext{backBuffer_, *toolkit_, *questions_, *mouse_, menuLayer_, *scenes_, *sound_,
-                                     *display_, *saves_, *sprites_, world_, random_, flags_, *battle_, *levelUps_,
-                                     platform_, settings_, folders_.saves, scenarioDir_});
+    context_.reset(new ScreenContext{backBuffer_, *toolkit_, *questions_, *mouse_,        menuLayer_,
+                                     *scenes_,    *sound_,   *display_,   *saves_,        *sprites_,
+                                     world_,      random_,   flags_,      *battle_,       *levelUps_,
+                                     platform_,   settings_, typing_,     folders_.saves, scenarioDir_});
     ScreenContext& context = *context_;
     auto registerScreen = [this](Scene scene, std::unique_ptr<Screen> screen) {
         screenOf_[static_cast<size_t>(scene)] = screen.get();

@@ -23,6 +23,7 @@
 #include "ui/mouse_state.h"
 #include "ui/sprite_set.h"
 #include "ui/toolkit.h"
+#include "ui/typed_text.h"
 #include "ui/ui_record.h"
 #include "world/world.h"
 
@@ -76,6 +77,8 @@ public:
     AppFlags& flags() { return flags_; }
     // The settings that outlast the session, with the command line's for this run over them.
     PlayerSettings& settings() { return settings_; }
+    // What the player types for a screen's own keyboard.
+    TypedText& typing() { return typing_; }
 
     SoundPlayer& sound() { return *sound_; }
     DisplayMode& display() { return *display_; }
@@ -105,6 +108,7 @@ public:
 private:
     Platform& platform_;
     PlayerSettings settings_;
+    TypedText typing_{platform_};
     GameFolders folders_;
     std::string scenarioDir_;
     Canvas backBuffer_;

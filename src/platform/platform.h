@@ -16,8 +16,7 @@ class Canvas;
 // Close is the window's close box (or the system's close request); Interrupt is Ctrl+C;
 // Terminate is an end the game cannot ask about (SIGTERM, SIGHUP, a logoff or shutdown).
 // Keys are the game's meanings of them: KeyF4 switches full screen (F4, F11, Alt+Enter),
-// KeyBackTab is Shift+Tab; a platform sends none of the keys that type while text is taken
-// but Enter, Escape and Backspace.
+// KeyBackTab is Shift+Tab; while text is taken a platform sends Space as the text it types.
 enum class InputKind {
     MouseMove,
     LeftDown,

@@ -10,8 +10,10 @@
 #include "flow/save_manager.h"
 #include "platform/platform.h"
 #include "screens/screen_context.h"
+#include "sound/sound_player.h"
 #include "ui/mouse_state.h"
 #include "ui/toolkit.h"
+#include "ui/typed_text.h"
 
 namespace fs = std::filesystem;
 
@@ -244,6 +246,7 @@ void FileChooser::drawNameField(bool live) {
     Toolkit& ui = context_.toolkit;
     ui.drawShadowText(50, 260, "ファイル名");
     ui.drawPanel(140, 258, 400, 20);
+    if (live) takeTyping();
     ui.drawShadowText(144, 260, Shown(name_, 48));
     const bool room = name_.size() < kMaxNameBytes;
     for (size_t row = 0; row < kKeyRows.size(); ++row) {
@@ -259,6 +262,28 @@ void FileChooser::drawNameField(bool live) {
         DropLastCharacter(name_);
     if (ui.button(430, 420, 60, 20, " 決定 ", Layer::Choice, live && IsSavableName(name_)) == ButtonResult::Clicked)
         take(folder_ / PathFromUtf8(name_));
+}
+
+// The keyboard types what the keys on the screen have; the rest is refused as typed.
+void FileChooser::takeTyping() {
+    TypedText& typing = context_.typing;
+    typing.takeTextAt(140, 258, 400, 20);
+    bool refused = false;
+    for (const TypedText::Typed& typed : typing.take()) {
+        if (typed.backspace()) {
+            DropLastCharacter(name_);
+            continue;
+        }
+        const std::string key = AsPlainLetter(typed.character);
+        const bool onKeys = key.size() == 1 && std::any_of(kKeyRows.begin(), kKeyRows.end(), [&key](auto row) {
+                                return row.find(key[0]) != std::string_view::npos;
+                            });
+        if (onKeys && name_.size() < kMaxNameBytes)
+            name_ += key;
+        else
+            refused = true;
+    }
+    if (refused) context_.sound.playSound(SoundEffect::Rclick);
 }
 
 void FileChooser::drawOverwriteQuestion() {

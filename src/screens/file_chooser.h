@@ -58,6 +58,7 @@ private:
     void drawHeader(bool live);
     void drawList(bool live);
     void drawNameField(bool live);
+    void takeTyping();
     void drawOverwriteQuestion();
     Outcome waitForSystem();
     void take(const std::filesystem::path& file);

@@ -1,13 +1,17 @@
 #include "screens/general_creation_wizard.h"
 
+#include <algorithm>
+#include <span>
 #include <string_view>
 
 #include "core/text_catalogue.h"
 #include "screens/name_keyboard.h"
 #include "screens/screen_context.h"
+#include "sound/sound_player.h"
 #include "ui/mouse_state.h"
 #include "ui/sprite_set.h"
 #include "ui/toolkit.h"
+#include "ui/typed_text.h"
 #include "world/race_catalogue.h"
 #include "world/world.h"
 
@@ -92,6 +96,7 @@ void GeneralCreationWizard::drawFigures(const Figures& figures) {
 void GeneralCreationWizard::nameStep() {
     Toolkit& ui = context_.toolkit;
     ui.drawPanel(30, 90, 240, 320);
+    takeTyping();
     for (const KeyRow& row : NameKeyboard(ui.texts())) {
         for (int place = 0; place < static_cast<int>(row.keys.size()); ++place) {
             const std::string_view key = row.keys[static_cast<size_t>(place)];
@@ -110,6 +115,27 @@ void GeneralCreationWizard::nameStep() {
     ui.drawPanel(152, 415, 118, 20);
     if (ui.button(152, 415, 118, 20, " ランダム女性 ", Layer::Panel, true) == ButtonResult::Clicked)
         takeRandomName(false);
+}
+
+// The keyboard types what the keyboard on the screen has, kana as an input method gives them;
+// what it lacks is refused as typed.
+void GeneralCreationWizard::takeTyping() {
+    TypedText& typing = context_.typing;
+    typing.takeTextAt(440, 120, 112, 20);
+    const std::span<const KeyRow> keyboard = NameKeyboard(context_.toolkit.texts());
+    bool refused = false;
+    for (const TypedText::Typed& typed : typing.take()) {
+        if (typed.backspace()) {
+            DropLastNameCharacter(draft_.name);
+            continue;
+        }
+        const std::string key = AsKatakana(typed.character);
+        const bool onKeys = std::any_of(keyboard.begin(), keyboard.end(), [&key](const KeyRow& row) {
+            return std::find(row.keys.begin(), row.keys.end(), key) != row.keys.end();
+        });
+        refused = !(onKeys && AppendNameCharacter(draft_.name, key)) || refused;
+    }
+    if (refused) context_.sound.playSound(SoundEffect::Rclick);
 }
 
 void GeneralCreationWizard::takeRandomName(bool male) {

@@ -43,6 +43,7 @@ private:
     void drawStatus();
     void drawFigures(const Figures& figures);
     void nameStep();
+    void takeTyping();
     void faceStep();
     void sexStep();
     void raceStep();

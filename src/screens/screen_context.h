@@ -19,6 +19,7 @@ class SceneControl;
 class SoundPlayer;
 class SpriteSet;
 class Toolkit;
+class TypedText;
 class World;
 struct AppFlags;
 struct MenuLayer;
@@ -41,6 +42,7 @@ struct ScreenContext {
     LevelUpPanel& levelUps;          // shown after the world map's and the battle's frames
     Platform& platform;              // for the answers a script gives to file choices
     PlayerSettings& settings;        // what outlasts the session, apart from the saves
+    TypedText& typing;               // the keyboard's text for the on-screen keyboards
     const std::string& saveDir;      // holds "Save"; the player's relative paths count from here
     const std::string& scenarioDir;  // the face and flag pictures' folders
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/sjis.h"
+#include "core/sound_effect.h"
 #include "core/utf8_path.h"
 #include "screens/screen_context.h"
 #include "support/test_game.h"
@@ -180,6 +181,25 @@ TEST_F(FileChooserTest, SavingTypesANameAndAsksBeforeOverwriting) {
     ASSERT_TRUE(ClickButton(t, "決定"));
     EXPECT_EQ(outcome, FileChooser::Outcome::Chosen) << "a new name needs no question";
     EXPECT_EQ(fs::path(chooser.chosenPath()).filename(), "AB.datXY");
+}
+
+// The keyboard types the name as well: what the keys have, full-width letters as the plain
+// ones; the rest is refused with the "back" sound.
+TEST_F(FileChooserTest, ANameIsTypedAsItsKeysHaveIt) {
+    open(FileChooser::Purpose::Save);
+    EXPECT_TRUE(t.platform().typing());
+    t.platform().push({InputKind::TextInput, 0, 0, "Mine_２Ω"});
+    t.platform().push({InputKind::TextInput, 0, 0, "b"});
+    t.platform().push({InputKind::KeyBackspace});
+    t.platform().push({InputKind::TextInput, 0, 0, ".dat"});
+    t.runFrames(2);
+    EXPECT_TRUE(Shows(t, "Mine_2.dat"));
+    const auto& played = t.audio().effectsPlayed();
+    EXPECT_EQ(std::count(played.begin(), played.end(), static_cast<int>(SoundEffect::Rclick)), 1);
+    ASSERT_TRUE(ClickButton(t, "決定"));
+    EXPECT_EQ(fs::path(chooser.chosenPath()).filename(), "Mine_2.dat");
+    t.runFrames();
+    EXPECT_FALSE(t.platform().typing()) << "the text input ends with the chooser";
 }
 
 TEST_F(FileChooserTest, CancelAndARightClickLeaveWithoutAChoice) {

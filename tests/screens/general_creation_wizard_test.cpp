@@ -119,6 +119,36 @@ TEST_F(WizardTest, EveryKeyTypesItsOwnCharacter) {
     EXPECT_EQ(count, 83);
 }
 
+// The keyboard types a name too, the input method's hiragana as the keys' katakana; what the
+// keys lack is refused with the "back" sound.
+TEST_F(WizardTest, TypedKanaAreTakenAsTheKeysHaveThem) {
+    EXPECT_TRUE(t.platform().typing()) << "the platform's text input runs for the name";
+    t.audio().clearLog();
+    const struct {
+        InputEvent typed;
+        const char* name;
+        int refused;
+    } steps[] = {
+        {{InputKind::TextInput, 0, 0, "ゆりうす"}, "ユリウス", 0},
+        {{InputKind::TextInput, 0, 0, "漢ヴィ"}, "ユリウスヴィ", 1},  // ヴ and ィ are keys, 漢 is not
+        {{InputKind::KeyBackspace}, "ユリウスヴ", 1},
+        {{InputKind::TextEditing, 0, 0, "か"}, "ユリウスヴ", 1},
+        {{InputKind::KeyBackspace}, "ユリウスヴ", 1},  // the input method's own while it composes
+        {{InputKind::TextEditing, 0, 0, ""}, "ユリウスヴ", 1},
+        {{InputKind::TextInput, 0, 0, "ABア"}, "ユリウスヴア", 2},
+        {{InputKind::TextInput, 0, 0, "イ"}, "ユリウスヴアイ", 2},
+        {{InputKind::TextInput, 0, 0, "ウ"}, "ユリウスヴアイ", 3},  // the eighth does not fit
+    };
+    for (const auto& step : steps) {
+        t.platform().push(step.typed);
+        t.runFrames(2);
+        EXPECT_EQ(TextAt(t, 440, 120), step.name) << step.name;
+        EXPECT_EQ(rclicks(), step.refused) << step.name;
+    }
+    ASSERT_TRUE(press("決定"));
+    EXPECT_FALSE(t.platform().typing()) << "the text input ends with the name step";
+}
+
 TEST_F(WizardTest, FacesComeFiveAPageAndTheChosenOneShowsInTheStatus) {
     facePictures();
     type({"リ", "ナ"});

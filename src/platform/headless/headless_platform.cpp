@@ -49,6 +49,19 @@ bool HeadlessPlatform::takeEffect(const ScriptedInput& line) {
         return true;
     }
     case ScriptedInput::Kind::Expect: return screen_ != nullptr && screen_->shows(line.text);
+    case ScriptedInput::Kind::Pad:
+        if (line.text == "stick") {
+            pad_.stickX = line.padX;
+            pad_.stickY = line.padY;
+        } else if (line.text == "A" || line.text == "B" || line.text == "Start") {
+            (line.text == "A" ? pad_.a : line.text == "B" ? pad_.b : pad_.start) = true;
+        } else {
+            pad_.up = line.text == "up";
+            pad_.down = line.text == "down";
+            pad_.left = line.text == "left";
+            pad_.right = line.text == "right";
+        }
+        return true;
     }
     return false;
 }
@@ -60,6 +73,7 @@ bool HeadlessPlatform::pollEvent(InputEvent& event) {
         scriptFrame_ = framesRun_;
         playScript();
         answerWhatIsAsked();
+        readPad();
     }
     if (audio().takeMusicFinished()) {
         event = {InputKind::MusicFinished, 0, 0};
@@ -68,6 +82,7 @@ bool HeadlessPlatform::pollEvent(InputEvent& event) {
     if (!immediate_.empty()) {
         event = immediate_.front();
         immediate_.pop_front();
+        if (event.kind == InputKind::MouseMove) cursor_ = {event.x, event.y};
         return true;
     }
     return false;
@@ -101,6 +116,13 @@ void HeadlessPlatform::answerWhatIsAsked() {
                                           : InputEvent{InputKind::TextInput, 0, 0, text});
         immediate_.push_back({InputKind::KeyEnter, 0, 0});
     }
+}
+
+void HeadlessPlatform::readPad() {
+    std::vector<InputEvent> events;
+    gamePad_.update(pad_, FramePacer::kFrameMilliseconds, cursor_.first, cursor_.second, events);
+    immediate_.insert(immediate_.end(), events.begin(), events.end());
+    pad_.a = pad_.b = pad_.start = false;
 }
 
 void HeadlessPlatform::startTextInput(int, int, int, int) {

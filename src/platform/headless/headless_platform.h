@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/game_pad.h"
 #include "platform/headless/input_script.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/platform.h"
@@ -52,7 +53,10 @@ public:
     void setPictureFit(PictureFit fit) override { fit_ = fit; }
     PictureFit pictureFit() const { return fit_; }
     void moveCursor(int x, int y) override { cursor_ = {x, y}; }
-    // Where the system's pointer was last put.
+    // A game pad held as the script's pad lines hold it; a test may hold it too. A press of A,
+    // B or Start lasts one frame.
+    PadState& pad() { return pad_; }
+    // Where the system's pointer was last put (by the focus, or by an input that moved it).
     std::pair<int, int> cursor() const { return cursor_; }
 
     // Settable clock: the tick count and the local time's millisecond offset.
@@ -104,6 +108,8 @@ private:
     // Turns a waiting answer or typed name into the input that gives it, once its question or
     // field is up.
     void answerWhatIsAsked();
+    // What the pad does in a frame, as the window's pads do.
+    void readPad();
 
     uint32_t ticks_ = 0;
     uint32_t clockBase_ = 0;
@@ -138,6 +144,8 @@ private:
     int largestScale_ = 1;
     PictureFit fit_ = PictureFit::WholeSteps;
     std::pair<int, int> cursor_{0, 0};
+    PadState pad_;
+    GamePad gamePad_;
 };
 
 }  // namespace zk

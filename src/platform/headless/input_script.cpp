@@ -1,5 +1,7 @@
 #include "platform/headless/input_script.h"
 
+#include <algorithm>
+#include <iterator>
 #include <sstream>
 
 #include "core/sjis.h"
@@ -75,6 +77,22 @@ bool parseLine(const std::string& line, ScriptedInput& out, std::string& why) {
             return false;
         }
         out.event.kind = *kind;
+    } else if (verb == "pad") {
+        std::string what;
+        in >> what;
+        out.kind = ScriptedInput::Kind::Pad;
+        out.text = what;
+        constexpr const char* kHeld[] = {"up", "down", "left", "right", "none", "A", "B", "Start"};
+        if (what == "stick") {
+            if (!(in >> out.padX >> out.padY) || out.padX < -1 || out.padX > 1 || out.padY < -1 || out.padY > 1 ||
+                !nothingLeft()) {
+                why = "pad stick needs two values -1..1";
+                return false;
+            }
+        } else if (std::find(std::begin(kHeld), std::end(kHeld), what) == std::end(kHeld) || !nothingLeft()) {
+            why = "pad takes stick X Y, up, down, left, right, none, A, B or Start";
+            return false;
+        }
     } else if (verb == "answer") {
         std::string answer;
         if (!(in >> answer) || (answer != "yes" && answer != "no") || !nothingLeft()) {

@@ -50,18 +50,16 @@ int fittingScale(int wanted) {
 }
 
 // The game's meaning of a key, or none for a key it does not take. Held down, only
-// Backspace, Tab and the arrows repeat; while text is taken, the keys that type are the text's.
+// Backspace, Tab and the arrows repeat; while text is taken, Space types.
 std::optional<InputKind> KeyOf(SDL_Keycode sym, Uint16 mod, bool repeat, bool typing) {
     const bool alt = (mod & KMOD_ALT) != 0;
     switch (sym) {
     case SDLK_BACKSPACE: return InputKind::KeyBackspace;
-    case SDLK_TAB:
-        if (typing) break;
-        return (mod & KMOD_SHIFT) != 0 ? InputKind::KeyBackTab : InputKind::KeyTab;
-    case SDLK_UP: return typing ? std::nullopt : std::optional(InputKind::KeyUp);
-    case SDLK_DOWN: return typing ? std::nullopt : std::optional(InputKind::KeyDown);
-    case SDLK_LEFT: return typing ? std::nullopt : std::optional(InputKind::KeyLeft);
-    case SDLK_RIGHT: return typing ? std::nullopt : std::optional(InputKind::KeyRight);
+    case SDLK_TAB: return (mod & KMOD_SHIFT) != 0 ? InputKind::KeyBackTab : InputKind::KeyTab;
+    case SDLK_UP: return InputKind::KeyUp;
+    case SDLK_DOWN: return InputKind::KeyDown;
+    case SDLK_LEFT: return InputKind::KeyLeft;
+    case SDLK_RIGHT: return InputKind::KeyRight;
     default: break;
     }
     if (repeat) return std::nullopt;
@@ -120,11 +118,13 @@ SdlPlatform::SdlPlatform(int scale, PictureFit fit, SettingsStore* store)
     SDL_EventState(SDL_DROPTEXT, SDL_DISABLE);
     WatchSignals();
     audio_ = std::make_unique<SdlAudio>();
+    pads_ = std::make_unique<SdlPads>();
     SDL_ShowWindow(window_);
 }
 
 SdlPlatform::~SdlPlatform() {
     StopWatchingSignals();
+    pads_.reset();
     audio_.reset();
     picture_.reset();
     if (window_) SDL_DestroyWindow(window_);
@@ -147,13 +147,37 @@ bool SdlPlatform::pollEvent(InputEvent& event) {
         event = {InputKind::MusicFinished, 0, 0};
         return true;
     }
+    if (!padsRead_) {
+        padsRead_ = true;
+        readPads();
+    }
+    if (!padEvents_.empty()) {
+        event = padEvents_.front();
+        padEvents_.pop_front();
+        return true;
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e))
         if (translate(e, event)) return true;
+    padsRead_ = false;
     return false;
 }
 
+void SdlPlatform::readPads() {
+    if (pads_ == nullptr) return;
+    const uint32_t now = SDL_GetTicks();
+    const uint32_t since = padsReadAt_ == 0 ? 0 : now - padsReadAt_;
+    padsReadAt_ = now;
+    std::vector<InputEvent> events;
+    gamePad_.update(pads_->state(), since, cursorX_, cursorY_, events);
+    for (const InputEvent& e : events) {
+        if (e.kind == InputKind::MouseMove) moveCursor(e.x, e.y);
+        padEvents_.push_back(e);
+    }
+}
+
 bool SdlPlatform::translate(const SDL_Event& e, InputEvent& event) {
+    if (pads_ != nullptr && pads_->take(e)) return false;
     switch (e.type) {
     case SDL_QUIT: event = {InputKind::Close, 0, 0}; return true;
     case SDL_MOUSEMOTION: event = {InputKind::MouseMove, 0, 0}; break;
@@ -178,6 +202,8 @@ bool SdlPlatform::translate(const SDL_Event& e, InputEvent& event) {
     // The pointer in the game's pixels, wherever the window's size puts the picture.
     const bool motion = e.type == SDL_MOUSEMOTION;
     picture_->toGame(motion ? e.motion.x : e.button.x, motion ? e.motion.y : e.button.y, event.x, event.y);
+    cursorX_ = event.x;
+    cursorY_ = event.y;
     return true;
 }
 
@@ -216,6 +242,8 @@ void SdlPlatform::present(const Canvas& frame) {
 
 void SdlPlatform::moveCursor(int x, int y) {
     if (picture_ == nullptr) return;
+    cursorX_ = x;
+    cursorY_ = y;
     int wx = 0, wy = 0;
     picture_->toWindow(x, y, wx, wy);
     SDL_WarpMouseInWindow(window_, wx, wy);

@@ -1,10 +1,12 @@
 #pragma once
 #include <SDL.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_pads.h"
 #include "platform/sdl/sdl_picture.h"
 #include "platform/window.h"
 
@@ -33,7 +35,7 @@ public:
     int localMillisecond() override;
     void sleep(uint32_t milliseconds) override { SDL_Delay(milliseconds); }
     // Ctrl+C arrives as InputKind::Interrupt, SIGTERM and SIGHUP as Terminate; a second copy's
-    // call brings the window forward.
+    // call brings the window forward. A game pad's moves and presses come first in each frame.
     bool pollEvent(InputEvent& event) override;
     void present(const Canvas& frame) override;
     // Typing through SDL's text input, so that the desktop's input method composes Japanese.
@@ -50,6 +52,8 @@ private:
     // The game's input for an SDL event; false for one the game does not take.
     bool translate(const SDL_Event& e, InputEvent& event);
     bool translateKey(const SDL_KeyboardEvent& key, InputEvent& event);
+    // What the pads did since the last frame, as input; the system's pointer follows them.
+    void readPads();
 
     int scale_;
     SettingsStore* store_;
@@ -57,6 +61,13 @@ private:
     SDL_Window* window_ = nullptr;
     std::unique_ptr<SdlPicture> picture_;
     std::unique_ptr<SdlAudio> audio_;
+    std::unique_ptr<SdlPads> pads_;
+    GamePad gamePad_;
+    std::deque<InputEvent> padEvents_;
+    bool padsRead_ = false;  // in this frame's polling
+    uint32_t padsReadAt_ = 0;
+    int cursorX_ = 0;  // where the pointer is, in the game's pixels
+    int cursorY_ = 0;
 };
 
 }  // namespace zk

@@ -223,14 +223,30 @@ LRESULT Win32Platform::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SYSKEYDOWN: {
         // Bit 30: the key was already down, a repeat; bit 29: Alt is held.
         const bool alt = (lParam & (1L << 29)) != 0;
+        // While text is taken, Space types (as WM_CHAR).
         const std::optional<InputKind> kind =
-            KeyOf(wParam, alt, (::GetKeyState(VK_SHIFT) & 0x8000) != 0, (lParam & (1L << 30)) != 0);
+            typing_ && wParam == VK_SPACE
+                ? std::nullopt
+                : KeyOf(wParam, alt, (::GetKeyState(VK_SHIFT) & 0x8000) != 0, (lParam & (1L << 30)) != 0);
         if (kind) {
             push(*kind, 0);
             return 0;
         }
         // Alt+F4 and the system's other Alt keys go on to the system.
         return message == WM_SYSKEYDOWN ? ::DefWindowProcW(window_, message, wParam, lParam) : 0;
+    }
+    case WM_CHAR: {
+        const auto unit = static_cast<wchar_t>(wParam);
+        if (unit >= 0xD800 && unit < 0xDC00) {
+            highSurrogate_ = unit;
+            return 0;
+        }
+        std::wstring typed = highSurrogate_ != 0 && unit >= 0xDC00 && unit < 0xE000 ? std::wstring{highSurrogate_, unit}
+                                                                                    : std::wstring(1, unit);
+        highSurrogate_ = 0;
+        // Control characters (Backspace, Enter, Escape) come as their keys.
+        if (typing_ && unit >= 0x20) events_.push_back({InputKind::TextInput, 0, 0, SjisFromWide(typed)});
+        return 0;
     }
     case MM_MCINOTIFY:
         if (audio_) audio_->musicNotice(wParam, lParam);
@@ -255,10 +271,30 @@ PictureRect Win32Platform::pictureRect() const {
 void Win32Platform::push(InputKind kind, LPARAM position) {
     int x = 0, y = 0;
     GamePixelAt(pictureRect(), static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position)), x, y);
+    if (kind == InputKind::MouseMove || kind == InputKind::LeftDown || kind == InputKind::RightDown) {
+        cursorX_ = x;
+        cursorY_ = y;
+    }
     events_.push_back({kind, x, y});
 }
 
+void Win32Platform::readPads() {
+    const DWORD now = ::GetTickCount();
+    const DWORD since = padsReadAt_ == 0 ? 0 : now - padsReadAt_;
+    padsReadAt_ = now;
+    // Only the window in front listens, as a mouse's clicks go to it.
+    if (::GetForegroundWindow() != window_) return;
+    std::vector<InputEvent> events;
+    gamePad_.update(pads_.state(), since, cursorX_, cursorY_, events);
+    for (const InputEvent& e : events) {
+        if (e.kind == InputKind::MouseMove) moveCursor(e.x, e.y);
+        events_.push_back(e);
+    }
+}
+
 void Win32Platform::moveCursor(int x, int y) {
+    cursorX_ = x;
+    cursorY_ = y;
     int wx = 0, wy = 0;
     WindowPixelOf(pictureRect(), x, y, wx, wy);
     POINT at{wx, wy};
@@ -270,6 +306,10 @@ bool Win32Platform::pollEvent(InputEvent& event) {
         event = {InputKind::Interrupt, 0, 0};
         return true;
     }
+    if (!padsRead_) {
+        padsRead_ = true;
+        readPads();
+    }
     MSG message;
     while (events_.empty() && ::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         ::TranslateMessage(&message);
@@ -279,7 +319,10 @@ bool Win32Platform::pollEvent(InputEvent& event) {
         event = {InputKind::MusicFinished, 0, 0};
         return true;
     }
-    if (events_.empty()) return false;
+    if (events_.empty()) {
+        padsRead_ = false;
+        return false;
+    }
     event = events_.front();
     events_.pop_front();
     return true;

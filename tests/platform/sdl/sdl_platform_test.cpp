@@ -109,9 +109,9 @@ TEST(SdlPlatform, EachKeyArrivesAsWhatItMeansToTheGame) {
         {Key(SDLK_F5), false, InputKind::KeyF5},
         {Key(SDLK_F5, 0, 1), false, InputKind::MouseMove},  // held, one change
         {Key(SDLK_RETURN, 0, 1), false, InputKind::MouseMove},
-        {Key(SDLK_SPACE), true, InputKind::MouseMove},  // while text is taken, keys that type are its own
-        {Key(SDLK_LEFT), true, InputKind::MouseMove},
-        {Key(SDLK_TAB), true, InputKind::MouseMove},
+        {Key(SDLK_SPACE), true, InputKind::MouseMove},  // while text is taken, Space types
+        {Key(SDLK_LEFT), true, InputKind::KeyLeft},     // the focus still moves
+        {Key(SDLK_TAB), true, InputKind::KeyTab},
         {Key(SDLK_RETURN), true, InputKind::KeyEnter},
         {Key(SDLK_a), false, InputKind::MouseMove},
     };
@@ -198,6 +198,71 @@ TEST(SdlPlatform, TheMouseLandsOnTheGamesPixelAtEverySize) {
             EXPECT_EQ(events[0].x, gx);
             EXPECT_EQ(events[0].y, gy);
         }
+    }
+}
+
+// Polls the platform until an event of this kind arrives, for a while; nothing else is timed.
+bool Awaits(DummyWindow& w, InputKind kind, InputEvent& got) {
+    for (int attempt = 0; attempt < 500; ++attempt) {
+        for (const InputEvent& e : w.drain()) {
+            if (e.kind != kind) continue;
+            got = e;
+            return true;
+        }
+        SDL_Delay(2);
+    }
+    return false;
+}
+
+// A pad plugged in while the game runs, through SDL's virtual joystick: the stick moves the
+// cursor, A, B and Start press, and once it is pulled out nothing moves.
+TEST(SdlPlatform, AGamePadPluggedInMovesTheCursorAndClicks) {
+    DummyWindow w;
+    ASSERT_TRUE(w.platform.ready()) << w.platform.error();
+    SDL_Event at{};
+    at.type = SDL_MOUSEMOTION;
+    at.motion.x = 100;
+    at.motion.y = 200;
+    push(at);
+    w.drain();
+    // The dummy driver's window never has the focus, without which SDL leaves pads unread.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    SDL_Joystick* stick = SDL_JoystickOpen(index);
+    ASSERT_NE(stick, nullptr) << SDL_GetError();
+    w.drain();  // the platform opens the pad as it arrives
+
+    ASSERT_EQ(SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, SDL_JOYSTICK_AXIS_MAX), 0) << SDL_GetError();
+    InputEvent moved;
+    ASSERT_TRUE(Awaits(w, InputKind::MouseMove, moved)) << "full tilt to the right";
+    EXPECT_GT(moved.x, 100);
+    EXPECT_EQ(moved.y, 200);
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, 0);
+    w.drain();
+
+    const struct {
+        SDL_GameControllerButton button;
+        InputKind kind;
+    } presses[] = {{SDL_CONTROLLER_BUTTON_A, InputKind::LeftDown},
+                   {SDL_CONTROLLER_BUTTON_B, InputKind::RightDown},
+                   {SDL_CONTROLLER_BUTTON_START, InputKind::KeyF1}};
+    for (const auto& p : presses) {
+        SDL_JoystickSetVirtualButton(stick, p.button, 1);
+        InputEvent pressed;
+        ASSERT_TRUE(Awaits(w, p.kind, pressed)) << SDL_GameControllerGetStringForButton(p.button);
+        SDL_JoystickSetVirtualButton(stick, p.button, 0);
+        w.drain();
+    }
+
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MAX);
+    SDL_JoystickClose(stick);
+    ASSERT_EQ(SDL_JoystickDetachVirtual(index), 0) << SDL_GetError();
+    w.drain();
+    for (int i = 0; i < 20; ++i) {
+        for (const InputEvent& e : w.drain()) EXPECT_NE(e.kind, InputKind::MouseMove) << "the pad has gone";
+        SDL_Delay(2);
     }
 }
 
