@@ -256,9 +256,19 @@ title_screens() {
   (cd "$work/linux" && "$OLDPWD/build/zarukmoa" --headless --input slots.txt --screenshot "$work/slots.png")
 }
 
+# A player who has seen the key panel: a new player's first title shows it over the picture
+# the checks compare with the Linux program's.
+keys_seen() {
+  local roaming
+  roaming=$(winepath -u "$(wine cmd /c 'echo %APPDATA%' | tr -d '\r')")
+  mkdir -p "$roaming/zarukmoa"
+  printf '[settings]\nkey_panel_seen=yes\n' >"$roaming/zarukmoa/settings.ini"
+}
+
 # The title, a real click on 初めから that opens the slot list, then the close box and Yes in
 # the question end it.
 windowed() {
+  keys_seen
   title_screens
   open_game "$work/windows/zarukmoa" zarukmoa.exe --lang ja
   click_button 初めから "$work/title.txt"
