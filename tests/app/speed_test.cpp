@@ -98,6 +98,9 @@ TEST(Speed, F5ChangesTheSpeedKeepsItAndShowsItForAMoment) {
 // The automatic player's seeded game is the same game at every speed: its event lines and its
 // summary do not change.
 TEST(Speed, TheAutomaticPlayersGameEndsTheSameAtEachSpeed) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "a program under node starts no other process";
+#endif
     std::string out[2];
     for (int i = 0; i < 2; ++i) {
         const std::string run = "./zarukmoa --headless --autoplay --seed 2 --until turn12 --speed " +

@@ -178,6 +178,9 @@ TEST(SettingsFile, LivesInTheUsersSettingsFolder) {
 // The program in its window, started with a damaged settings file: it says so, writes the
 // file anew and plays on.
 TEST(SettingsFile, TheWindowStartsOverADamagedFileAndWritesItAnew) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "a program under node starts no other process";
+#endif
     const fs::path dir = ScratchFolder("zk-settings-window");
     const fs::path path = dir / "zarukmoa" / "settings.ini";
     fs::create_directories(path.parent_path());
