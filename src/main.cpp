@@ -403,8 +403,12 @@ zk::ExitStatus runWindow(const Options& options, const zk::GameFolders& folders)
     zk::GameScriptScreen screen(game);
     platform->setScreen(&screen);
     zk::FrameLoop loop(game);
-    // A new player meets the keys once, over the title.
-    if (!settings.keyPanelSeen) loop.showKeysOnceIdle();
+    // A new player meets the keys once, over the title; a script that drives the window is no
+    // new player, and sees the title as headless runs do. The web page tells its controls
+    // beside the canvas.
+#ifndef __EMSCRIPTEN__
+    if (!settings.keyPanelSeen && options.input.empty() && !options.clockGiven) loop.showKeysOnceIdle();
+#endif
     platform->run(
         [&loop] {
             loop.step();
