@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The browser build's speed budgets, measured side by side (run by hand, not by the tests):
 #   - the game's frame in wasm within 1.3 x the native frame: the automatic player from the
-#     title to stage 2 (seed 1), native (build/) and under node (build-web/), the better of
-#     three runs of each in CPU time;
+#     title to stage 2 (seed 1), native (build/, CPU time) and in Chromium (the page's
+#     ?autoplay=1, the time of the game alone, past the program's start), the better of three
+#     runs of each; under node (build-web/) for comparison, whose older engine and real files
+#     make it slower than a browser;
 #   - the first frame within 1 s of navigation, on 127.0.0.1 in Chromium, the best of three.
 # Needs scripts/build-web.sh zarukmoa first. On a shared machine read the CPU times.
 set -euo pipefail
@@ -24,25 +26,34 @@ best_of_three() {
 }
 game=(--headless --autoplay --seed 1 --until stage2)
 native=$(best_of_three "$PWD/build/zarukmoa" "${game[@]}")
-wasm=$(best_of_three node "$PWD/build-web/zarukmoa.js" "${game[@]}")
-awk -v n="$native" -v w="$wasm" 'BEGIN {
-  printf "web-speed: the automatic game to stage 2: native %.2f s, wasm %.2f s: %.2f x (budget 1.30 x)\n", n, w, w / n }'
+node=$(best_of_three node "$PWD/build-web/zarukmoa.js" "${game[@]}")
 
 (cd tests/web && [ -d node_modules ] || npm ci --no-audit --no-fund --loglevel=error >/dev/null)
-node --input-type=module -e "
+browser=$(node --input-type=module -e "
 import { launchBrowser, servePage } from './tests/web/support.mjs';
 const browser = await launchBrowser();
 const site = await servePage();
-let best = Infinity;
+let first = Infinity, game = Infinity;
 for (let run = 0; run < 3; ++run) {
-  const context = await browser.newContext();
-  const page = await context.newPage();
-  await page.goto(site.url);
-  await page.waitForFunction(() => window.zarukmoa && window.zarukmoa.frames.count > 0);
-  best = Math.min(best, await page.evaluate(() => window.zarukmoa.frames.first));
-  await context.close();
+  for (const address of [site.url, site.url + '?autoplay=1']) {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.goto(address);
+    if (address === site.url) {
+      await page.waitForFunction(() => window.zarukmoa && window.zarukmoa.frames.count > 0);
+      first = Math.min(first, await page.evaluate(() => window.zarukmoa.frames.first));
+    } else {
+      await page.waitForFunction(() => window.zarukmoa && window.zarukmoa.autoplayMilliseconds, null, { timeout: 300000 });
+      game = Math.min(game, await page.evaluate(() => window.zarukmoa.autoplayMilliseconds));
+    }
+    await context.close();
+  }
 }
-console.log('web-speed: the first frame ' + best.toFixed(0) + ' ms after navigation (budget 1000 ms)');
+console.log(first.toFixed(0), (game / 1000).toFixed(2));
 await browser.close();
 site.server.close();
-"
+")
+read -r first wasm <<<"$browser"
+awk -v n="$native" -v w="$wasm" -v o="$node" -v f="$first" 'BEGIN {
+  printf "web-speed: the automatic game to stage 2: native %.2f s, in Chromium %.2f s: %.2f x (budget 1.30 x); under node %.2f s\n", n, w, w / n, o
+  printf "web-speed: the first frame %d ms after navigation (budget 1000 ms)\n", f }'

@@ -17,9 +17,10 @@ set(ZK_TESTS_RUN programs)
 set(ZK_TESTS_LEFT_OUT "/(game_folders_test|save_crash_test|command_line_test|instance_and_script_test|instance_lock_test|language_choice_test)\\.cpp$")
 
 # The game's frame in wasm stays near the native one (bench/web-speed.sh): optimised across
-# the layers, with the fills and copies in SIMD (every browser of the last years runs it).
-add_compile_options(-msimd128 -flto)
-add_link_options(-msimd128 -flto)
+# the layers, with the fills in SIMD and the screen's copies as the machine's own memory copy
+# (bulk memory) instead of calls out to JavaScript; every browser of the last years runs both.
+add_compile_options(-msimd128 -mbulk-memory -flto)
+add_link_options(-msimd128 -mbulk-memory -flto)
 # Every program: the whole heap it needs, and the game's tables on the stack of main.
 add_link_options(-sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sTOTAL_STACK=8388608)
 # Every program but the page's runs under node (the tests, the headless game): it sees the real
