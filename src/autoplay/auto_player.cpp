@@ -84,13 +84,14 @@ constexpr int kPlatoonNameX[] = {175, 325, 475};
 // The standby list below it: one place a general.
 constexpr int kStandbyPlaceWidth = 60;
 constexpr int kStandbyListY = 265;
-// The hover panel names a castle below it, or above it in the lower half of the map.
+// The hover panel names a castle below it, or above it (and its "Target" label) in the lower
+// half of the map.
 constexpr int kNameBelowTile = 40;
-constexpr int kNameAboveTile = -20;
+constexpr int kNameAboveTile = -36;
 constexpr int kLowerMapY = 260;
 // It tells how many armies the castle holds, on this row.
 constexpr int kArmiesBelowTile = 120;
-constexpr int kArmiesAboveTile = -60;
+constexpr int kArmiesAboveTile = -76;
 constexpr int kArmiesWidth = 9;
 constexpr int kArmySlots = 7;
 // The map names the territory the pass is at in its top left corner.

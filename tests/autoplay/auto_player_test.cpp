@@ -439,8 +439,8 @@ TEST(AutoPlayerTest, MarchesIntoLandNotItsOwnWhenItCanElseThroughItsOwnTowardsTh
             stop.texts = {{18, 10, name},       {485, 61, "TURN"},    {472, 60, "3"},
                           {535, 60, "資金"},    {591, 60, "900"},     {c.targetX, 90, "Target"},
                           {100, 140, "ソドム"}, {100, 220, "2"},      {300, 140, "ゴモラ"},
-                          {300, 220, "1"},      {100, 280, "ニネベ"}, {100, 240, c.ninevehArmies},
-                          {300, 280, "ウル"},   {300, 240, "1"}};
+                          {300, 220, "1"},      {100, 264, "ニネベ"}, {100, 224, c.ninevehArmies},
+                          {300, 264, "ウル"},   {300, 224, "1"}};
             stop.buttons = std::move(tiles);
             stop.buttons.push_back(Live(" 出陣 ", 279, 35, 45));
             stop.buttons.push_back(Live(" 次領へ ", 560, 35, 65));
@@ -472,7 +472,7 @@ TEST(AutoPlayerTest, AStopBesideTheCommandersCastleKeepsItsLastArmy) {
         SeenScreen stop;
         stop.texts = {{18, 10, name},   {485, 61, "TURN"},    {472, 60, "3"},  {535, 60, "資金"},
                       {591, 60, "900"}, {100, 140, "ソドム"}, {100, 220, "2"}, {300, 140, "ゴモラ"},
-                      {300, 220, "1"},  {100, 280, "ニネベ"}, {100, 240, "1"}};
+                      {300, 220, "1"},  {100, 264, "ニネベ"}, {100, 224, "1"}};
         stop.buttons = std::move(tiles);
         stop.buttons.push_back(Live(" 出陣 ", 279, 35, 45));
         stop.buttons.push_back(Live(" 次領へ ", 560, 35, 65));
