@@ -13,7 +13,7 @@ namespace zk {
 namespace {
 
 // Far more than the game ever writes; anything larger is not its file.
-constexpr size_t kLargestFile = 64 * 1024;
+constexpr size_t kLargestFile = size_t{64} * 1024;
 
 }  // namespace
 
