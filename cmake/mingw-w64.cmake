@@ -12,3 +12,5 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # One file to copy: the compiler's own libraries go inside the program.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# The game's platform for this system (CMakeLists.txt).
+set(ZARUKMOA_PLATFORM win32 CACHE STRING "the players' platform: sdl, win32 or web")

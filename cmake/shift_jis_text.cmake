@@ -7,16 +7,16 @@
 #   zk_text_include_dir(VAR DIR)      the copy of a project folder, for an include path
 #   zk_shift_jis_headers(DIR...)      copy the headers of these project folders (once, at the top)
 set(ZK_TEXT_DIR ${CMAKE_BINARY_DIR}/sjis)
-# A cross build takes the program from its native build, as it takes the font table.
-if(WIN32)
-  set(ZK_TEXT_TOOL ${ZK_HOST_BUILD}/tools/sjislit/sjislit)
-  set(ZK_TEXT_TOOL_TARGET ${ZK_TEXT_TOOL})
-elseif(ZK_TEXT_TOOL)
+if(ZK_TEXT_TOOL)
   # A project that only borrows the step (the step's own test) names a program already built.
   set(ZK_TEXT_TOOL_TARGET ${ZK_TEXT_TOOL})
-else()
+elseif(ZK_NATIVE)
   set(ZK_TEXT_TOOL $<TARGET_FILE:sjislit>)
   set(ZK_TEXT_TOOL_TARGET sjislit)
+else()
+  # A cross build takes the program from its native build, as it takes the font table.
+  set(ZK_TEXT_TOOL ${ZK_HOST_BUILD}/tools/sjislit/sjislit)
+  set(ZK_TEXT_TOOL_TARGET ${ZK_TEXT_TOOL})
 endif()
 
 function(zk_text_include_dir var dir)

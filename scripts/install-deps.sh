@@ -4,7 +4,9 @@
 # --package-checks what checking the installed game and the package takes (lintian and the
 # desktop's validators, scripts/test-install.sh). With --windows also what cross-building the
 # Windows program and its installer, and testing both under Wine takes (scripts/build-windows.sh,
-# scripts/test-windows.sh). Another install running meanwhile is waited for.
+# scripts/test-windows.sh). With --web also what building the
+# browser's game and testing it in Chromium takes (scripts/build-web.sh, scripts/test-web.sh).
+# Another install running meanwhile is waited for.
 set -euo pipefail
 packages=(g++ cmake make pkg-config libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev
           timgm6mb-soundfont unifont xfonts-shinonome zlib1g-dev libstb-dev libgtest-dev libgmock-dev
@@ -14,6 +16,10 @@ for option in "$@"; do
     --packaging) packages+=(dpkg-dev) ;;
     --package-checks) packages+=(lintian desktop-file-utils appstream) ;;
     --windows) packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64 xvfb xdotool imagemagick nsis) ;;
+    --web)
+      packages+=(emscripten googletest nodejs fluidsynth fluid-soundfont-gm lame chromium)
+      # Some node packages bring npm along; Debian's own is only needed without one.
+      command -v npm >/dev/null || packages+=(npm) ;;
     *) echo "install-deps.sh: unknown option $option" >&2; exit 2 ;;
   esac
 done

@@ -10,7 +10,8 @@ scripts/build.sh original_sources_database
 scripts/build.sh font_data
 files=("$@")
 if [ ${#files[@]} -eq 0 ]; then
-  mapfile -t files < <(git ls-files 'src/*.cpp' | grep -v '^src/platform/win32/' | grep -v '^src/platform/os/win32/')
+  # The other systems' platforms are not in this build's compile database.
+  mapfile -t files < <(git ls-files 'src/*.cpp' | grep -Ev '^src/platform/(win32|os/win32|web)/')
 fi
 run-clang-tidy-14 -p build/originals -j"$(nproc)" -quiet "${files[@]/#/$PWD/}" >build/tidy.log 2>&1 || {
   sed 's/\x1b\[[0-9;]*m//g' build/tidy.log | grep -E -A3 '(warning|error):' >&2

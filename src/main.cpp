@@ -20,6 +20,7 @@
 #include "core/language.h"
 #include "core/sjis.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/headless/scripted_window.h"
 #include "platform/os/console.h"
 #include "platform/os/instance_lock.h"
 #include "platform/os/program_dir.h"
@@ -35,7 +36,8 @@ namespace {
 // The usage text, around what it says of this system (platform/os/system_help.h); every
 // line fits an 80-column console.
 constexpr char kUsageStart[] =
-    "usage: zarukmoa [--scale N] [--speed N] [--lang ja|en]\n"
+    "usage: zarukmoa [--scale N] [--speed N] [--lang ja|en] [--input FILE]\n"
+    "                [--clock MS]\n"
     "       zarukmoa --headless [--frames N] [--input FILE] [--speed N]\n"
     "                [--screenshot FILE.png|FILE.bmp] [--clock MS] [--describe]\n"
     "       zarukmoa --headless --autoplay [--seed N] [--until EVENT] [--frames N]\n"
@@ -50,6 +52,9 @@ constexpr char kUsageOptions[] =
     "                     takes its settings file's, else the system's (LANGUAGE,\n"
     "                     LC_ALL, LC_MESSAGES, LANG), else Japanese, and --headless\n"
     "                     Japanese. Saves are the same in either language\n"
+    "  --input FILE       play this input script in the window as well; with\n"
+    "  --clock MS         the game's clock runs as headless: the same script and\n"
+    "                     clock play the same game (the web page's tests use them)\n"
     "The window keeps what its settings panel (in the system menu, or F2 on the\n"
     "title) sets in the settings file named below.\n"
     "\n"
@@ -133,6 +138,7 @@ struct Options {
     std::string input;
     std::string screenshot;
     long long clock = 0;
+    bool clockGiven = false;
     bool describe = false;
     long long saveLoop = 0;
     long long scale = 1;
@@ -211,7 +217,7 @@ std::optional<zk::ExitStatus> parseOptions(int argc, char** argv, Options& optio
                 return refuse("--speed takes 1, 2 or 4");
             continue;
         }
-        options.headlessOnly.push_back(arg);
+        if (arg != "--input" && arg != "--clock") options.headlessOnly.push_back(arg);
         if (arg == "--frames") {
             if (!parseNumber(value, 0, 100000000, options.frames)) return refuse("--frames takes a count");
         } else if (arg == "--save-loop") {
@@ -228,37 +234,43 @@ std::optional<zk::ExitStatus> parseOptions(int argc, char** argv, Options& optio
                 return refuse("--until takes stage1..stage5, ending, cycleN or turnN");
         } else if (!parseNumber(value, 0, 4000000000LL, options.clock)) {
             return refuse("--clock takes milliseconds");
+        } else {
+            options.clockGiven = true;
         }
     }
     if (!options.headless && !options.headlessOnly.empty())
         return refuse(options.headlessOnly.front() + " works only with --headless");
+    const char* scriptOnly = !options.input.empty() ? "--input"
+                             : options.describe     ? "--describe"
+                             : options.clockGiven   ? "--clock"
+                                                    : nullptr;
+    if (options.autoplay && scriptOnly != nullptr)
+        return refuse(std::string(scriptOnly) + " does not go with --autoplay, which plays by itself");
     for (const std::string& given : options.headlessOnly) {
         const bool autoplayOnly = given == "--seed" || given == "--until" || given == "--trace";
-        const bool scriptOnly = given == "--input" || given == "--describe" || given == "--clock";
         if (autoplayOnly && !options.autoplay) return refuse(given + " works only with --autoplay");
-        if (scriptOnly && options.autoplay)
-            return refuse(given + " does not go with --autoplay, which plays by itself");
         if (options.saveLoop > 0 && given != "--save-loop")
             return refuse(given + " does not go with --save-loop, which only saves");
     }
+    if (options.saveLoop > 0 && scriptOnly != nullptr)
+        return refuse(std::string(scriptOnly) + " does not go with --save-loop, which only saves");
     if (options.headless && options.scaleGiven) return refuse("--scale works only for the window, not with --headless");
     return std::nullopt;
 }
 
 // Reads and checks the input script; false, said on stderr, on failure.
-bool loadScript(const std::string& path, zk::HeadlessPlatform& platform) {
+bool loadScript(const std::string& path, zk::InputScript& script) {
     std::vector<unsigned char> bytes;
     if (!zk::ReadFileBytes(path, kMaxScriptSize, bytes)) {
         std::fprintf(stderr, "zarukmoa: cannot read the input script %s\n", path.c_str());
         return false;
     }
     std::istringstream in(std::string(bytes.begin(), bytes.end()));
-    const zk::InputScript script = zk::ParseInputScript(in);
+    script = zk::ParseInputScript(in);
     if (!script.error.empty()) {
         std::fprintf(stderr, "zarukmoa: %s: %s\n", path.c_str(), script.error.c_str());
         return false;
     }
-    platform.setScript(script);
     return true;
 }
 
@@ -324,7 +336,9 @@ zk::ExitStatus runHeadless(const Options& options, const zk::GameFolders& folder
     if (options.saveLoop > 0) return runSaveLoop(options.saveLoop, folders);
     zk::HeadlessPlatform platform;
     platform.setClockBase(static_cast<uint32_t>(options.clock));
-    if (!options.input.empty() && !loadScript(options.input, platform)) return zk::ExitStatus::kBadUsage;
+    zk::InputScript script;
+    if (!options.input.empty() && !loadScript(options.input, script)) return zk::ExitStatus::kBadUsage;
+    platform.setScript(script);
     zk::Game game(platform, folders);
     chooseSpeedForRun(options, game);
     game.setLanguage(LanguageOf(options));
@@ -355,6 +369,8 @@ zk::ExitStatus runHeadless(const Options& options, const zk::GameFolders& folder
 }
 
 zk::ExitStatus runWindow(const Options& options, const zk::GameFolders& folders) {
+    zk::InputScript script;
+    if (!options.input.empty() && !loadScript(options.input, script)) return zk::ExitStatus::kBadUsage;
     zk::InstanceLock lock;
     for (const std::string& note : lock.notes()) std::fprintf(stderr, "zarukmoa: %s\n", note.c_str());
     if (lock.state() == zk::InstanceLock::State::HeldByAnother) {
@@ -364,9 +380,9 @@ zk::ExitStatus runWindow(const Options& options, const zk::GameFolders& folders)
         return zk::ExitStatus::kDone;
     }
     zk::SettingsFile settingsFile(zk::SettingsFilePath());
-    const zk::Settings settings = settingsFile.load();
-    const int scale = options.scaleGiven ? static_cast<int>(options.scale) : settings.scale;
-    const std::unique_ptr<zk::WindowPlatform> platform = zk::OpenWindow(scale, settings.fit, settingsFile);
+    const zk::Settings inFile = settingsFile.load();
+    const int scale = options.scaleGiven ? static_cast<int>(options.scale) : inFile.scale;
+    std::unique_ptr<zk::WindowPlatform> platform = zk::OpenWindow(scale, inFile.fit, settingsFile);
     if (!platform->ready()) {
         std::fprintf(stderr, "zarukmoa: cannot open the window: %s\n", platform->error());
         return zk::ExitStatus::kFailed;
@@ -375,14 +391,28 @@ zk::ExitStatus runWindow(const Options& options, const zk::GameFolders& folders)
         std::fprintf(stderr, "zarukmoa: --scale %lld does not fit the desktop; using %d\n", options.scale,
                      platform->scale());
     lock.announce();  // the window now answers a later copy's call
+    if (!options.input.empty() || options.clockGiven) {
+        auto window = std::make_unique<zk::ScriptedWindow>(std::move(platform), static_cast<uint32_t>(options.clock));
+        window->setScript(script);
+        platform = std::move(window);
+    }
     zk::Game game(*platform, folders);
+    // The file's, or those a browser keeps its own way.
+    const zk::Settings settings = platform->settingsStore().load();
     if (options.scaleGiven) game.settings().chooseForRun([&](zk::Settings& s) { s.scale = platform->scale(); });
     chooseSpeedForRun(options, game);
     game.setLanguage(LanguageOf(options, settings.language));
+    zk::GameScriptScreen screen(game);
+    platform->setScreen(&screen);
     zk::FrameLoop loop(game);
     // A new player meets the keys once, over the title.
     if (!settings.keyPanelSeen) loop.showKeysOnceIdle();
-    while (!loop.closed()) loop.step();
+    platform->run(
+        [&loop] {
+            loop.step();
+            return !loop.closed();
+        },
+        [&loop] { loop.keepForLeaving(); });
     return reportEndSave(loop, game, zk::ExitStatus::kDone);
 }
 

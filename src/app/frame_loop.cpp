@@ -214,6 +214,12 @@ void FrameLoop::interrupt() {
 
 void FrameLoop::terminate() {
     if (closed_) return;
+    keepForLeaving();
+    closed_ = true;
+}
+
+void FrameLoop::keepForLeaving() {
+    if (closed_) return;
     // A question left unanswered gives the game below back as it stood.
     game_.questions().dismiss();
     const bool moving = game_.scenes().transitionInProgress();
@@ -221,7 +227,6 @@ void FrameLoop::terminate() {
     const CampaignState& campaign = game_.campaign();
     if (campaign.autosave && !moving && atOrdersTopLevel(game_))
         endSaveFailed_ = !game_.saves().save(campaign.saveSlot);
-    closed_ = true;
 }
 
 void FrameLoop::endGame() {

@@ -35,6 +35,9 @@ public:
     // An end nobody can be asked about (SIGTERM, SIGHUP, a logoff): a game with autosave on is
     // saved where a normal end would save it, and otherwise its slot's file stays as it was.
     void terminate();
+    // The system may end the program now without asking (a browser's page that goes away):
+    // the game is kept as terminate() keeps it, and runs on should the page come back.
+    void keepForLeaving();
     bool closed() const { return closed_; }
     // The key panel, as soon as no scene change runs (the game's first start).
     void showKeysOnceIdle() { keysDue_ = true; }

@@ -24,4 +24,6 @@ bool GameScriptScreen::shows(std::string_view text) {
     return false;
 }
 
+std::string GameScriptScreen::describe() { return DescribeRecord(game_.uiRecord()); }
+
 }  // namespace zk

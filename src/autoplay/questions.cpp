@@ -7,7 +7,7 @@ bool AutoPlayer::playQuestion(const SeenScreen& screen) {
     // A notice only wants to be seen: a copy of the game could not be kept.
     const SeenButton* seen = screen.live("確認");
     if (seen != nullptr && screen.showsPart("セーブに失敗しました")) {
-        click(*seen);
+        hand_.click(*seen);
         return true;
     }
     // A new game in a slot that holds one: the player means it. The end of the game and
@@ -17,7 +17,7 @@ bool AutoPlayer::playQuestion(const SeenScreen& screen) {
                                                                                                   : nullptr;
     const SeenButton* button = answer != nullptr ? screen.live(answer) : nullptr;
     if (button == nullptr) return false;
-    click(*button);
+    hand_.click(*button);
     return true;
 }
 

@@ -44,8 +44,8 @@ enum class InputKind {
 };
 
 // What a system's own file dialog gave; NoDialog where the platform has none, and the game's
-// own chooser serves.
-enum class SystemFileChoice { NoDialog, Chosen, Cancelled };
+// own chooser serves; Pending while one that answers later is up.
+enum class SystemFileChoice { NoDialog, Chosen, Cancelled, Pending };
 
 struct InputEvent {
     InputEvent() = default;
@@ -94,11 +94,18 @@ public:
     virtual bool takeFileAnswer(std::string& /*path*/) { return false; }
     // The system's own dialog for a game file to load (saving false) or to save as, where the
     // system has one: it starts in folder (UTF-8) and puts the chosen path (UTF-8) in path. The
-    // save dialog has asked before it named an existing file.
+    // save dialog has asked before it named an existing file. A browser's file picker answers
+    // later (Pending): its path comes through takeFileAnswer, empty if the player cancelled.
     virtual SystemFileChoice chooseFileInSystemDialog(bool /*saving*/, const std::string& /*folder*/,
                                                       std::string& /*path*/) {
         return SystemFileChoice::NoDialog;
     }
+    // The game stopped waiting for a system's chooser that answers later (the player cancelled
+    // in the game): an answer that comes after is dropped.
+    virtual void cancelFileChoice() {}
+    // An exported game was written to path: where the system keeps the player's own files (a
+    // browser: its downloads), it hands the file over.
+    virtual void fileExported(const std::string& /*path*/) {}
     // Switches between the window and full screen; false if the platform refuses.
     virtual bool setFullScreen(bool on) = 0;
     virtual AudioDevice& audio() = 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 namespace zk {
@@ -13,6 +14,8 @@ public:
     virtual bool findLiveButton(std::string_view label, int& x, int& y) = 0;
     // Whether the text was drawn, as a text or as a button's label.
     virtual bool shows(std::string_view text) = 0;
+    // The frame's buttons and texts, one a line, as --describe prints them (UTF-8).
+    virtual std::string describe() = 0;
 };
 
 }  // namespace zk

@@ -1,7 +1,9 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "platform/platform.h"
+#include "platform/script_screen.h"
 
 namespace zk {
 
@@ -13,6 +15,17 @@ public:
     // False if the window could not be created; the reason is in error().
     virtual bool ready() const = 0;
     virtual const char* error() const = 0;
+    // Runs the game's frames: frame runs one and says false once the game has closed. A
+    // desktop calls it until then; a browser calls it from its own frames, after this has
+    // returned. leave is called when the system may end the program without asking (a
+    // browser's page that goes away).
+    virtual void run(const std::function<bool()>& frame, const std::function<void()>& /*leave*/) {
+        while (frame()) {
+        }
+    }
+    // What the game's last frame drew, for those who look at the window from outside (the web
+    // page's tests, and a script's click and expect lines).
+    virtual void setScreen(ScriptScreen* /*screen*/) {}
 };
 
 // The window at scale times 640 x 480 (lowered to what the desktop holds; the game always

@@ -75,6 +75,7 @@ void FileChooser::open(Purpose purpose) {
     asking_ = false;
     answered_ = false;
     systemDialog_ = false;
+    waiting_ = false;
     chosen_.clear();
     name_.clear();
     layerBefore_ = context_.menuLayer.value;
@@ -92,6 +93,7 @@ void FileChooser::open(Purpose purpose) {
     const bool saving = purpose_ == Purpose::Save;
     const SystemFileChoice shown =
         context_.platform.chooseFileInSystemDialog(saving, Utf8FromPath(savesFolder()), answer);
+    waiting_ = shown == SystemFileChoice::Pending;
     if (shown != SystemFileChoice::NoDialog) {
         systemDialog_ = true;
         if (shown == SystemFileChoice::Chosen) take(PathFromUtf8(answer));
@@ -151,9 +153,11 @@ void FileChooser::take(const fs::path& file) {
 }
 
 FileChooser::Outcome FileChooser::close(Outcome outcome) {
+    if (waiting_) context_.platform.cancelFileChoice();
     open_ = false;
     asking_ = false;
     answered_ = false;
+    waiting_ = false;
     context_.menuLayer.value = layerBefore_;
     if (outcome == Outcome::Cancelled) chosen_.clear();
     return outcome;
@@ -162,6 +166,7 @@ FileChooser::Outcome FileChooser::close(Outcome outcome) {
 FileChooser::Outcome FileChooser::frame() {
     if (!open_) return Outcome::Cancelled;
     if (answered_) return close(Outcome::Chosen);
+    if (waiting_) return waitForSystem();
     // After the system's dialog only the question of an overwrite can remain.
     if (systemDialog_ && !asking_) return close(Outcome::Cancelled);
     const bool live = !asking_;
@@ -179,6 +184,25 @@ FileChooser::Outcome FileChooser::frame() {
         if (!asking_ || systemDialog_) return close(Outcome::Cancelled);
         asking_ = false;
     }
+    return Outcome::Choosing;
+}
+
+// The system's own chooser is up (a browser's file picker): a panel says so until its answer
+// comes, and a cancel here leaves it.
+FileChooser::Outcome FileChooser::waitForSystem() {
+    std::string answer;
+    if (context_.platform.takeFileAnswer(answer)) {
+        waiting_ = false;
+        if (answer.empty()) return close(Outcome::Cancelled);
+        take(PathFromUtf8(answer));
+        return answered_ ? close(Outcome::Chosen) : Outcome::Choosing;
+    }
+    Toolkit& ui = context_.toolkit;
+    ui.drawPanel(170, 190, 300, 80);
+    ui.drawCentredText(210, "ファイルを選んでください。");
+    if (ui.button(280, 240, 80, 20, "キャンセル", Layer::Choice, true) == ButtonResult::Clicked ||
+        context_.mouse.takeRightClick())
+        return close(Outcome::Cancelled);
     return Outcome::Choosing;
 }
 

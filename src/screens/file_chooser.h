@@ -33,7 +33,8 @@ public:
     // Opens over what is shown, on the choice layer; the layer in force comes back when it
     // closes. It shows the "Save" folder (made if missing) the first time and the folder last
     // shown after; the system's dialog starts in "Save" every time. A file that a script
-    // named for this choice is taken at once.
+    // named for this choice is taken at once. A system's chooser that answers later (a
+    // browser's file picker) is waited for.
     void open(Purpose purpose);
     bool isOpen() const { return open_; }
     // One frame while open: Chosen or Cancelled in the frame it closes.
@@ -59,6 +60,7 @@ private:
     void drawNameField(bool live);
     void takeTyping();
     void drawOverwriteQuestion();
+    Outcome waitForSystem();
     void take(const std::filesystem::path& file);
     Outcome close(Outcome outcome);
     int rows() const { return purpose_ == Purpose::Open ? kOpenRows : kSaveRows; }
@@ -75,6 +77,7 @@ private:
     bool asking_ = false;        // the overwrite question is up
     bool answered_ = false;      // a script's answer waits for the next frame
     bool systemDialog_ = false;  // the system's dialog chose, or was cancelled
+    bool waiting_ = false;       // for the answer of a system's chooser that is still up
     std::string chosen_;
 };
 

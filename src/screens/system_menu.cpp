@@ -4,6 +4,7 @@
 
 #include "flow/save_manager.h"
 #include "platform/display_mode.h"
+#include "platform/platform.h"
 #include "screens/game_loading.h"
 #include "screens/save_slot_line.h"
 #include "screens/screen_context.h"
@@ -207,7 +208,9 @@ void SystemMenu::runChooser(bool loading) {
     if (chooser_.frame() != FileChooser::Outcome::Chosen) return;
     const std::string& path = chooser_.chosenPath();
     if (!loading) {
-        state_ = context_.saves.exportTo(path) ? State::kSaveMessage : State::kSaveFailedMessage;
+        const bool exported = context_.saves.exportTo(path);
+        if (exported) context_.platform.fileExported(SaveManager::exportFileName(path));
+        state_ = exported ? State::kSaveMessage : State::kSaveFailedMessage;
     } else {
         importPath_ = path;
         leaveToLoad(State::kImporting);

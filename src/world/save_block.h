@@ -59,7 +59,9 @@ private:
         used_ += size;
     }
     void grow(size_t room) {
-        auto larger = std::make_unique_for_overwrite<uint8_t[]>(room);
+        // Left uninitialised, as std::make_unique_for_overwrite leaves it (which the browser
+        // build's libc++ 14 lacks): every byte below used_ is written before it is read.
+        std::unique_ptr<uint8_t[]> larger(new uint8_t[room]);
         if (used_ > 0) std::memcpy(larger.get(), bytes_.get(), used_);
         bytes_ = std::move(larger);
         room_ = room;

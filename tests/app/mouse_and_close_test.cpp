@@ -296,6 +296,23 @@ TEST(CloseRule, ATerminationSavesWhereANormalEndWouldAndDeletesNothing) {
     }
 }
 
+// A browser's page that goes away keeps the game as a termination does, and the game runs on
+// should the page come back.
+TEST(CloseRule, APageThatGoesAwayKeepsTheGameAsATerminationWouldAndPlaysOn) {
+    for (const EndCase& c : kTerminations) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> notes;
+        TestGame t(std::make_unique<NotingSaves>(notes));
+        PlaceGame(t, c.scene, c.menuLayer, c.commandPhase, c.autosave);
+        t.runFrames();
+        t.loop().keepForLeaving();
+        EXPECT_EQ(Asked(notes), c.onEnd[0] ? std::vector<std::string>{c.onEnd} : std::vector<std::string>{});
+        t.runFrames();
+        EXPECT_FALSE(t.loop().closed());
+        EXPECT_TRUE(t.platform().questions().empty());
+    }
+}
+
 TEST(CloseRule, ASecondInterruptSoonAfterEndsAsATerminationWouldWithoutAsking) {
     for (const EndCase& c : kTerminations) {
         SCOPED_TRACE(c.name);

@@ -139,6 +139,9 @@ unsigned long EndedProcess() {
 #endif
 
 TEST_F(SaveManagerTest, TheNextSaveClearsWhatAKilledSaveLeftButNotThePlayersFilesNorAnotherCopysSave) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "a program under node starts no other process";
+#endif
     const unsigned long ended = EndedProcess();
     ASSERT_NE(ended, 0u);
     const std::string slot = slotPath(2);

@@ -57,6 +57,8 @@ TEST(CommandLine, HelpListsBothModesAndBadOptionsAreNamed) {
         {"--headless --seed 3", "--seed works only with --autoplay"},
         {"--headless --autoplay --until stage9", "--until takes stage1..stage5"},
         {"--headless --autoplay --input x.txt", "--input does not go with --autoplay"},
+        {"--headless --autoplay --clock 5", "--clock does not go with --autoplay"},
+        {"--input /nonexistent/script.txt", "cannot read the input script"},
         {"--save-loop 3", "--save-loop works only with --headless"},
         {"--headless --save-loop 0", "--save-loop takes a count"},
         {"--headless --autoplay --save-loop 3", "--autoplay does not go with --save-loop, which only saves"},

@@ -94,8 +94,9 @@ protected:
 TEST_F(CatalogueTest, EveryEntryIsATextTheGameStillHas) {
     ASSERT_GT(sources.size(), 1000u);
     ASSERT_FALSE(catalogues.empty());
-    for (const auto& [file, catalogue] : catalogues) {
-        catalogue.forEachKey([&](std::string_view context, std::string_view key) {
+    for (const auto& entry : catalogues) {
+        const auto& file = entry.first;
+        entry.second.forEachKey([&](std::string_view context, std::string_view key) {
             EXPECT_TRUE(sources.count(std::string(key)))
                 << file << ": the game no longer has \"" << SjisToUtf8(key) << "\""
                 << (context.empty() ? "" : " (" + std::string(context) + ")");
@@ -108,14 +109,17 @@ TEST_F(CatalogueTest, EveryTextThePlayerMeetsHasAnEntry) {
         std::set<std::string> keys;
         catalogue.forEachKey([&](std::string_view, std::string_view key) { keys.emplace(key); });
         for (const auto& [text, source] : sources) {
-            if (testing::HoldsJapanese(text) && !NeverShown(source, text))
+            if (testing::HoldsJapanese(text) && !NeverShown(source, text)) {
                 EXPECT_TRUE(keys.count(text)) << file << " has no \"" << SjisToUtf8(text) << "\" of " << source;
+            }
         }
     }
 }
 
 TEST_F(CatalogueTest, ATranslationFillsInWhatItsTextFillsIn) {
-    for (const auto& [file, catalogue] : catalogues) {
+    for (const auto& entry : catalogues) {
+        const auto& file = entry.first;
+        const auto& catalogue = entry.second;
         catalogue.forEachKey([&](std::string_view context, std::string_view key) {
             const std::string_view shown = catalogue.lookup(key, context);
             EXPECT_EQ(Placeholders(shown), Placeholders(key)) << file << ": \"" << SjisToUtf8(shown) << "\"";
@@ -127,8 +131,9 @@ TEST_F(CatalogueTest, ATranslationFillsInWhatItsTextFillsIn) {
 // each a name the language's keyboard can type.
 TEST_F(CatalogueTest, NamesAndDescriptionsFitTheirRoom) {
     constexpr std::string_view kLatinKeys = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz-'.";
-    for (const auto& [file, catalogue] : catalogues) {
-        SCOPED_TRACE(file);
+    for (const auto& entry : catalogues) {
+        SCOPED_TRACE(entry.first);
+        const auto& catalogue = entry.second;
         auto shown = [&](std::string_view text, std::string_view context = {}) {
             return std::string(catalogue.lookup(text, context));
         };

@@ -308,9 +308,9 @@ TEST_F(EnglishMapTest, AGameSavedInOneLanguageIsTheSameGameInTheOther) {
     Game& game = t.game();
     const SoundSettingsOfPlayer sound(game);
     ASSERT_TRUE(game.saves().save(0));
-    const std::vector<uint8_t> english = WriteSavedGame(game.world(), sound);
+    const std::vector<uint8_t> savedInEnglish = WriteSavedGame(game.world(), sound);
     ASSERT_TRUE(game.setLanguage("ja"));
-    EXPECT_EQ(WriteSavedGame(game.world(), sound), english);
+    EXPECT_EQ(WriteSavedGame(game.world(), sound), savedInEnglish);
 
     const World& world = game.world();
     const int enemy = world.armies.leaderAt(world.territories.armyAt(enemyNeighbour(), 0), 0);
@@ -318,7 +318,9 @@ TEST_F(EnglishMapTest, AGameSavedInOneLanguageIsTheSameGameInTheOther) {
     const int army = world.territories.armyAt(1, 0);
     ASSERT_TRUE(game.saves().load(0));
     for (const bool english : {false, true}) {
-        if (english) ASSERT_TRUE(game.readCatalogue("Scenario/Master/Lang/en.po"));
+        if (english) {
+            ASSERT_TRUE(game.readCatalogue("Scenario/Master/Lang/en.po"));
+        }
         const TextCatalogue& texts = game.texts();
         EXPECT_EQ(GeneralName(texts, world, 1).shown, "Cuchulainn");
         EXPECT_EQ(ArmyName(texts, world, army).shown, english ? "Cuchulainn" : "Cuchulainn隊");

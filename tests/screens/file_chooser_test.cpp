@@ -109,9 +109,14 @@ TEST_F(FileChooserTest, AListLongerThanThePanelIsPaged) {
 }
 
 // Names with no Shift-JIS spelling are listed with a stand-in and opened by their own bytes.
-// Where the system keeps names as bytes, a name may even be no UTF-8 at all.
+// Where the system keeps names as bytes, a name may even be no UTF-8 at all. The browser's
+// and node's file systems keep them as text, as Windows does.
 TEST_F(FileChooserTest, NamesWithoutAShiftJisSpellingAreListedAndOpened) {
+#ifdef __EMSCRIPTEN__
+    constexpr bool kNamesAreBytes = false;
+#else
     constexpr bool kNamesAreBytes = std::is_same_v<fs::path::value_type, char>;
+#endif
     const std::string emoji = "\xF0\x9F\x98\x80.dat";  // a face emoji
     const std::string broken =
         "\xFF\xFE"
@@ -296,6 +301,36 @@ TEST_F(FileChooserTest, TheSystemsDialogChoosesWhereTheSystemHasOne) {
     ASSERT_TRUE(ClickButton(t, "いいえ"));
     t.runFrames();
     EXPECT_EQ(outcome, FileChooser::Outcome::Cancelled) << "no to the question leaves without a choice";
+    EXPECT_EQ(layer(), Layer::Panel);
+}
+
+// A system's chooser that answers later (a browser's file picker) is waited for with a panel
+// that says so, and its answer taken; an empty answer or a cancel here ends the choice.
+TEST_F(FileChooserTest, ASystemsChooserThatAnswersLaterIsWaitedFor) {
+    int shown = 0;
+    t.platform().offerFileDialog([&](bool, const std::string&, std::string&) {
+        ++shown;
+        return SystemFileChoice::Pending;
+    });
+    open(FileChooser::Purpose::Open);
+    t.runFrames(3);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(outcome, FileChooser::Outcome::Choosing);
+    EXPECT_TRUE(Shows(t, "ファイルを選んでください。"));
+    EXPECT_TRUE(rows().empty()) << "the game's own list stays closed";
+    t.platform().queueFile("/tmp/import/picked.dat");
+    t.runFrames();
+    EXPECT_EQ(outcome, FileChooser::Outcome::Chosen);
+    EXPECT_EQ(chooser.chosenPath(), "/tmp/import/picked.dat");
+    EXPECT_EQ(layer(), Layer::Panel);
+
+    open(FileChooser::Purpose::Open);
+    t.platform().queueFile("");
+    t.runFrames();
+    EXPECT_EQ(outcome, FileChooser::Outcome::Cancelled) << "the player closed the system's chooser";
+    open(FileChooser::Purpose::Open);
+    ASSERT_TRUE(ClickButton(t, "キャンセル"));
+    EXPECT_EQ(outcome, FileChooser::Outcome::Cancelled);
     EXPECT_EQ(layer(), Layer::Panel);
 }
 

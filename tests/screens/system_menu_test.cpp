@@ -219,6 +219,35 @@ TEST_F(SystemMenuTest, AnExportNamedWithALongerDatExtensionLoadsBack) {
     EXPECT_EQ(world().funds.get(), 4321);
 }
 
+// A browser hands an exported game to the player as a download of the file written, and a
+// file the player picked is imported: here the download itself.
+TEST_F(SystemMenuTest, TheSystemsChooserTakesAnExportAndGivesAnImport) {
+    world().campaign.autosave = 0;
+    world().funds.set(2468);
+    const std::string exported = t.programDir() + "/export/zarukmoa.dat";
+    std::filesystem::create_directories(t.programDir() + "/export");
+    // As the page does: an export goes where it is handed over from, a load waits for the
+    // file picker.
+    t.platform().offerFileDialog([&](bool saving, const std::string&, std::string& path) {
+        if (!saving) return SystemFileChoice::Pending;
+        path = exported;
+        return SystemFileChoice::Chosen;
+    });
+    t.runFrames();
+    openChooser("セ ー ブ");
+    EXPECT_TRUE(Shows(t, "セーブしました。"));
+    EXPECT_EQ(t.platform().exportedFiles(), std::vector<std::string>{exported});
+    t.clickAt(5, 5);
+
+    world().funds.set(5);
+    openChooser("ロ ー ド");
+    t.platform().queueFile(exported);
+    t.runFrames();
+    t.finishTransition();
+    EXPECT_EQ(world().funds.get(), 2468);
+    EXPECT_EQ(t.platform().exportedFiles().size(), 1u) << "a load hands nothing over";
+}
+
 TEST_F(SystemMenuTest, AnExportThatCannotBeWrittenSaysSo) {
     world().campaign.autosave = 0;
     t.platform().queueFile("NoSuchFolder/Game");

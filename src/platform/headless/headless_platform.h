@@ -84,6 +84,9 @@ public:
     // dialog (empty: none, the game's chooser serves), as the Windows build calls the system's.
     using FileDialog = std::function<SystemFileChoice(bool saving, const std::string& folder, std::string& path)>;
     void offerFileDialog(FileDialog dialog) { fileDialog_ = std::move(dialog); }
+    // The exported files handed over to the player, as a browser downloads them.
+    void fileExported(const std::string& path) override { exportedFiles_.push_back(path); }
+    const std::vector<std::string>& exportedFiles() const { return exportedFiles_; }
 
     // Frames shown, and game frames run (the script's frames).
     int framesPresented() const { return framesPresented_; }
@@ -126,6 +129,7 @@ private:
     std::deque<std::string> texts_;
     std::deque<std::string> files_;
     FileDialog fileDialog_;
+    std::vector<std::string> exportedFiles_;
     std::vector<std::string> questions_;
     int textFieldsOpened_ = 0;
     bool typing_ = false;  // a name field takes text

@@ -37,9 +37,15 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 // A new file gets the permissions any program's new file would, not mkstemp's private ones.
 mode_t NewFileMode() {
+#ifdef __EMSCRIPTEN__
+    // emscripten's umask is a stored value that masks nothing and starts at 0777, which would
+    // make a save that the browser keeps unreadable after a reload.
+    return 0644;
+#else
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
+#endif
 }
 
 }  // namespace

@@ -1,0 +1,63 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_platform.h"
+#include "platform/window.h"
+
+namespace zk {
+
+// A players' window that a script plays as well, on the headless platform's clock: the game
+// sees exact 40 ms frames counted from clockBase while the window paces them in real time, so
+// the same script and clock play the same game as a headless run, byte for byte in its saves.
+// The player's own input still counts. The web page's tests use it.
+class ScriptedWindow : public WindowPlatform {
+public:
+    ScriptedWindow(std::unique_ptr<WindowPlatform> window, uint32_t clockBase);
+
+    void setScript(const InputScript& script) { script_.setScript(script); }
+    void setScreen(ScriptScreen* screen) override;
+
+    bool ready() const override { return window_->ready(); }
+    const char* error() const override { return window_->error(); }
+    int scale() const override { return window_->scale(); }
+    void run(const std::function<bool()>& frame, const std::function<void()>& leave) override {
+        window_->run(frame, leave);
+    }
+
+    uint32_t ticks() override { return script_.ticks(); }
+    int localMillisecond() override { return script_.localMillisecond(); }
+    void sleep(uint32_t milliseconds) override;
+    bool pollEvent(InputEvent& event) override;
+    void present(const Canvas& frame) override;
+    void startTextInput(int x, int y, int w, int h) override;
+    void stopTextInput() override;
+    void noteQuestion(const std::vector<std::string>& lines) override;
+    bool takeFileAnswer(std::string& path) override;
+    SystemFileChoice chooseFileInSystemDialog(bool saving, const std::string& folder, std::string& path) override {
+        return window_->chooseFileInSystemDialog(saving, folder, path);
+    }
+    void cancelFileChoice() override { window_->cancelFileChoice(); }
+    void fileExported(const std::string& path) override { window_->fileExported(path); }
+    bool setFullScreen(bool on) override { return window_->setFullScreen(on); }
+    AudioDevice& audio() override { return window_->audio(); }
+    // The frame counts on the game's clock for the script; the window shows it and waits as
+    // long as the game's clock did.
+    void finishFrame(const Canvas& frame, bool show, uint32_t frameStart) override;
+    SettingsStore& settingsStore() override { return window_->settingsStore(); }
+    int largestScale() const override { return window_->largestScale(); }
+    void setScale(int scale) override { window_->setScale(scale); }
+    void setPictureFit(PictureFit fit) override { window_->setPictureFit(fit); }
+    void moveCursor(int x, int y) override {
+        script_.moveCursor(x, y);
+        window_->moveCursor(x, y);
+    }
+
+private:
+    std::unique_ptr<WindowPlatform> window_;
+    HeadlessPlatform script_;  // the script's player and the game's clock
+    bool failureTold_ = false;
+};
+
+}  // namespace zk
