@@ -67,6 +67,8 @@ EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* e, void*) {
     }
     for (const auto& key : kKeys) {
         if (std::strcmp(e->key, key.name) != 0) continue;
+        // While the page's text field takes text, Space types into it.
+        if (key.kind == InputKind::KeySpace && thePage->typing()) return EM_FALSE;
         const InputKind kind = key.kind == InputKind::KeyTab && e->shiftKey ? InputKind::KeyBackTab : key.kind;
         if (!e->repeat || key.repeats) thePage->push({kind});
         return EM_TRUE;

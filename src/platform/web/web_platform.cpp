@@ -166,9 +166,15 @@ void WebPlatform::present(const Canvas& frame) {
     zk_js_present(rgba_.data(), frame.width(), frame.height());
 }
 
-void WebPlatform::startTextInput(int x, int y, int w, int h) { zk_js_start_text(x, y, w, h); }
+void WebPlatform::startTextInput(int x, int y, int w, int h) {
+    typing_ = true;
+    zk_js_start_text(x, y, w, h);
+}
 
-void WebPlatform::stopTextInput() { zk_js_stop_text(); }
+void WebPlatform::stopTextInput() {
+    typing_ = false;
+    zk_js_stop_text();
+}
 
 SystemFileChoice WebPlatform::chooseFileInSystemDialog(bool saving, const std::string&, std::string& path) {
     if (!saving) {

@@ -48,6 +48,8 @@ public:
     // field, so that phone keyboards and input methods type into it.
     void startTextInput(int x, int y, int w, int h) override;
     void stopTextInput() override;
+    // The page's text field takes the keyboard's text now: Space types.
+    bool typing() const { return typing_; }
     bool takeFileAnswer(std::string& path) override;
     // An export is written in the memory's own folder and handed over as a download; a file
     // to load comes from the browser's file picker, later.
@@ -94,6 +96,7 @@ private:
     double frameDue_ = 0;
     bool fullScreen_ = false;
     bool shown_ = false;  // the animation frame has shown a game frame
+    bool typing_ = false;
     StoredSettings settings_;
 };
 
