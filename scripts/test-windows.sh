@@ -48,7 +48,15 @@ check() {
 }
 
 # The bounds only stop a hung program; a healthy run needs a small part of them.
-prepare_prefix() { timeout 300 wineboot -i >/dev/null 2>&1 || fail "Wine could not make its prefix"; }
+# The prefix's settings say the key panel has been seen: at a first start it stands over the
+# title, which the windows' checks compare with the Linux program's.
+prepare_prefix() {
+  timeout 300 wineboot -i >/dev/null 2>&1 || fail "Wine could not make its prefix"
+  local roaming
+  roaming=$(winepath -u "$(wine cmd /c 'echo %APPDATA%' | tr -d '\r')")
+  mkdir -p "$roaming/zarukmoa"
+  printf '[settings]\nkey_panel_seen=yes\n' >"$roaming/zarukmoa/settings.ini"
+}
 
 run_tests() {
   for program in "${tests[@]}"; do

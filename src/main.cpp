@@ -380,9 +380,9 @@ zk::ExitStatus runWindow(const Options& options, const zk::GameFolders& folders)
         return zk::ExitStatus::kDone;
     }
     zk::SettingsFile settingsFile(zk::SettingsFilePath());
-    const zk::Settings settings = settingsFile.load();
-    const int scale = options.scaleGiven ? static_cast<int>(options.scale) : settings.scale;
-    std::unique_ptr<zk::WindowPlatform> platform = zk::OpenWindow(scale, settings.fit, settingsFile);
+    const zk::Settings inFile = settingsFile.load();
+    const int scale = options.scaleGiven ? static_cast<int>(options.scale) : inFile.scale;
+    std::unique_ptr<zk::WindowPlatform> platform = zk::OpenWindow(scale, inFile.fit, settingsFile);
     if (!platform->ready()) {
         std::fprintf(stderr, "zarukmoa: cannot open the window: %s\n", platform->error());
         return zk::ExitStatus::kFailed;
@@ -397,6 +397,8 @@ zk::ExitStatus runWindow(const Options& options, const zk::GameFolders& folders)
         platform = std::move(window);
     }
     zk::Game game(*platform, folders);
+    // The file's, or those a browser keeps its own way.
+    const zk::Settings settings = platform->settingsStore().load();
     if (options.scaleGiven) game.settings().chooseForRun([&](zk::Settings& s) { s.scale = platform->scale(); });
     chooseSpeedForRun(options, game);
     game.setLanguage(LanguageOf(options, settings.language));

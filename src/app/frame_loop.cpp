@@ -173,7 +173,8 @@ void FrameLoop::drawSpeedMark() {
 void FrameLoop::runScene() { game_.screenOf(game_.scenes().currentScene()).frame(); }
 
 void FrameLoop::requestClose() {
-    if (closed_ || game_.questions().isUp()) return;
+    // The key panel asks nothing: it gives way to the question.
+    if (closed_ || (!game_.questions().closeTable() && game_.questions().isUp())) return;
     SceneManager& scenes = game_.scenes();
     if (scenes.transitionInProgress()) return;
     CampaignState& campaign = game_.campaign();

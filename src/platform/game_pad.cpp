@@ -18,7 +18,21 @@ float Pace(float reading) {
     return std::copysign(share * share, reading);
 }
 
+float Stronger(float a, float b) { return std::fabs(b) > std::fabs(a) ? b : a; }
+
 }  // namespace
+
+PadState Together(const PadState& a, const PadState& b) {
+    return {Stronger(a.stickX, b.stickX),
+            Stronger(a.stickY, b.stickY),
+            a.up || b.up,
+            a.down || b.down,
+            a.left || b.left,
+            a.right || b.right,
+            a.a || b.a,
+            a.b || b.b,
+            a.start || b.start};
+}
 
 void GamePad::update(const PadState& now, uint32_t milliseconds, int x, int y, std::vector<InputEvent>& events) {
     if (x != shownX_ || y != shownY_) {

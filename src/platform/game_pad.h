@@ -20,6 +20,9 @@ struct PadState {
     bool start = false;
 };
 
+// Two pads held at once, as one: the stick further from rest, and each button pressed on either.
+PadState Together(const PadState& a, const PadState& b);
+
 // A game pad as the game takes it, the same on every platform: the stick or the pad moves the
 // cursor at a pace made for a 640 x 480 picture (a light touch creeps, a full tilt crosses the
 // screen in about a second), A is a left click, B a right click and Start opens the key panel.

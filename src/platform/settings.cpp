@@ -131,6 +131,26 @@ bool ParseSettings(std::string_view text, Settings& settings, std::string& why) 
     return true;
 }
 
+Settings KeptSettings::load() {
+    if (read_) return *read_;
+    read_.emplace();
+    std::string text, why;
+    if (!readText(text, why) && why.empty()) return *read_;
+    if (why.empty()) ParseSettings(text, *read_, why);
+    if (why.empty()) return *read_;
+    std::fprintf(complaints_, "zarukmoa: %s is damaged (%s); the game starts with the defaults\n", where().c_str(),
+                 why.c_str());
+    save(*read_);
+    return *read_;
+}
+
+bool KeptSettings::save(const Settings& settings) {
+    read_ = settings;
+    const bool saved = writeText(SettingsText(settings));
+    if (!saved) std::fprintf(complaints_, "zarukmoa: %s cannot be written\n", where().c_str());
+    return saved;
+}
+
 bool RunSettings::save(const Settings& settings) {
     if (refuse_) return false;
     kept_ = settings;

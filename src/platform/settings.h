@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -46,6 +48,27 @@ public:
     virtual Settings load() = 0;
     // False when they could not be kept.
     virtual bool save(const Settings& settings) = 0;
+};
+
+// Settings kept as SettingsText somewhere (a file, a browser's storage), read when first asked
+// for. Nothing kept gives the defaults; a damaged text never stops the game: it is said in one
+// line on complaints, and the defaults are written over it whole.
+class KeptSettings : public SettingsStore {
+public:
+    explicit KeptSettings(std::FILE* complaints) : complaints_(complaints) {}
+    Settings load() override;
+    bool save(const Settings& settings) override;
+
+protected:
+    // The kept text, or none (false); what makes a kept text unreadable goes in why.
+    virtual bool readText(std::string& text, std::string& why) = 0;
+    virtual bool writeText(const std::string& text) = 0;
+    // Where they are kept, for the complaints: "the settings file ...".
+    virtual std::string where() const = 0;
+
+private:
+    std::FILE* complaints_;
+    std::optional<Settings> read_;
 };
 
 // Settings that last the run alone: the headless game's, so that tests and tools never read

@@ -36,7 +36,9 @@ int FigureSlotOf(const Battle& battle, int s, int i) {
 }
 
 constexpr int kEndMessageQuietFrames = 25;  // one second
-constexpr int kEndReasonY = 264;            // under the message's panel
+constexpr int kOrdersHintFrames = 250;      // the first ten seconds of fighting
+constexpr int kOrdersHintY = 458;
+constexpr int kEndReasonY = 264;  // under the message's panel
 
 std::string_view EndReasonLine(BattleEnd end) {
     switch (end) {
@@ -58,7 +60,8 @@ void StartBattle(ScreenContext& context) {
     context.scenes.requestScene(Scene::Battle);
 }
 
-BattleScreen::BattleScreen(ScreenContext& context, Battle& battle) : context_(context), battle_(battle) {
+BattleScreen::BattleScreen(ScreenContext& context, Battle& battle)
+    : context_(context), battle_(battle), ordersHintFrames_(kOrdersHintFrames) {
     battle_.setLevelUpShow([&levelUps = context_.levelUps](int army) { return levelUps.showArmy(army); });
 }
 
@@ -97,6 +100,12 @@ void BattleScreen::frame() {
     }
     drawSkillNames();
     DrawBattleStatus(context_.toolkit, battle_, context_.world);
+    // A new player learns at once that the fighting waits for orders at a click.
+    if (battle_.fighting() && ordersHintFrames_ > 0) {
+        --ordersHintFrames_;
+        context_.toolkit.drawBackedCentredText(kOrdersHintY,
+                                               "右クリック（左クリック、Spaceも）で戦闘を止めて命令を出せます。");
+    }
     if (battle_.state().formationPhase) UpdateFormationPanel(context_, battle_);
     UpdateOrderMenu(context_, battle_);
 
@@ -142,7 +151,8 @@ void BattleScreen::drawSkillNames() {
             if (!g.alive() || g.action <= 0) continue;
             const std::string_view name = SkillCatalogue::lookup(g.action).name;
             const int n = static_cast<int>(context_.toolkit.shown(name).size());
-            context_.toolkit.drawMarker(g.x + 10 * g.size - 4 * n, g.y + 5, name);
+            // Outlined: thin white letters are lost on bright grass and sand.
+            context_.toolkit.drawOutlinedMarker(g.x + 10 * g.size - 4 * n, g.y + 5, name);
         }
     }
 }

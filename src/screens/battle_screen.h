@@ -36,6 +36,7 @@ private:
     Battle& battle_;
     BattleEffectsView effects_;
     int endMessageFrames_ = 0;  // frames the end message has stood
+    int ordersHintFrames_;      // the first fight of the run still shows how to give orders
 };
 
 }  // namespace zk

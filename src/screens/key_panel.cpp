@@ -1,6 +1,5 @@
 #include "screens/key_panel.h"
 
-#include <utility>
 #include <vector>
 
 #include "platform/settings.h"
@@ -11,7 +10,7 @@ namespace zk {
 
 void ShowKeyPanel(ScreenContext& context) {
     // clang-format off
-    std::vector<ModalPanel::TableRow> rows = {
+    const std::vector<ModalPanel::TableRow> rows = {
         {"左クリック・Enter",     "選ぶ、決める、メッセージを進める"},
         {"右クリック・Esc",       "戻る、閉じる（Ctrl+クリックも右クリック）"},
         {"Space",                 "メッセージを進める、戦闘の命令メニュー"},

@@ -17,8 +17,9 @@ void StoryScroll::restart() {
 }
 
 bool StoryScroll::frame(Toolkit& toolkit, StoryText text, std::string_view name) {
+    // Each line on a dark backing, legible where it crosses the moon or a bright sky.
     for (const StoryLine& line : text)
-        toolkit.drawCentredText(line.y + offset_, Filled(toolkit.texts(), line.text, {Typed(name)}));
+        toolkit.drawBackedCentredText(line.y + offset_, Filled(toolkit.texts(), line.text, {Typed(name)}));
     if (counter_++ == 1) {
         --offset_;
         counter_ = 0;

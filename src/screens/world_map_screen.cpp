@@ -21,6 +21,8 @@ constexpr const char* kKindLabels[] = {"都市", "城", "軍施設"};
 constexpr const char* kTerrainLabels[] = {"-草原", "-森", "-荒野", "-砂漠", "-湖"};
 // Below this the information panel hangs under its tile, from it on above.
 constexpr int kLowestPanelBelow = 260;
+// The "Target" label's rows above a tile.
+constexpr int kMarkerRoom = 16;
 
 // The outline of the square from (x, y) to (x + size, y + size).
 void DrawBox(Canvas& canvas, int x, int y, int size, Colour pen) {
@@ -118,9 +120,10 @@ void WorldMapScreen::drawInformation(int t) {
     const int x = territory.mapX;
     const int y = territory.mapY;
     const bool above = y > kLowestPanelBelow;
-    // Rows from the name down: name, the three levels, armies, kind.
-    const int top = above ? y - 120 : y + 60;
-    const int nameY = above ? y - 20 : y + 40;
+    // Rows from the name down: name, the three levels, armies, kind. Above the tile they stay
+    // clear of its "Target" label.
+    const int top = above ? y - 120 - kMarkerRoom : y + 60;
+    const int nameY = above ? y - 20 - kMarkerRoom : y + 40;
     // One translucent backing behind the name and the rows, so they read over any tile.
     const int blockTop = std::min(nameY, top);
     canvas.darkenRect(x - 1, blockTop, w + 5, std::max(nameY, top + 80) + 20 - blockTop);
@@ -135,8 +138,8 @@ void WorldMapScreen::drawInformation(int t) {
     toolkit.drawNumber(x, 0, top + 60, armies);
     toolkit.drawShadowText(x, top + 80, kindLine);
     if (above) {
-        canvas.line(x - 1, y - 1, x - 20, y - 20, colours::kBlack);
-        canvas.line(x - 20, y - 20, x + w, y - 20, colours::kBlack);
+        canvas.line(x - 1, y - 1, x - 20, nameY, colours::kBlack);
+        canvas.line(x - 20, nameY, x + w, nameY, colours::kBlack);
     } else {
         canvas.line(x, y + 40, x - 20, y + 60, colours::kBlack);
         canvas.line(x - 20, y + 60, x + w, y + 60, colours::kBlack);

@@ -280,6 +280,12 @@ void ModalPanel::finish(const std::function<void(Request&)>& tell) {
     tell(done);
 }
 
+bool ModalPanel::closeTable() {
+    if (requests_.empty() || requests_.front().left.empty()) return false;
+    answer(true);
+    return true;
+}
+
 void ModalPanel::dismiss() {
     if (requests_.empty()) return;
     if (requests_.front().typing) platform_.stopTextInput();

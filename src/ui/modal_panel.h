@@ -52,6 +52,8 @@ public:
     bool isUp() const { return !requests_.empty(); }
     // The name entry is up: keys type into it.
     bool takingText() const { return isUp() && requests_.front().lines.empty(); }
+    // Takes a table shown in front away, as its 確認 would; true if one was.
+    bool closeTable();
     // Called every frame before the scene: while a question is up, draws the still picture
     // and the panel over it, takes its clicks and returns true, and the scene must not run.
     bool frame();

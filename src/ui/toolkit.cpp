@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/sjis.h"
 #include "sound/sound_player.h"
 #include "ui/mouse_state.h"
 #include "ui/scene_control.h"
@@ -49,11 +50,56 @@ void Toolkit::drawMarker(int x, int y, const UiText& text) {
     if (record_.texts.size() > before) record_.texts.back().marker = true;
 }
 
+void Toolkit::drawOutlinedMarker(int x, int y, const UiText& text) {
+    const std::string_view shown = this->shown(text);
+    const Colour colour = canvas_.textColour();
+    canvas_.setTextColour(colours::kShadow);
+    // The letters are painted at (x + 1, y + 1); the ring lies one pixel around them.
+    for (int dy = 0; dy <= 2; ++dy)
+        for (int dx = 0; dx <= 2; ++dx)
+            if (dx != 1 || dy != 1) canvas_.drawText(x + dx, y + dy, shown);
+    canvas_.setTextColour(colour);
+    drawMarker(x, y, text);
+}
+
 void Toolkit::drawBackedText(int x, int y, const UiText& text) {
     const std::string_view shown = this->shown(text);
     if (shown.empty()) return;
     canvas_.darkenRect(x - 1, y, TextWidth(shown) + 5, 20);
     drawShadowText(x, y, text);
+}
+
+void Toolkit::drawBackedCentredText(int y, const UiText& text) {
+    // A backing behind each run of words: the blanks that place a line's words, around them
+    // and between them, stay clear.
+    const std::string_view line = shown(text);
+    const int left = (Canvas::kScreenWidth - TextWidth(line)) / 2;
+    size_t at = 0, runStart = 0, runEnd = 0, blanks = 0;
+    bool inRun = false;
+    const auto back = [&] {
+        if (inRun)
+            canvas_.darkenRect(left + 8 * static_cast<int>(runStart) - 1, y,
+                               8 * static_cast<int>(runEnd - runStart) + 5, 20);
+    };
+    while (at < line.size()) {
+        const size_t length = IsSjisLeadByte(static_cast<unsigned char>(line[at])) ? 2 : 1;
+        const std::string_view character = line.substr(at, length);
+        if (character == " " || character == "\x81\x40") {
+            blanks += length;
+        } else {
+            if (inRun && blanks >= 2) {
+                back();
+                inRun = false;
+            }
+            if (!inRun) runStart = at;
+            inRun = true;
+            runEnd = at + length;
+            blanks = 0;
+        }
+        at += length;
+    }
+    back();
+    drawCentredText(y, text);
 }
 
 void Toolkit::drawCentredText(int y, const UiText& text) {

@@ -74,12 +74,16 @@ public:
     void drawShadowText(int x, int y, const UiText& text);
     // The same over a translucent dark backing, legible over any picture.
     void drawBackedText(int x, int y, const UiText& text);
+    // The same, centred, over a translucent dark backing.
+    void drawBackedCentredText(int y, const UiText& text);
     // Text centred across the screen in the 20-pixel line starting at y; leaves white set.
     void drawCentredText(int y, const UiText& text);
     // Shadowed text that marks a place on the picture (a figure's skill, the stage's target):
     // it stands where the picture puts it, so other texts may cover it and it may run off the
     // screen's edge; the record says so.
     void drawMarker(int x, int y, const UiText& text);
+    // The same ringed by a dark outline, legible over bright ground without hiding it.
+    void drawOutlinedMarker(int x, int y, const UiText& text);
 
     // A signed decimal on the line starting at y: from x = left if left is non-zero, else
     // ending at x = right. Both non-zero draws nothing. Leaves white set.

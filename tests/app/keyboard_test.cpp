@@ -154,6 +154,15 @@ TEST(Keys, TheKeyPanelGreetsANewPlayerOverTheTitle) {
     t.runFrames();
     EXPECT_TRUE(t.platform().runSettings().load().keyPanelSeen);
     EXPECT_FALSE(Shows(t, "キー操作"));
+
+    // The close box over it is asked about at once.
+    t.loop().showKeysOnceIdle();
+    t.runFrames(2);
+    ASSERT_TRUE(Shows(t, "キー操作"));
+    t.platform().push({InputKind::Close});
+    t.runFrames(2);
+    EXPECT_TRUE(Shows(t, "終了しますか？"));
+    EXPECT_FALSE(Shows(t, "キー操作"));
 }
 
 // From the title to the world map and into the first battle with no mouse at all.

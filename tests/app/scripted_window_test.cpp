@@ -103,8 +103,8 @@ TEST(ScriptedWindow, PlaysTheSameGameAsAHeadlessRunWhileTheWindowPacesIt) {
 
     EXPECT_EQ(SavedGame(folder.programDir()), SavedGame(headless.programDir()));
     EXPECT_EQ(window.questions, 1) << "the window saw the question the script answered";
-    EXPECT_EQ(scripted.ticks(), 40u * static_cast<uint32_t>(window.presented)) << "the game's clock is the script's";
-    EXPECT_EQ(window.slept, scripted.ticks()) << "the window paced every frame";
+    EXPECT_EQ(scripted.ticks(), 40u * static_cast<uint32_t>(frames + 1)) << "the game's clock is the script's";
+    EXPECT_EQ(window.slept, 40u * static_cast<uint32_t>(window.presented)) << "the window paced every frame it showed";
 }
 
 TEST(ScriptedWindow, ThePlayersInputAndTheSystemsFileChoicesStillCount) {

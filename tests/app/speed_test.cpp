@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/autoplay_session.h"
 #include "strategy/general_creation.h"
 #include "strategy/stage_setup.h"
 #include "support/test_game.h"
@@ -103,13 +104,20 @@ TEST(Speed, TheAutomaticPlayersGameEndsTheSameAtEachSpeed) {
 #endif
     std::string out[2];
     for (int i = 0; i < 2; ++i) {
-        const std::string run = "./zarukmoa --headless --autoplay --seed 2 --until turn12 --speed " +
-                                std::to_string(i == 0 ? 1 : 4) + " 2>&1";
-        std::FILE* pipe = ::popen(run.c_str(), "r");
-        ASSERT_NE(pipe, nullptr);
-        char buffer[4096];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out[i].append(buffer, n);
-        EXPECT_EQ(::pclose(pipe), 0) << out[i];
+        AutoplayOptions options;
+        options.seed = 2;
+        ASSERT_TRUE(ParseAutoplayGoal("turn12", options.goal));
+        options.speed = i == 0 ? 1 : 4;
+        HeadlessPlatform platform;
+        platform.setClockBase(options.seed);
+        std::FILE* lines = std::tmpfile();
+        std::FILE* problems = std::tmpfile();
+        const GameFolders folders(".", ::testing::TempDir());
+        EXPECT_EQ(RunAutoplay(platform, options, folders, lines, problems), ExitStatus::kDone);
+        std::rewind(lines);
+        for (int c; (c = std::fgetc(lines)) != EOF;) out[i] += static_cast<char>(c);
+        std::fclose(lines);
+        std::fclose(problems);
     }
     EXPECT_NE(out[0].find("reached turn12"), std::string::npos) << out[0];
     EXPECT_EQ(out[1], out[0]);

@@ -12,8 +12,10 @@
 
 #include "core/image_file.h"
 #include "core/sjis.h"
+#include "platform/settings.h"
 #include "support/program_run.h"
 #include "support/test_game.h"
+#include "windowed_copy.h"
 
 namespace zk {
 namespace {
@@ -231,6 +233,26 @@ TEST(CommandLine, AGameEndedWithoutTheSaveItsEndHadToMakeExitsWithStatusOne) {
                                      "question: セーブに失敗しました。 セーブせずに終了しますか？\n"));
     EXPECT_NE(slurp(err).find("Save/Save1.dat could not be written"), std::string::npos) << slurp(err);
     fs::remove_all(folder);
+}
+
+// The program in its window, started with a damaged settings file: it says so, writes the
+// file anew and plays on.
+TEST(SettingsFile, TheWindowStartsOverADamagedFileAndWritesItAnew) {
+    namespace fs = std::filesystem;
+    const fs::path dir = testing::ScratchFolder("zk-settings-window");
+    const fs::path path = dir / "zarukmoa" / "settings.ini";
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << "[settings]\nscale=many\n";
+    testing::WindowedCopy game(dir, dir / "err.txt");
+    ASSERT_TRUE(game.announced()) << testing::ReadAll(dir / "err.txt");
+    EXPECT_TRUE(testing::Eventually([&] { return testing::ReadAll(path) == SettingsText(Settings()); }))
+        << testing::ReadAll(path);
+    EXPECT_NE(testing::ReadAll(dir / "err.txt").find("line 2: scale does not take the value many"), std::string::npos)
+        << testing::ReadAll(dir / "err.txt");
+    EXPECT_TRUE(game.running());
+    ASSERT_TRUE(game.signal(SIGTERM));
+    EXPECT_EQ(game.ended(), 0);
+    fs::remove_all(dir);
 }
 
 }  // namespace

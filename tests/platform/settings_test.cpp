@@ -1,5 +1,5 @@
-// The settings that outlast the session: their text, their file in the user's settings folder,
-// and the window program that meets a damaged one.
+// The settings that outlast the session: their text, and their file in the user's settings
+// folder (command_line_test.cpp starts the window program over a damaged one).
 #include "platform/settings.h"
 
 #include <gtest/gtest.h>
@@ -19,10 +19,8 @@ namespace zk {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::Eventually;
 using testing::ReadAll;
 using testing::ScratchFolder;
-using testing::WindowedCopy;
 
 Settings Changed() {
     Settings s;
@@ -173,27 +171,6 @@ TEST(SettingsFile, LivesInTheUsersSettingsFolder) {
     }
     ::unsetenv("XDG_CONFIG_HOME");
     ::setenv("HOME", homeBefore.c_str(), 1);
-}
-
-// The program in its window, started with a damaged settings file: it says so, writes the
-// file anew and plays on.
-TEST(SettingsFile, TheWindowStartsOverADamagedFileAndWritesItAnew) {
-#ifdef __EMSCRIPTEN__
-    GTEST_SKIP() << "a program under node starts no other process";
-#endif
-    const fs::path dir = ScratchFolder("zk-settings-window");
-    const fs::path path = dir / "zarukmoa" / "settings.ini";
-    fs::create_directories(path.parent_path());
-    std::ofstream(path) << "[settings]\nscale=many\n";
-    WindowedCopy game(dir, dir / "err.txt");
-    ASSERT_TRUE(game.announced()) << ReadAll(dir / "err.txt");
-    EXPECT_TRUE(Eventually([&] { return ReadAll(path) == SettingsText(Settings()); })) << ReadAll(path);
-    EXPECT_NE(ReadAll(dir / "err.txt").find("line 2: scale does not take the value many"), std::string::npos)
-        << ReadAll(dir / "err.txt");
-    EXPECT_TRUE(game.running());
-    ASSERT_TRUE(game.signal(SIGTERM));
-    EXPECT_EQ(game.ended(), 0);
-    fs::remove_all(dir);
 }
 
 }  // namespace

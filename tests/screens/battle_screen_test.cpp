@@ -396,6 +396,23 @@ TEST_F(BattleScreenTest, AtFourTimesTheSpeedTheSameBattleEndsTheSame) {
     EXPECT_EQ(t.platform().framesPresented(), t.platform().framesRun()) << "at normal speed every one";
 }
 
+// Nothing else tells a new player that the fighting waits for orders at a click: the first
+// fight of the run says so under the field for its first ten seconds, and later ones do not.
+TEST_F(BattleScreenTest, TheFirstFightOfTheRunSaysHowToGiveOrders) {
+    constexpr const char* kHint = "右クリック（左クリック、Spaceも）で戦闘を止めて命令を出せます。";
+    start();
+    EXPECT_FALSE(Shows(t, kHint)) << "not over the formation screen";
+    fight();
+    t.runFrames();
+    EXPECT_TRUE(Shows(t, kHint));
+    screenshot("orders_hint");
+    t.runFrames(250);
+    EXPECT_FALSE(Shows(t, kHint));
+    fight();
+    t.runFrames();
+    EXPECT_FALSE(Shows(t, kHint)) << "the next battle";
+}
+
 TEST_F(BattleScreenTest, APlatoonWithoutMaximumHpShowsEmptyBars) {
     start();
     // The enemy's second platoon: every one of its figures without maximum HP.

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/sjis.h"
 #include "flow/save_manager.h"
 #include "strategy/territory_commands.h"
 #include "strategy/turn_flow.h"
@@ -49,19 +50,28 @@ TEST_F(WorldMapTest, EveryStageMapKeepsItsLabelsInsideTheFrame) {
             hoverTile(n);
             const Territory& here = territory(n);
             const bool above = here.mapY > 260;
-            const int top = above ? here.mapY - 120 : here.mapY + 40;
-            const int bottom = above ? here.mapY - 40 : here.mapY + 140;
-            EXPECT_EQ(TextAt(t, here.mapX, above ? here.mapY - 20 : here.mapY + 40), here.name.data()) << n;
+            const int top = above ? here.mapY - 136 : here.mapY + 40;
+            const int bottom = above ? here.mapY - 56 : here.mapY + 140;
+            EXPECT_EQ(TextAt(t, here.mapX, above ? here.mapY - 36 : here.mapY + 40), here.name.data()) << n;
             EXPECT_GE(top, 20) << n;
             EXPECT_LE(bottom + 20, 460) << n;
             EXPECT_GE(here.mapX - 20, 20) << n;
             // The leader line runs as far as the name or the kind line reaches.
-            const int kindRow = above ? here.mapY - 40 : here.mapY + 140;
+            const int kindRow = above ? here.mapY - 56 : here.mapY + 140;
             const int reach = std::max(8 * static_cast<int>(std::string_view(here.name.data()).size()),
                                        8 * static_cast<int>(TextAt(t, here.mapX, kindRow).size()));
             EXPECT_LE(here.mapX + std::max(60, reach), 620) << n;
             if (here.isTarget == 1) {
                 EXPECT_GE(here.mapY - 10, 20) << n;
+                // The panel's rows, above the tile or below it, leave the label uncovered.
+                const int labelX = here.mapX - 3, labelY = here.mapY - 10;
+                for (const RecordedText& text : t.game().uiRecord().texts) {
+                    if (text.marker) continue;
+                    const int w = 8 * static_cast<int>(text.text.size());
+                    const bool apart =
+                        text.x + w <= labelX || text.x >= labelX + 48 || text.y + 20 <= labelY || text.y >= labelY + 16;
+                    EXPECT_TRUE(apart) << n << ": " << SjisToUtf8(text.text) << " over the target's label";
+                }
             }
         }
         t.moveMouse(0, 0);
@@ -76,9 +86,10 @@ TEST_F(WorldMapTest, HoverPanelHangsBelowOrAboveItsTile) {
         const int x = territory(n).mapX;
         const int y = territory(n).mapY;
         const bool above = y > 260;
-        EXPECT_EQ(TextAt(t, x, above ? y - 20 : y + 40), territory(n).name.data()) << n;
-        EXPECT_EQ(TextAt(t, x + 10, above ? y - 60 : y + 120), "部隊") << n;
-        EXPECT_EQ(TextAt(t, x, above ? y - 120 : y + 60), "開発") << n;
+        // Above the tile the panel leaves the rows of its "Target" label free.
+        EXPECT_EQ(TextAt(t, x, above ? y - 36 : y + 40), territory(n).name.data()) << n;
+        EXPECT_EQ(TextAt(t, x + 10, above ? y - 76 : y + 120), "部隊") << n;
+        EXPECT_EQ(TextAt(t, x, above ? y - 136 : y + 60), "開発") << n;
     }
     hoverTile(1);
     EXPECT_TRUE(Shows(t, "自軍領地をクリックすると部隊情報を参照できます。"));

@@ -138,5 +138,50 @@ TEST(ShadowText, RecordsItsColourAndKeepsTheColourSetBeforeIt) {
     EXPECT_GT(grey, 10);
 }
 
+// Text over bright ground: a skill's name in battle is ringed by the shadow colour, every pixel
+// beside a letter dark, and the ground beyond the ring untouched; the narration of the story
+// screens stands on a backing that halves what lies beneath it, and nothing beside it.
+TEST(ReadableText, AnOutlineRingsTheLettersAndABackingDarkensTheirLine) {
+    constexpr Colour kGrass = Rgb(132, 172, 98);
+    TestGame t;
+    Toolkit& tk = t.game().toolkit();
+    Canvas& screen = t.game().backBuffer();
+    t.showScreen([&] {
+        screen.fill(kGrass);
+        tk.drawOutlinedMarker(100, 100, "ヘルファイア");
+        tk.drawBackedCentredText(300, "大陸の西に");
+        tk.drawBackedCentredText(340, "  人間……　　　　ドワーフ……  ");
+    });
+    t.runFrames();
+    int letters = 0;
+    for (int y = 100; y < 120; ++y) {
+        for (int x = 100; x < 200; ++x) {
+            if (screen.pixel(x, y) != colours::kText) continue;
+            ++letters;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const Colour beside = screen.pixel(x + dx, y + dy);
+                    ASSERT_TRUE(beside == colours::kText || beside == colours::kShadow) << x + dx << ", " << y + dy;
+                }
+        }
+    }
+    EXPECT_GT(letters, 50);
+    EXPECT_EQ(screen.pixel(99, 100), kGrass) << "beyond the ring";
+
+    const int width = 8 * 10;
+    const int left = (640 - width) / 2 - 1;
+    const Colour half = (kGrass >> 1) & 0x7F7F7F;
+    EXPECT_EQ(screen.pixel(left, 300), half) << "the backing's first column";
+    EXPECT_EQ(screen.pixel(left + width + 4, 319), half) << "and its last";
+    EXPECT_EQ(screen.pixel(left - 1, 310), kGrass);
+    EXPECT_EQ(screen.pixel(320, 320), kGrass);
+    EXPECT_EQ(testing::TextAt(t, left + 1, 300), "大陸の西に");
+    // The blanks that place a line's words stay clear of the backing.
+    const int padded = (640 - 8 * 32) / 2;
+    EXPECT_EQ(screen.pixel(padded + 4, 345), kGrass) << "before the first word";
+    EXPECT_EQ(screen.pixel(padded + 8 * 14, 345), kGrass) << "between the words";
+    EXPECT_EQ(screen.pixel(padded + 8 * 3, 341), half) << "behind a word";
+}
+
 }  // namespace
 }  // namespace zk

@@ -51,7 +51,7 @@ test('the page loads without a console error and draws the title the native game
 });
 
 test("a browser that prefers English gets the game in English, its buttons found by their Japanese", async () => {
-  const context = await browser.newContext({ locale: 'en-US' });
+  const context = await newContext(browser, { locale: 'en-US' });
   const page = await openPage(context, site.url);
   await expectText(page, 'New Game');
   await clickButton(page, '初めから');

@@ -35,9 +35,12 @@ export async function servePage() {
 }
 
 // A browser's context for the game in Japanese, as the native pictures and saves are made:
-// the page takes the browser's language.
-export function newContext(browser, options = {}) {
-  return browser.newContext({ locale: 'ja-JP', ...options });
+// the page takes the browser's language. Its settings say the key panel has been seen: at a
+// browser's first start it stands over the title these tests play.
+export async function newContext(browser, options = {}) {
+  const context = await browser.newContext({ locale: 'ja-JP', ...options });
+  await context.addInitScript(() => localStorage.setItem('zarukmoa-settings', '[settings]\nkey_panel_seen=yes\n'));
+  return context;
 }
 
 // A page that fails the test on any console error or uncaught exception.

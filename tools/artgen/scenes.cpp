@@ -161,12 +161,14 @@ Image lakeside() {
     const Noise n(rng.next()), clouds(rng.next()), shore(rng.next());
     paintSky(img, 44, hex(0x78A8D8), hex(0xD8E8F0), clouds, 0.3, hex(0xFFFFFF));
     paintRange(img, shore, 44, 12, 0.005, hex(0x7890A8), 4);
-    // The lake fills the far side of the field; its shore wanders across the screen.
+    // The lake lies beyond the field, above the highest row the figures stand on (their feet
+    // are at 75 and below), so that no army wades; its shore wanders across the screen.
+    const auto shoreAt = [&shore](int x) { return 58 + 10 * shore.fractal(x * 0.006, 0.3, 3); };
     paintGround(img, 48, [&](int x, int y, double d) {
-        const double edge = 110 + 40 * shore.fractal(x * 0.006, 0.3, 3);
+        const double edge = shoreAt(x);
         if (y < edge) {
             const double wave = std::sin(x * 0.2 + y * 0.9 + 6 * n.at(x * 0.02, y * 0.05));
-            Rgb c = mix(hex(0x4A7CAC), hex(0x78A4C8), double(y - 48) / 80);
+            Rgb c = mix(hex(0x4A7CAC), hex(0x78A4C8), double(y - 48) / 24);
             if (wave > 0.92) c = mix(c, hex(0xE0F0F8), 0.5);
             if (y > edge - 4) c = hex(0xC8D8C8);
             return c;
@@ -174,14 +176,10 @@ Image lakeside() {
         const double v = n.fractal(x * 0.012 / (0.4 + d), y * 0.03 / (0.4 + d), 4);
         return mix(hex(0x6A9A58), hex(0x84AC62), v);
     });
-    // Reeds along the shore and puddles of the marsh.
+    // Reeds along the shore; the field itself is dry, with no puddles to stand in.
     for (int x = 0; x < W; x += 3) {
-        const int edge = int(110 + 40 * shore.fractal(x * 0.006, 0.3, 3));
+        const int edge = int(shoreAt(x));
         if (rng.chance(0.5)) tuft(img, x, edge + rng.range(2, 8), 0.6, hex(0x4A6A30));
-    }
-    for (int p = 0; p < 10; ++p) {
-        const double x = rng.uniform(20, W - 20), y = rng.uniform(220, H - 20);
-        fillEllipse(img, x, y, rng.uniform(14, 30), rng.uniform(4, 8), hex(0x6A94B4));
     }
     scatter(img, rng, 900, 160, [](Image& im, int x, int y, double d) { tuft(im, x, y, d, hex(0x4A7A3A)); });
     return img;

@@ -9,6 +9,15 @@ ScriptedWindow::ScriptedWindow(std::unique_ptr<WindowPlatform> window, uint32_t 
     script_.setClockBase(clockBase);
 }
 
+void ScriptedWindow::finishFrame(const Canvas& frame, bool show, uint32_t frameStart) {
+    // The game's clock waits out every frame; the window, the ones it shows, as long.
+    const uint32_t ended = script_.ticks();
+    script_.finishFrame(frame, show, frameStart);
+    if (!show) return;
+    window_->present(frame);
+    window_->sleep(script_.ticks() - ended);
+}
+
 void ScriptedWindow::setScreen(ScriptScreen* screen) {
     script_.setScreen(screen);
     window_->setScreen(screen);

@@ -1,7 +1,6 @@
 #include "platform/sdl/sdl_pads.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace zk {
 
@@ -10,9 +9,6 @@ namespace {
 float Reading(SDL_GameController* pad, SDL_GameControllerAxis axis) {
     return static_cast<float>(SDL_GameControllerGetAxis(pad, axis)) / 32767.0f;
 }
-
-// The reading further from rest, of two pads held at once.
-float Stronger(float a, float b) { return std::abs(b) > std::abs(a) ? b : a; }
 
 }  // namespace
 
@@ -49,18 +45,14 @@ bool SdlPads::take(const SDL_Event& e) {
 PadState SdlPads::state() const {
     PadState held;
     for (SDL_GameController* pad : open_) {
-        held.stickX = Stronger(held.stickX, Reading(pad, SDL_CONTROLLER_AXIS_LEFTX));
-        held.stickY = Stronger(held.stickY, Reading(pad, SDL_CONTROLLER_AXIS_LEFTY));
         const auto pressed = [pad](SDL_GameControllerButton button) {
             return SDL_GameControllerGetButton(pad, button) != 0;
         };
-        held.up = held.up || pressed(SDL_CONTROLLER_BUTTON_DPAD_UP);
-        held.down = held.down || pressed(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
-        held.left = held.left || pressed(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-        held.right = held.right || pressed(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
-        held.a = held.a || pressed(SDL_CONTROLLER_BUTTON_A);
-        held.b = held.b || pressed(SDL_CONTROLLER_BUTTON_B);
-        held.start = held.start || pressed(SDL_CONTROLLER_BUTTON_START);
+        held = Together(held, {Reading(pad, SDL_CONTROLLER_AXIS_LEFTX), Reading(pad, SDL_CONTROLLER_AXIS_LEFTY),
+                               pressed(SDL_CONTROLLER_BUTTON_DPAD_UP), pressed(SDL_CONTROLLER_BUTTON_DPAD_DOWN),
+                               pressed(SDL_CONTROLLER_BUTTON_DPAD_LEFT), pressed(SDL_CONTROLLER_BUTTON_DPAD_RIGHT),
+                               pressed(SDL_CONTROLLER_BUTTON_A), pressed(SDL_CONTROLLER_BUTTON_B),
+                               pressed(SDL_CONTROLLER_BUTTON_START)});
     }
     return held;
 }

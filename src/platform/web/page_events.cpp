@@ -39,24 +39,38 @@ EM_JS(void, zk_js_toggle_full_screen, (), {
 });
 // clang-format on
 
-// The keys the game hears, by the names the browser gives them and the page's numbers for
-// them (page.js sends the ones its hidden text field takes).
+// The keys the game hears, by the names the browser gives them, and whether they repeat held
+// down; the first three are the page's numbers for the keys its hidden text field takes.
+// F11 and, in full screen, Escape are the browser's own.
+// clang-format off
 constexpr struct {
     const char* name;
     InputKind kind;
-} kKeys[] = {{"Enter", InputKind::KeyEnter}, {"Escape", InputKind::KeyEscape}, {"Backspace", InputKind::KeyBackspace}};
+    bool repeats;
+} kKeys[] = {
+    {"Enter", InputKind::KeyEnter, false},   {"Escape", InputKind::KeyEscape, false},
+    {"Backspace", InputKind::KeyBackspace, true}, {" ", InputKind::KeySpace, false},
+    {"Tab", InputKind::KeyTab, true},        {"ArrowUp", InputKind::KeyUp, true},
+    {"ArrowDown", InputKind::KeyDown, true}, {"ArrowLeft", InputKind::KeyLeft, true},
+    {"ArrowRight", InputKind::KeyRight, true}, {"F1", InputKind::KeyF1, false},
+    {"F2", InputKind::KeyF2, false},         {"F5", InputKind::KeyF5, false},
+};
+// clang-format on
 
 EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* e, void*) {
-    // F4 toggles full screen; the page asks the browser at once, while the key counts as the
-    // player's gesture, and the game follows the change (WebPlatform::fullScreenChanged).
-    if (std::strcmp(e->key, "F4") == 0) {
+    // F4 and Alt+Enter toggle full screen; the page asks the browser at once, while the key
+    // counts as the player's gesture, and the game follows the change
+    // (WebPlatform::fullScreenChanged).
+    if (std::strcmp(e->key, "F4") == 0 || (e->altKey && std::strcmp(e->key, "Enter") == 0)) {
         if (!e->repeat) zk_js_toggle_full_screen();
         return EM_TRUE;
     }
     for (const auto& key : kKeys) {
         if (std::strcmp(e->key, key.name) != 0) continue;
-        // Held down, Backspace goes on erasing; the others count once.
-        if (!e->repeat || key.kind == InputKind::KeyBackspace) thePage->push({key.kind});
+        // While the page's text field takes text, Space types into it.
+        if (key.kind == InputKind::KeySpace && thePage->typing()) return EM_FALSE;
+        const InputKind kind = key.kind == InputKind::KeyTab && e->shiftKey ? InputKind::KeyBackTab : key.kind;
+        if (!e->repeat || key.repeats) thePage->push({kind});
         return EM_TRUE;
     }
     return EM_FALSE;  // the browser's own keys stay the browser's

@@ -4,6 +4,7 @@
 #include <emscripten/html5.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 
 #include "core/canvas.h"
@@ -42,6 +43,22 @@ EM_JS(void, zk_js_start_text, (int x, int y, int w, int h), {
 EM_JS(void, zk_js_stop_text, (), {
     Module.zkPage.stopTextInput();
 });
+EM_JS(char*, zk_js_read_settings, (), {
+    try {
+        const text = localStorage.getItem('zarukmoa-settings');
+        return text === null ? 0 : allocateUTF8(text);
+    } catch (e) {
+        return 0;  // a browser that keeps nothing for this page
+    }
+});
+EM_JS(int, zk_js_write_settings, (const char* text), {
+    try {
+        localStorage.setItem('zarukmoa-settings', UTF8ToString(text));
+        return 1;
+    } catch (e) {
+        return 0;
+    }
+});
 EM_JS(int, zk_js_take_chosen_file, (char* path, int size), {
     const chosen = Module.zkPage.takeChosenFile();
     if (chosen === null) return 0;
@@ -69,6 +86,7 @@ WebPlatform::~WebPlatform() {
     if (ready_) StopListening();
 }
 
+// The page fits its canvas to the browser's window itself, and keeps the settings the browser's way.
 std::unique_ptr<WindowPlatform> OpenWindow(int, PictureFit, SettingsStore&) { return std::make_unique<WebPlatform>(); }
 
 void WebPlatform::run(const std::function<bool()>& frame, const std::function<void()>& leave) {
@@ -86,10 +104,33 @@ void WebPlatform::animationFrame() {
     // (a slow frame, a hidden page), from now, with no catching up.
     frameStart_ = now - frameDue_ > 2 * kEarlyMilliseconds ? now : frameDue_;
     frameBegan_ = now;
-    if (frame_()) return;
-    emscripten_cancel_main_loop();
-    zk_js_ended();
+    // Frames run until one is shown: a faster battle shows one in two or four.
+    constexpr int kMostFramesAtOnce = 8;
+    shown_ = false;
+    for (int n = 0; n < kMostFramesAtOnce && !shown_; ++n) {
+        if (frame_()) continue;
+        emscripten_cancel_main_loop();
+        zk_js_ended();
+        return;
+    }
 }
+
+void WebPlatform::finishFrame(const Canvas& frame, bool show, uint32_t) {
+    if (!show) return;
+    present(frame);
+    shown_ = true;
+    frameDue_ = frameStart_ + FramePacer::kFrameMilliseconds;
+}
+
+bool WebPlatform::StoredSettings::readText(std::string& text, std::string&) {
+    char* stored = zk_js_read_settings();
+    if (stored == nullptr) return false;
+    text = stored;
+    std::free(stored);
+    return true;
+}
+
+bool WebPlatform::StoredSettings::writeText(const std::string& text) { return zk_js_write_settings(text.c_str()) != 0; }
 
 uint32_t WebPlatform::ticks() { return static_cast<uint32_t>(emscripten_get_now()); }
 
@@ -125,9 +166,15 @@ void WebPlatform::present(const Canvas& frame) {
     zk_js_present(rgba_.data(), frame.width(), frame.height());
 }
 
-void WebPlatform::startTextInput(int x, int y, int w, int h) { zk_js_start_text(x, y, w, h); }
+void WebPlatform::startTextInput(int x, int y, int w, int h) {
+    typing_ = true;
+    zk_js_start_text(x, y, w, h);
+}
 
-void WebPlatform::stopTextInput() { zk_js_stop_text(); }
+void WebPlatform::stopTextInput() {
+    typing_ = false;
+    zk_js_stop_text();
+}
 
 SystemFileChoice WebPlatform::chooseFileInSystemDialog(bool saving, const std::string&, std::string& path) {
     if (!saving) {

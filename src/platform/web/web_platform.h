@@ -37,12 +37,19 @@ public:
     int localMillisecond() override;
     // The browser paces the frames: the next one is due when the rest of this one is over.
     void sleep(uint32_t milliseconds) override;
+    // A shown frame ends the browser's animation frame, and the next is due 40 ms after it
+    // was; the frames a faster battle does not show run in the same animation frame.
+    void finishFrame(const Canvas& frame, bool show, uint32_t frameStart) override;
+    // The settings last in the browser's local storage.
+    SettingsStore& settingsStore() override { return settings_; }
     bool pollEvent(InputEvent& event) override;
     void present(const Canvas& frame) override;
     // The game's name field takes its text from a hidden input of the page's, placed over the
     // field, so that phone keyboards and input methods type into it.
     void startTextInput(int x, int y, int w, int h) override;
     void stopTextInput() override;
+    // The page's text field takes the keyboard's text now: Space types.
+    bool typing() const { return typing_; }
     bool takeFileAnswer(std::string& path) override;
     // An export is written in the memory's own folder and handed over as a download; a file
     // to load comes from the browser's file picker, later.
@@ -60,6 +67,17 @@ public:
     void pageHides();
 
 private:
+    // The settings as the page's local storage keeps them.
+    class StoredSettings : public KeptSettings {
+    public:
+        StoredSettings() : KeptSettings(stderr) {}
+
+    protected:
+        bool readText(std::string& text, std::string& why) override;
+        bool writeText(const std::string& text) override;
+        std::string where() const override { return "the browser's stored settings"; }
+    };
+
     void animationFrame();
     static void AnimationFrame(void* self) { static_cast<WebPlatform*>(self)->animationFrame(); }
 
@@ -77,6 +95,9 @@ private:
     double frameBegan_ = 0;  // when the browser ran it
     double frameDue_ = 0;
     bool fullScreen_ = false;
+    bool shown_ = false;  // the animation frame has shown a game frame
+    bool typing_ = false;
+    StoredSettings settings_;
 };
 
 }  // namespace zk

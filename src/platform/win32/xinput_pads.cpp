@@ -8,9 +8,6 @@ namespace {
 
 float Reading(SHORT value) { return std::fmax(-1.0f, static_cast<float>(value) / 32767.0f); }
 
-// The reading further from rest, of two pads held at once.
-float Stronger(float a, float b) { return std::fabs(b) > std::fabs(a) ? b : a; }
-
 }  // namespace
 
 XInputPads::XInputPads() {
@@ -38,16 +35,12 @@ PadState XInputPads::state() {
             continue;
         }
         const XINPUT_GAMEPAD& pad = now.Gamepad;
-        held.stickX = Stronger(held.stickX, Reading(pad.sThumbLX));
-        held.stickY = Stronger(held.stickY, -Reading(pad.sThumbLY));  // XInput's up is positive
         const auto pressed = [&pad](WORD button) { return (pad.wButtons & button) != 0; };
-        held.up = held.up || pressed(XINPUT_GAMEPAD_DPAD_UP);
-        held.down = held.down || pressed(XINPUT_GAMEPAD_DPAD_DOWN);
-        held.left = held.left || pressed(XINPUT_GAMEPAD_DPAD_LEFT);
-        held.right = held.right || pressed(XINPUT_GAMEPAD_DPAD_RIGHT);
-        held.a = held.a || pressed(XINPUT_GAMEPAD_A);
-        held.b = held.b || pressed(XINPUT_GAMEPAD_B);
-        held.start = held.start || pressed(XINPUT_GAMEPAD_START);
+        // XInput's up is positive.
+        held = Together(held, {Reading(pad.sThumbLX), -Reading(pad.sThumbLY), pressed(XINPUT_GAMEPAD_DPAD_UP),
+                               pressed(XINPUT_GAMEPAD_DPAD_DOWN), pressed(XINPUT_GAMEPAD_DPAD_LEFT),
+                               pressed(XINPUT_GAMEPAD_DPAD_RIGHT), pressed(XINPUT_GAMEPAD_A), pressed(XINPUT_GAMEPAD_B),
+                               pressed(XINPUT_GAMEPAD_START)});
     }
     return held;
 }

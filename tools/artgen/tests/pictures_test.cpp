@@ -59,6 +59,23 @@ TEST(Pictures, EveryFaceIsItsOwn) {
     EXPECT_EQ(faces.size(), faceFiles().size());
 }
 
+// Figures stand on the battlefield from the highest row line (75) down, mounted ones reaching
+// up to 30 pixels above it: the lake lies beyond, and no water lies where an army stands.
+TEST(Pictures, TheLakeBattlefieldKeepsItsWaterBeyondTheField) {
+    const Image lake = drawBattlefield(4);
+    const auto watery = [](Rgb c) { return c.b > c.g && c.b > c.r + 30; };
+    int beyond = 0;
+    for (int y = 0; y < 480; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            if (!watery(lake.at(x, y))) continue;
+            if (y >= 70) ADD_FAILURE() << "water at " << x << ", " << y;
+            if (y >= 70) return;
+            beyond += y > 44;  // below the sky
+        }
+    }
+    EXPECT_GT(beyond, 640 * 8) << "the lake is still there, beyond the field";
+}
+
 // A player who cannot tell the owner colours apart still tells the factions apart: seen in
 // shades of grey alone, every owner column of the map tiles differs from every other in a
 // clear patch of pixels.

@@ -21,12 +21,8 @@ Module.preRun.push(function () {
   });
 
   FS.mkdir('/Save');
-  // The settings file (XDG_CONFIG_HOME) is kept in IndexedDB beside the saves.
-  FS.mkdir('/settings');
-  ENV.XDG_CONFIG_HOME = '/settings';
   if (!Module.zkKeepSaves) return;
   FS.mount(IDBFS, {}, '/Save');
-  FS.mount(IDBFS, {}, '/settings');
   addRunDependency('zk-saves');
   FS.syncfs(true, function (error) {
     if (error) Module.zkPage.warn('保存されたゲームを読み込めませんでした。', error);
@@ -37,7 +33,7 @@ Module.preRun.push(function () {
   // and renamed over the old one (durable_file.cpp), so the renames and deletions tell.
   // Paths come as the game spells them ("//Save/Save1.dat" from the folder "/").
   const inSaves = function (path) {
-    return /^\/*(Save|settings)\//.test(path);
+    return /^\/*Save\//.test(path);
   };
   const rename = FS.rename;
   FS.rename = function (from, to) {
