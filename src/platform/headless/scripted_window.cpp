@@ -43,13 +43,6 @@ void ScriptedWindow::present(const Canvas& frame) {
     window_->present(frame);
 }
 
-void ScriptedWindow::finishFrame(const Canvas& frame, bool show, uint32_t frameStart) {
-    const uint32_t before = script_.ticks();
-    script_.finishFrame(frame, show, frameStart);
-    if (show) window_->present(frame);
-    window_->sleep(script_.ticks() - before);
-}
-
 void ScriptedWindow::startTextInput(int x, int y, int w, int h) {
     script_.startTextInput(x, y, w, h);
     window_->startTextInput(x, y, w, h);

@@ -25,7 +25,10 @@ public:
     int largestScale() const override { return window_->largestScale(); }
     void setScale(int scale) override { window_->setScale(scale); }
     void setPictureFit(PictureFit fit) override { window_->setPictureFit(fit); }
-    void moveCursor(int x, int y) override { window_->moveCursor(x, y); }
+    void moveCursor(int x, int y) override {
+        script_.moveCursor(x, y);
+        window_->moveCursor(x, y);
+    }
     SettingsStore& settingsStore() override { return window_->settingsStore(); }
     void run(const std::function<bool()>& frame, const std::function<void()>& leave) override {
         window_->run(frame, leave);
@@ -50,17 +53,6 @@ public:
     void fileExported(const std::string& path) override { window_->fileExported(path); }
     bool setFullScreen(bool on) override { return window_->setFullScreen(on); }
     AudioDevice& audio() override { return window_->audio(); }
-    // The frame counts on the game's clock for the script; the window shows it and waits as
-    // long as the game's clock did.
-    void finishFrame(const Canvas& frame, bool show, uint32_t frameStart) override;
-    SettingsStore& settingsStore() override { return window_->settingsStore(); }
-    int largestScale() const override { return window_->largestScale(); }
-    void setScale(int scale) override { window_->setScale(scale); }
-    void setPictureFit(PictureFit fit) override { window_->setPictureFit(fit); }
-    void moveCursor(int x, int y) override {
-        script_.moveCursor(x, y);
-        window_->moveCursor(x, y);
-    }
 
 private:
     std::unique_ptr<WindowPlatform> window_;
