@@ -169,19 +169,19 @@ void Encyclopaedia::drawAbilities() {
 }
 
 void Encyclopaedia::itemEntry(int x, int y, int item) {
-    Toolkit& toolkit = context_.toolkit;
-    if (context_.world.discoveries.isItemKnown(item))
-        ItemButton(toolkit, x, y, kEntryWidth, item, Layer::Panel, true);
-    else
-        toolkit.button(x, y, kEntryWidth, 20, kUnknown, Layer::Panel, false);
+    entry(x, y, context_.world.discoveries.isItemKnown(item), ItemButton, item);
 }
 
 void Encyclopaedia::skillEntry(int x, int y, int skill) {
-    Toolkit& toolkit = context_.toolkit;
-    if (context_.world.discoveries.isSkillKnown(skill))
-        SkillButton(toolkit, x, y, kEntryWidth, skill, Layer::Panel, true);
+    entry(x, y, context_.world.discoveries.isSkillKnown(skill), SkillButton, skill);
+}
+
+// An entry shows its name once it has been found, and question marks until then.
+void Encyclopaedia::entry(int x, int y, bool known, NamedButton button, int id) {
+    if (known)
+        button(context_.toolkit, x, y, kEntryWidth, id, Layer::Panel, true);
     else
-        toolkit.button(x, y, kEntryWidth, 20, kUnknown, Layer::Panel, false);
+        context_.toolkit.button(x, y, kEntryWidth, 20, kUnknown, Layer::Panel, false);
 }
 
 }  // namespace zk

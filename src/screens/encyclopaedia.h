@@ -1,8 +1,12 @@
 #pragma once
+#include <cstdint>
 
 namespace zk {
 
 struct ScreenContext;
+class Toolkit;
+enum class ButtonResult;
+enum class Layer : int32_t;
 
 // The encyclopaedia of races, items and skills, opened from the status panel. Entries the
 // player has not come across yet are hidden.
@@ -29,6 +33,8 @@ private:
     void drawAbilities();
     void itemEntry(int x, int y, int item);
     void skillEntry(int x, int y, int skill);
+    using NamedButton = ButtonResult (*)(Toolkit&, int x, int y, int w, int id, Layer, bool enabled);
+    void entry(int x, int y, bool known, NamedButton button, int id);
 
     ScreenContext& context_;
     bool open_ = false;

@@ -20,6 +20,19 @@ int PlunderOf(const World& world, int army, int t) {
 
 int StageClearBonus(const CampaignState& c) { return Clamp(c.stage * 2000 - c.totalTurns * 100, 9999, c.stage * 100); }
 
+// A yes-or-no over the territory fought for; its line shows the value.
+WarStep QuestionOf(std::string_view heading, std::string_view text, std::string_view yes, std::string_view no,
+                   int value, int territory) {
+    WarStep question = StepOf(WarAsk::Question);
+    question.heading = heading;
+    question.text = text;
+    question.yes = yes;
+    question.no = no;
+    question.value = value;
+    question.territory = territory;
+    return question;
+}
+
 }  // namespace
 
 WarStep War::sendArmy(int target) {
@@ -58,14 +71,9 @@ void War::completeMove() {
 
 WarStep War::assaultStep() {
     if (FirstReadyDefender(world_) == -1) return occupationStep();
-    WarStep next = StepOf(WarAsk::Question);
-    next.heading = "新たな敵が出撃して来た！";
-    next.text = "現在";
+    WarStep next = QuestionOf("新たな敵が出撃して来た！", "現在", "   戦闘！！   ", "   撤収……   ",
+                              world_.campaign.defeatedArmies, world_.campaign.battleTerritory);
     next.label = "部隊撃破";
-    next.yes = "   戦闘！！   ";
-    next.no = "   撤収……   ";
-    next.value = world_.campaign.defeatedArmies;
-    next.territory = world_.campaign.battleTerritory;
     return wait(Waiting::NextDefender, next);
 }
 
@@ -108,15 +116,10 @@ WarStep War::occupationStep() {
 }
 
 WarStep War::plunderQuestion() const {
-    WarStep question = StepOf(WarAsk::Question);
-    question.heading = "防衛部隊殲滅！";
-    question.text = "略奪しますか？(増加資金　　)";
-    question.yes = "  はい  ";
-    question.no = " いいえ ";
+    WarStep question = QuestionOf("防衛部隊殲滅！", "略奪しますか？(増加資金　　)", "  はい  ", " いいえ ",
+                                  plunderGain_, world_.campaign.battleTerritory);
     question.yesHelp = "増加資金は部隊にいる武将の総合武力と領地能力に影響します。";
     question.noHelp = "略奪せずに占領するので反乱確率が増加することはありません。";
-    question.value = plunderGain_;
-    question.territory = world_.campaign.battleTerritory;
     return question;
 }
 
