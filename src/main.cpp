@@ -322,14 +322,14 @@ void chooseSpeedForRun(const Options& options, zk::Game& game) {
     game.settings().chooseForRun([&options](zk::Settings& s) { s.speed = static_cast<int>(options.speed); });
 }
 
-// The language asked for, else (for the window, which players see) the settings' or the
-// system's, else Japanese: headless runs, for tests and tools, show the same texts whatever
-// the locale.
-std::string LanguageOf(const Options& options, const std::string& chosen = {}) {
-    if (!options.language.empty()) return options.language;
-    if (!options.headless && !chosen.empty()) return chosen;
-    const std::string system = options.headless ? std::string() : zk::SystemLanguage();
-    return system.empty() ? std::string(zk::kJapanese) : system;
+// The language asked for, else the settings' choice, else (for the window, which players see)
+// the system's, else Japanese: headless runs, for tests and tools, show the same texts whatever
+// the locale, and their settings choose none.
+void SpeakLanguage(const Options& options, zk::Game& game) {
+    if (!options.headless) game.setSystemLanguage(zk::SystemLanguage());
+    if (!options.language.empty())
+        game.settings().chooseForRun([&options](zk::Settings& s) { s.language = options.language; });
+    game.speakChosenLanguage(game.settings().now().language);
 }
 
 zk::ExitStatus runHeadless(const Options& options, const zk::GameFolders& folders) {
@@ -341,7 +341,7 @@ zk::ExitStatus runHeadless(const Options& options, const zk::GameFolders& folder
     platform.setScript(script);
     zk::Game game(platform, folders);
     chooseSpeedForRun(options, game);
-    game.setLanguage(LanguageOf(options));
+    SpeakLanguage(options, game);
     zk::GameScriptScreen screen(game);
     platform.setScreen(&screen);
     zk::FrameLoop loop(game);
@@ -401,7 +401,7 @@ zk::ExitStatus runWindow(const Options& options, const zk::GameFolders& folders)
     const zk::Settings settings = platform->settingsStore().load();
     if (options.scaleGiven) game.settings().chooseForRun([&](zk::Settings& s) { s.scale = platform->scale(); });
     chooseSpeedForRun(options, game);
-    game.setLanguage(LanguageOf(options, settings.language));
+    SpeakLanguage(options, game);
     zk::GameScriptScreen screen(game);
     platform->setScreen(&screen);
     zk::FrameLoop loop(game);
@@ -446,7 +446,7 @@ int main(int argc, char** argv) {
         autoplay.screenshot = options.screenshot;
         autoplay.trace = options.trace;
         autoplay.speed = static_cast<int>(options.speed);
-        autoplay.language = LanguageOf(options);
+        if (!options.language.empty()) autoplay.language = options.language;
         // The seed fixes the local time the game's chance starts from, and the player's own.
         zk::HeadlessPlatform platform;
         platform.setClockBase(autoplay.seed);
