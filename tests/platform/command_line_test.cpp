@@ -255,5 +255,33 @@ TEST(SettingsFile, TheWindowStartsOverADamagedFileAndWritesItAnew) {
     fs::remove_all(dir);
 }
 
+// The window's settings panel changes the language at once and keeps it in the settings file,
+// where the next start finds it; --lang speaks another for its run alone.
+TEST(SettingsFile, TheWindowsLanguageIsChosenInItsPanelAndKept) {
+    namespace fs = std::filesystem;
+    const fs::path dir = testing::ScratchFolder("zk-settings-language");
+    const std::string window =
+        "-u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=ja_JP.UTF-8 SDL_VIDEODRIVER=dummy "
+        "SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=" +
+        dir.string() + " XDG_CONFIG_HOME=" + dir.string();
+    auto play = [&](const std::string& script, const std::string& arguments = "") {
+        testing::WriteFile((dir / "script.txt").string(),
+                           SjisToUtf8("0 key F2\n" + script + "+1 close\n+1 answer yes\n"));
+        return RunGame("--input " + (dir / "script.txt").string() + " " + arguments, window);
+    };
+    Outcome run = play(
+        "+1 click 言語　　　　　　　/システム\n+1 click 言語　　　　　　　/日本語\n"
+        "+1 expect Language          /English\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string kept = testing::ReadAll(dir / "zarukmoa" / "settings.ini");
+    EXPECT_NE(kept.find("\nlanguage=en\n"), std::string::npos) << kept;
+    run = play("+1 expect Language          /English\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    run = play("+1 expect 言語　　　　　　　/日本語\n", "--lang ja");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(testing::ReadAll(dir / "zarukmoa" / "settings.ini"), kept);
+    fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace zk
