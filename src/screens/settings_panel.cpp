@@ -74,6 +74,7 @@ bool SettingsPanel::frame() {
     drawWindowButtons(help);
     drawPlayButtons(help);
     drawLanguageButton(help);
+    drawKeyListButton(help);
     if (help != nullptr) toolkit.drawBackedText(kHelpX, kHelpY, help);
     if (open_ && context_.menuLayer.value == layer_ && context_.mouse.takeRightClick()) close();
     return open_;
@@ -131,7 +132,7 @@ void SettingsPanel::drawLanguageButton(const char*& help) {
     Toolkit& toolkit = context_.toolkit;
     const std::string chosen = context_.settings.now().language;
     const std::string_view next = NextLanguageChoice(chosen);
-    ButtonResult r = toolkit.button(
+    const ButtonResult r = toolkit.button(
         kButtonX, RowY(4), kButtonW, kRowH,
         Filled(toolkit.texts(), "言語　　　　　　　/%s", {Translated(toolkit.texts(), LanguageName(chosen))}), layer_,
         true);
@@ -141,8 +142,11 @@ void SettingsPanel::drawLanguageButton(const char*& help) {
         if (!context_.languages.speak(std::string(next)))
             context_.questions.tell({"その言語の文を読み込めませんでした。", "ゲームは日本語で続きます。"});
     }
+}
 
-    r = toolkit.button(kButtonX, RowY(5), kButtonW, kRowH, "キー操作の一覧　　（Ｆ１）", layer_, true);
+void SettingsPanel::drawKeyListButton(const char*& help) {
+    const ButtonResult r =
+        context_.toolkit.button(kButtonX, RowY(5), kButtonW, kRowH, "キー操作の一覧　　（Ｆ１）", layer_, true);
     if (r != ButtonResult::None) help = "キーボードとゲームパッドの操作を表示します。";
     if (r == ButtonResult::Clicked) ShowKeyPanel(context_);
 }

@@ -27,6 +27,7 @@ private:
     void drawWindowButtons(const char*& help);
     void drawPlayButtons(const char*& help);
     void drawLanguageButton(const char*& help);
+    void drawKeyListButton(const char*& help);
     void keep(bool kept);
 
     ScreenContext& context_;
