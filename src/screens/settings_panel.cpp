@@ -1,6 +1,6 @@
 #include "screens/settings_panel.h"
 
-#include <array>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -27,27 +27,40 @@ Phrase WithFactor(const Toolkit& toolkit, const char* pattern, int factor) {
     return Filled(toolkit.texts(), pattern, {Typed(std::to_string(factor))});
 }
 
-// The settings' languages in the order the language button goes through them: the system's
-// (none named), then the game's own.
-constexpr std::array<std::string_view, 1 + kLanguages.size()> kLanguageChoices = {"", kLanguages[0], kLanguages[1]};
+// Each language the game speaks, by its name and what choosing it does, in Japanese as every
+// text: its own catalogue names it in itself.
+struct LanguageRow {
+    std::string_view code;
+    const char* name;
+    const char* help;
+};
+constexpr LanguageRow kLanguageRows[] = {
+    {kJapanese, "日本語", "日本語で表示します。"},
+    {"en", "英語", "英語で表示します。"},
+};
+static_assert(std::size(kLanguageRows) == kLanguages.size(), "every language the game speaks has its row");
 
+// The choice after this one: the system's (none named), then each language in turn.
 std::string_view NextLanguageChoice(std::string_view chosen) {
-    for (size_t i = 0; i + 1 < kLanguageChoices.size(); ++i)
-        if (kLanguageChoices[i] == chosen) return kLanguageChoices[i + 1];
-    return kLanguageChoices[0];
+    if (chosen.empty()) return kLanguageRows[0].code;
+    for (size_t i = 0; i + 1 < std::size(kLanguageRows); ++i)
+        if (kLanguageRows[i].code == chosen) return kLanguageRows[i + 1].code;
+    return {};
 }
 
 // The language a choice names, in the language shown: each language is shown in itself,
 // unless its catalogue could not be read.
 const char* LanguageName(std::string_view choice) {
-    if (choice.empty()) return "システム";
-    return choice == kJapanese ? "日本語" : "英語";
+    for (const LanguageRow& row : kLanguageRows)
+        if (row.code == choice) return row.name;
+    return "システム";
 }
 
 // What a click on the language button does.
 const char* LanguageHelp(std::string_view next) {
-    if (next.empty()) return "システムの言語で表示します（英語でなければ日本語）。";
-    return next == kJapanese ? "日本語で表示します。" : "英語で表示します。";
+    for (const LanguageRow& row : kLanguageRows)
+        if (row.code == next) return row.help;
+    return "システムの言語で表示します（英語でなければ日本語）。";
 }
 
 }  // namespace
