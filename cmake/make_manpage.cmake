@@ -1,6 +1,7 @@
-# Writes the program's manual page (section 6) from its --help text, so the two never differ.
+# Writes the program's manual page (section 6) from its --help text, so the two never differ;
+# in English, whatever the builder's language.
 #   cmake -DPROGRAM=... -DVERSION=... -DOUTPUT=... -P make_manpage.cmake
-execute_process(COMMAND ${PROGRAM} --help OUTPUT_VARIABLE usage RESULT_VARIABLE status)
+execute_process(COMMAND ${PROGRAM} --lang en --help OUTPUT_VARIABLE usage RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${PROGRAM} --help failed: ${status}")
 endif()

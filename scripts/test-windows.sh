@@ -74,7 +74,7 @@ unzip_package() {
   grep -q '%APPDATA%\\zarukmoa\\Save' "$work/windows/zarukmoa/README.txt" || fail "README.txt does not say where saves go"
 }
 
-# The manifest, the version resource and its licence, in both programs.
+# The manifest, the version resource in Japanese and English and its licence, in both programs.
 resources() {
   local program
   for program in zarukmoa zarukmoa-console; do
@@ -82,7 +82,8 @@ resources() {
     for part in PerMonitorV2 Microsoft.Windows.Common-Controls 8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a asInvoker; do
       grep -q -a "$part" "$exe" || fail "$program.exe has no $part in its manifest"
     done
-    for part in GPL-3.0-or-later "$version" "$program.exe"; do
+    # The Japanese texts are no ASCII for strings to find; the English ones stand beside them.
+    for part in GPL-3.0-or-later "$version" "$program.exe" "Zarukmoa Senki"; do
       strings -el "$exe" | grep -F "$part" >/dev/null || fail "$program.exe has no $part in its version resource"
     done
   done
@@ -98,6 +99,16 @@ console_twin() {
     fail "--help does not fit 80 columns"
   grep -q -F '%APPDATA%\zarukmoa\Save' "$work/help.txt" || fail "--help does not name %APPDATA%\zarukmoa\Save"
   ! grep -q -E 'XDG|X11|Wayland' "$work/help.txt" || fail "--help speaks of Linux on Windows"
+  grep -q '^usage:' "$work/help.txt" || fail "--help does not speak English, the language of Wine's prefix"
+  # In Japanese: as wide as its Shift-JIS bytes, and legible in the console.
+  (cd "$folder" && timeout 300 wine zarukmoa-console.exe --lang ja --help) >"$work/help-ja.txt" ||
+    fail "--lang ja --help failed"
+  tr -d '\r' <"$work/help-ja.txt" | iconv -f UTF-8 -t CP932 |
+    LC_ALL=C awk 'length >= 80 { bad = 1 } END { exit bad }' || fail "--lang ja --help does not fit 80 columns"
+  grep -q -F '%APPDATA%\zarukmoa\Save' "$work/help-ja.txt" || fail "--lang ja --help does not name %APPDATA%\zarukmoa\Save"
+  (cd "$folder" && timeout 300 script -qec "wine zarukmoa-console.exe --lang ja --help" /dev/null </dev/null) |
+    sed 's/\x1b\[[0-9;?]*[A-Za-z]//g' | grep -a '使い方: zarukmoa' >/dev/null ||
+    fail "the console does not show the Japanese --help legibly"
   printf '@echo off\r\nzarukmoa-console.exe --bogus\r\necho status %%ERRORLEVEL%%\r\n' >"$folder/status.bat"
   # The prompt itself ends with the status it got.
   (cd "$folder" && timeout 300 wine cmd /c status.bat 2>&1 || true) | tr -d '\r' | grep -x 'status 2' >/dev/null ||
@@ -375,7 +386,8 @@ installer() {
   roaming=$(winepath -u "$(wine cmd /c 'echo %APPDATA%' | tr -d '\r')")
   local folder="$local_data/Programs/zarukmoa" saves="$roaming/zarukmoa/Save"
   local key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\zarukmoa'
-  local shortcut="$roaming/Microsoft/Windows/Start Menu/Programs/ザルクモア戦記.lnk"
+  # The installer speaks the user's language, English in Wine's prefix, and names the entries in it.
+  local shortcut="$roaming/Microsoft/Windows/Start Menu/Programs/Zarukmoa Senki.lnk"
   rm -rf "$saves"
   timeout 300 wine "$setup" /S || fail "the silent install failed"
   installed="$folder"
@@ -385,6 +397,8 @@ installer() {
   [ -f "$shortcut" ] || fail "the install made no Start-menu entry"
   wine reg query "$key" /v UninstallString 2>/dev/null | grep -F 'uninstall.exe' >/dev/null || fail "no uninstall entry"
   wine reg query "$key" /v DisplayVersion 2>/dev/null | grep -F "$version" >/dev/null || fail "the uninstall entry lacks the version"
+  wine reg query "$key" /v DisplayName 2>/dev/null | grep -F 'Zarukmoa Senki' >/dev/null ||
+    fail "the uninstall entry is not named in English"
 
   # Started as the Start menu starts it, the game takes the user's language, which is English
   # in Wine's prefix: its title is the English one.

@@ -25,108 +25,13 @@
 #include "platform/os/instance_lock.h"
 #include "platform/os/program_dir.h"
 #include "platform/os/settings_file.h"
-#include "platform/os/system_help.h"
 #include "platform/os/system_language.h"
 #include "platform/window.h"
+#include "program_help.h"
 #include "strategy/general_creation.h"
 #include "strategy/stage_setup.h"
 
 namespace {
-
-// The usage text, around what it says of this system (platform/os/system_help.h); every
-// line fits an 80-column console.
-constexpr char kUsageStart[] =
-    "usage: zarukmoa [--scale N] [--speed N] [--lang ja|en] [--input FILE]\n"
-    "                [--clock MS]\n"
-    "       zarukmoa --headless [--frames N] [--input FILE] [--speed N]\n"
-    "                [--screenshot FILE.png|FILE.bmp] [--clock MS] [--describe]\n"
-    "       zarukmoa --headless --autoplay [--seed N] [--until EVENT] [--frames N]\n"
-    "                [--speed N] [--trace] [--screenshot FILE.png|FILE.bmp]\n"
-    "\n";
-constexpr char kUsageOptions[] =
-    "  --scale N          show the window N times as large (1 to 16; lowered to\n"
-    "                     what the desktop holds), for this run\n"
-    "  --speed N          battles run 1, 2 or 4 game frames a frame shown, for this\n"
-    "                     run; the same battle ends the same at every speed\n"
-    "  --lang ja|en       the language of the game's texts; without it the window\n"
-    "                     takes its settings file's, else the system's (LANGUAGE,\n"
-    "                     LC_ALL, LC_MESSAGES, LANG), else Japanese, and --headless\n"
-    "                     Japanese. Saves are the same in either language\n"
-    "  --input FILE       play this input script in the window as well; with\n"
-    "  --clock MS         the game's clock runs as headless: the same script and\n"
-    "                     clock play the same game (the web page's tests use them)\n"
-    "The window keeps what its settings panel (in the system menu, or F2 on the\n"
-    "title) sets in the settings file named below.\n"
-    "\n"
-    "With --headless it runs without a window or sound device, for tests, tools\n"
-    "and benchmarks: frames run as fast as the CPU allows while the game sees\n"
-    "exact 40 ms frames.\n"
-    "  --frames N         run N frames; without it, run until the input has been\n"
-    "                     played out and no scene change is running, or until the\n"
-    "                     game closes\n"
-    "  --input FILE       play this input script (below)\n"
-    "  --screenshot FILE  write the last frame as PNG (.png) or BMP (.bmp)\n"
-    "  --clock MS         the millisecond of the local time the random draws\n"
-    "                     start from\n"
-    "  --describe         print the last frame's buttons and texts\n"
-    "  --save-loop N      for the crash-during-save test: start a new game, stage 1\n"
-    "                     set up, and save it N times, into slots 1 to 5 in turn,\n"
-    "                     with the money at the save's number (1 to 99999, then\n"
-    "                     from 1 again); prints 'saving SLOT NUMBER' before and\n"
-    "                     'saved SLOT NUMBER' after each save\n"
-    "  --help             print this text\n"
-    "\n"
-    "With --autoplay a careful automatic player plays a new game from the title,\n"
-    "using only what the screen shows, and prints a line for each notable event\n"
-    "and a summary.\n"
-    "  --seed N           the game's chance and the player's choices (the same\n"
-    "                     seed plays the same game; 1 unless given)\n"
-    "  --until EVENT      stop at stage1 .. stage5 (set up in the first cycle),\n"
-    "                     ending, cycleN (stage 1 of cycle N set up), turnN or N\n"
-    "                     (turns played); ending unless given\n"
-    "  --frames N         give up after N frames (3000000 unless given)\n"
-    "  --trace            print every move with the screen it answered\n"
-    "\n"
-    "The input script has one line per event, played in file order; each line\n"
-    "waits for its frame (0 is the first) and for the line before it. '+N' in\n"
-    "place of the frame means N frames after the line before took effect. Lines\n"
-    "starting with '#' are comments.\n"
-    "  <frame> move <x> <y>\n"
-    "  <frame> left | right       mouse buttons\n"
-    "  <frame> key NAME           F1 F2 F4 F5 F11 Alt+Enter Enter Escape Space Tab\n"
-    "                             Shift+Tab Up Down Left Right Backspace\n"
-    "  <frame> pad stick X Y      a game pad's stick held at X, Y (-1 to 1)\n"
-    "  <frame> pad up|down|left|right|none   its pad held, or let go\n"
-    "  <frame> pad A|B|Start      a press of one of its buttons\n"
-    "  <frame> close              the window's close box\n"
-    "  <frame> answer yes|no      the answer to the next question, given once it\n"
-    "                             shows\n"
-    "  <frame> text <utf-8 text>  what the next name entry types, then Enter\n"
-    "  <frame> file <path>        the answer to the next file choice (a relative\n"
-    "                             path counts from the folder that holds Save); a\n"
-    "                             save still asks before it overwrites\n"
-    "  <frame> click <label>      waits until the button is drawn, enabled and\n"
-    "                             live, and clicks it\n"
-    "  <frame> expect <text>      waits until the text is drawn (or a button\n"
-    "                             shows it)\n"
-    "click and expect wait at most 250 frames; labels match with or without\n"
-    "padding blanks. Questions the game asked are printed as 'question: ...'.\n"
-    "\n";
-constexpr char kUsageEnd[] =
-    "\n"
-    "Exit status: 0 done; 1 no game data found, the window or the screenshot failed,\n"
-    "or the game ended without the save its end had to make; 2 a bad command line\n"
-    "or input script; 3 a click or expect line waited in vain (the screen is\n"
-    "printed). An automatic game ends with 0 when it reached EVENT; 4 stuck (the\n"
-    "same screen for a long stretch; the screen is printed); 5 a rule of the game\n"
-    "broken (checked every turn in test and debug builds); 6 game over; 7 out of\n"
-    "frames; 8 a loop (more than 200 turns in one stage; the stage, the turns and\n"
-    "the territories that changed hands most are printed).\n";
-
-void PrintUsage() {
-    for (const char* part : {kUsageStart, zk::kWindowHelp, kUsageOptions, zk::kFoldersHelp, kUsageEnd})
-        std::fputs(part, stdout);
-}
 
 constexpr size_t kMaxScriptSize = size_t{16} * 1024 * 1024;
 
@@ -169,12 +74,23 @@ bool hasPictureExtension(const std::string& path) {
     return zk::EndsWithIgnoringCase(path, ".png") || zk::EndsWithIgnoringCase(path, ".bmp");
 }
 
+// The language --help speaks, as the window chooses its own: --lang wherever it stands, else
+// the settings file's, else the system's, else Japanese.
+std::string HelpLanguage(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--lang") == 0 && zk::SpeaksLanguage(argv[i + 1])) return argv[i + 1];
+    const std::string kept = zk::SettingsFile(zk::SettingsFilePath()).readQuietly().language;
+    if (zk::SpeaksLanguage(kept)) return kept;
+    const std::string system = zk::SystemLanguage();
+    return system.empty() ? std::string(zk::kJapanese) : system;
+}
+
 // Parses the command line; returns an exit status to stop with, or none to go on.
 std::optional<zk::ExitStatus> parseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            PrintUsage();
+            std::fputs(zk::UsageText(HelpLanguage(argc, argv)).c_str(), stdout);
             return zk::ExitStatus::kDone;
         }
         if (arg == "--headless") {
@@ -322,14 +238,14 @@ void chooseSpeedForRun(const Options& options, zk::Game& game) {
     game.settings().chooseForRun([&options](zk::Settings& s) { s.speed = static_cast<int>(options.speed); });
 }
 
-// The language asked for, else (for the window, which players see) the settings' or the
-// system's, else Japanese: headless runs, for tests and tools, show the same texts whatever
-// the locale.
-std::string LanguageOf(const Options& options, const std::string& chosen = {}) {
-    if (!options.language.empty()) return options.language;
-    if (!options.headless && !chosen.empty()) return chosen;
-    const std::string system = options.headless ? std::string() : zk::SystemLanguage();
-    return system.empty() ? std::string(zk::kJapanese) : system;
+// The language asked for, else the settings' choice, else (for the window, which players see)
+// the system's, else Japanese: headless runs, for tests and tools, show the same texts whatever
+// the locale, and their settings choose none.
+void SpeakLanguage(const Options& options, zk::Game& game) {
+    if (!options.headless) game.setSystemLanguage(zk::SystemLanguage());
+    if (!options.language.empty())
+        game.settings().chooseForRun([&options](zk::Settings& s) { s.language = options.language; });
+    game.speakChosenLanguage(game.settings().now().language);
 }
 
 zk::ExitStatus runHeadless(const Options& options, const zk::GameFolders& folders) {
@@ -341,7 +257,7 @@ zk::ExitStatus runHeadless(const Options& options, const zk::GameFolders& folder
     platform.setScript(script);
     zk::Game game(platform, folders);
     chooseSpeedForRun(options, game);
-    game.setLanguage(LanguageOf(options));
+    SpeakLanguage(options, game);
     zk::GameScriptScreen screen(game);
     platform.setScreen(&screen);
     zk::FrameLoop loop(game);
@@ -401,7 +317,7 @@ zk::ExitStatus runWindow(const Options& options, const zk::GameFolders& folders)
     const zk::Settings settings = platform->settingsStore().load();
     if (options.scaleGiven) game.settings().chooseForRun([&](zk::Settings& s) { s.scale = platform->scale(); });
     chooseSpeedForRun(options, game);
-    game.setLanguage(LanguageOf(options, settings.language));
+    SpeakLanguage(options, game);
     zk::GameScriptScreen screen(game);
     platform->setScreen(&screen);
     zk::FrameLoop loop(game);
@@ -446,7 +362,7 @@ int main(int argc, char** argv) {
         autoplay.screenshot = options.screenshot;
         autoplay.trace = options.trace;
         autoplay.speed = static_cast<int>(options.speed);
-        autoplay.language = LanguageOf(options);
+        if (!options.language.empty()) autoplay.language = options.language;
         // The seed fixes the local time the game's chance starts from, and the player's own.
         zk::HeadlessPlatform platform;
         platform.setClockBase(autoplay.seed);

@@ -29,7 +29,7 @@ function(zk_players_program target)
   target_sources(${target} PRIVATE ${CMAKE_BINARY_DIR}/${target}.rc)
   # The same game as a console program: a command prompt or a script waits for its end and
   # gets its exit status, and its output goes to the console it was started from.
-  add_executable(${console} ${PROJECT_SOURCE_DIR}/src/main.cpp ${CMAKE_BINARY_DIR}/${console}.rc)
+  add_executable(${console} ${ZK_PROGRAM_SOURCES} ${CMAKE_BINARY_DIR}/${console}.rc)
   zk_shift_jis_text(${console})
   target_link_libraries(${console} PRIVATE ${ZK_PROGRAM_LIBS})
   set_target_properties(${console} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

@@ -12,22 +12,28 @@ ManifestDPIAware true
 !include "MUI2.nsh"
 !include "FileFunc.nsh"
 
-!define PRODUCT "ザルクモア戦記"
+; The game's name in the installer's two languages.
+!define PRODUCT_JA "ザルクモア戦記"
+!define PRODUCT_EN "Zarukmoa Senki"
 !define PUBLISHER "The Zarukmoa Senki developers"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\zarukmoa"
-!define SHORTCUT "$SMPROGRAMS\${PRODUCT}.lnk"
+; The Start-menu entry is named in the language the installer spoke.
+!define SHORTCUT_JA "$SMPROGRAMS\${PRODUCT_JA}.lnk"
+!define SHORTCUT_EN "$SMPROGRAMS\${PRODUCT_EN}.lnk"
 
-Name "${PRODUCT}"
+Name "$(PRODUCT)"
 OutFile "${OUTFILE}"
 InstallDir "$LOCALAPPDATA\Programs\zarukmoa"
 InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
 
 VIProductVersion "${VERSION}.0"
-VIAddVersionKey /LANG=1041 "ProductName" "${PRODUCT}"
-VIAddVersionKey /LANG=1041 "ProductVersion" "${VERSION}"
-VIAddVersionKey /LANG=1041 "FileVersion" "${VERSION}"
-VIAddVersionKey /LANG=1041 "FileDescription" "${PRODUCT} ${VERSION} setup"
-VIAddVersionKey /LANG=1041 "LegalCopyright" "© 2026 ${PUBLISHER}. GPL-3.0-or-later: free software with no warranty."
+!macro VERSION_KEYS LANGUAGE PRODUCT DESCRIPTION
+  VIAddVersionKey /LANG=${LANGUAGE} "ProductName" "${PRODUCT}"
+  VIAddVersionKey /LANG=${LANGUAGE} "ProductVersion" "${VERSION}"
+  VIAddVersionKey /LANG=${LANGUAGE} "FileVersion" "${VERSION}"
+  VIAddVersionKey /LANG=${LANGUAGE} "FileDescription" "${DESCRIPTION}"
+  VIAddVersionKey /LANG=${LANGUAGE} "LegalCopyright" "© 2026 ${PUBLISHER}. GPL-3.0-or-later: free software with no warranty."
+!macroend
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
@@ -38,9 +44,15 @@ VIAddVersionKey /LANG=1041 "LegalCopyright" "© 2026 ${PUBLISHER}. GPL-3.0-or-la
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
-; The first language is the one used where the system speaks neither.
+; The installer speaks the user's language; the first is the one used where the system
+; speaks neither.
 !insertmacro MUI_LANGUAGE "Japanese"
 !insertmacro MUI_LANGUAGE "English"
+
+LangString PRODUCT ${LANG_JAPANESE} "${PRODUCT_JA}"
+LangString PRODUCT ${LANG_ENGLISH} "${PRODUCT_EN}"
+!insertmacro VERSION_KEYS ${LANG_JAPANESE} "${PRODUCT_JA}" "${PRODUCT_JA} ${VERSION} セットアップ"
+!insertmacro VERSION_KEYS ${LANG_ENGLISH} "${PRODUCT_EN}" "${PRODUCT_EN} ${VERSION} setup"
 
 Section
   SetShellVarContext current
@@ -54,11 +66,14 @@ Section
   File "${STAGE}\COPYRIGHT.txt"
   File /r "${STAGE}\Scenario"
   WriteUninstaller "$INSTDIR\uninstall.exe"
-  ; Started from the menu, the game runs in its own folder.
+  ; Started from the menu, the game runs in its own folder. An update in the other language
+  ; leaves one entry, in its own.
   SetOutPath "$INSTDIR"
-  CreateShortcut "${SHORTCUT}" "$INSTDIR\zarukmoa.exe"
+  Delete "${SHORTCUT_JA}"
+  Delete "${SHORTCUT_EN}"
+  CreateShortcut "$SMPROGRAMS\$(PRODUCT).lnk" "$INSTDIR\zarukmoa.exe"
 
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "$(PRODUCT)"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\zarukmoa.exe"
@@ -73,7 +88,9 @@ SectionEnd
 
 Section "Uninstall"
   SetShellVarContext current
-  Delete "${SHORTCUT}"
+  ; The uninstaller may speak another language than the installer did.
+  Delete "${SHORTCUT_JA}"
+  Delete "${SHORTCUT_EN}"
   Delete "$INSTDIR\zarukmoa.exe"
   Delete "$INSTDIR\zarukmoa-console.exe"
   Delete "$INSTDIR\README.txt"

@@ -39,10 +39,10 @@ Game::Game(Platform& platform, GameFolders folders, std::unique_ptr<SaveManager>
     world_.setEvents(worldNotices_);
     saves_->attach(world_, soundSettings_);
 
-    context_.reset(new ScreenContext{backBuffer_, *toolkit_, *questions_, *mouse_,        menuLayer_,
-                                     *scenes_,    *sound_,   *display_,   *saves_,        *sprites_,
-                                     world_,      random_,   flags_,      *battle_,       *levelUps_,
-                                     platform_,   settings_, typing_,     folders_.saves, scenarioDir_});
+    context_.reset(new ScreenContext{backBuffer_, *toolkit_,      *questions_, *mouse_,   menuLayer_, *scenes_,
+                                     *sound_,     *display_,      *saves_,     *sprites_, world_,     random_,
+                                     flags_,      *battle_,       *levelUps_,  platform_, settings_,  languages_,
+                                     typing_,     folders_.saves, scenarioDir_});
     ScreenContext& context = *context_;
     auto registerScreen = [this](Scene scene, std::unique_ptr<Screen> screen) {
         screenOf_[static_cast<size_t>(scene)] = screen.get();
@@ -82,6 +82,11 @@ bool Game::setLanguage(std::string_view code) {
     return readCatalogue(scenarioDir_ + "/Lang/" + std::string(code) + ".po");
 }
 
+bool Game::speakChosenLanguage(std::string_view chosen) {
+    if (!chosen.empty()) return setLanguage(chosen);
+    return setLanguage(systemLanguage_.empty() ? kJapanese : std::string_view(systemLanguage_));
+}
+
 bool Game::readCatalogue(const std::string& path) {
     texts_.clear();
     constexpr size_t kMaxCatalogueSize = size_t{4} * 1024 * 1024;
@@ -95,6 +100,8 @@ bool Game::readCatalogue(const std::string& path) {
     std::fprintf(stderr, "zarukmoa: %s: %s; the game stays in Japanese\n", path.c_str(), error.c_str());
     return false;
 }
+
+bool LanguageOfPlayer::speak(const std::string& chosen) { return game_.speakChosenLanguage(chosen); }
 
 void WorldNotices::equipmentChanged(int general) { game_.sprites().onEquipmentChanged(general); }
 

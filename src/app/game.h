@@ -53,6 +53,16 @@ private:
     Game& game_;
 };
 
+// Speaks the language the settings panel chooses.
+class LanguageOfPlayer : public LanguageChoice {
+public:
+    explicit LanguageOfPlayer(Game& game) : game_(game) {}
+    bool speak(const std::string& chosen) override;
+
+private:
+    Game& game_;
+};
+
 // The one context of a running game: the BackBuffer, the long-lived objects, the world and
 // the application flags, and the screen of every scene. Tests build a fresh one per case;
 // nothing here is global.
@@ -97,6 +107,11 @@ public:
     // is missing or does not parse leaves the game in Japanese, with a line on stderr; false
     // then. Saves do not depend on it, so it may change at any time.
     bool setLanguage(std::string_view code);
+    // The language the settings choose (empty: the system's), else Japanese; false as above.
+    bool speakChosenLanguage(std::string_view chosen);
+    // The system's language ("ja", "en") that a choice of none speaks; empty, for Japanese,
+    // until the program tells it: headless runs show the same texts whatever the locale.
+    void setSystemLanguage(std::string code) { systemLanguage_ = std::move(code); }
     // Reads the catalogue at path (the tests' way to a build's catalogue); false as above.
     bool readCatalogue(const std::string& path);
     const TextCatalogue& texts() const { return texts_; }
@@ -121,6 +136,8 @@ private:
     World world_;
     WorldNotices worldNotices_{*this};
     TextCatalogue texts_;
+    std::string systemLanguage_;
+    LanguageOfPlayer languages_{*this};
 
     // Created in this order, and deleted in it.
     std::unique_ptr<SoundPlayer> sound_;

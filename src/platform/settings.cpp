@@ -144,6 +144,13 @@ Settings KeptSettings::load() {
     return *read_;
 }
 
+Settings KeptSettings::readQuietly() {
+    Settings kept;
+    std::string text, why;
+    if (readText(text, why)) ParseSettings(text, kept, why);
+    return kept;
+}
+
 bool KeptSettings::save(const Settings& settings) {
     read_ = settings;
     const bool saved = writeText(SettingsText(settings));

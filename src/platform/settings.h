@@ -58,6 +58,9 @@ public:
     explicit KeptSettings(std::FILE* complaints) : complaints_(complaints) {}
     Settings load() override;
     bool save(const Settings& settings) override;
+    // What was kept, read afresh without a word or a write: the defaults where nothing was, or
+    // where it was damaged (for a look before the game starts, as --help takes).
+    Settings readQuietly();
 
 protected:
     // The kept text, or none (false); what makes a kept text unreadable goes in why.

@@ -24,6 +24,17 @@ class World;
 struct AppFlags;
 struct MenuLayer;
 
+// The game's language as the settings choose it, for the settings panel to change.
+class LanguageChoice {
+public:
+    // Speaks the language the settings name: "ja", "en", or empty for the system's. False
+    // when its catalogue could not be read, and the game speaks Japanese.
+    virtual bool speak(const std::string& chosen) = 0;
+
+protected:
+    ~LanguageChoice() = default;
+};
+
 struct ScreenContext {
     Canvas& screen;  // the BackBuffer
     Toolkit& toolkit;
@@ -42,6 +53,7 @@ struct ScreenContext {
     LevelUpPanel& levelUps;          // shown after the world map's and the battle's frames
     Platform& platform;              // for the answers a script gives to file choices
     PlayerSettings& settings;        // what outlasts the session, apart from the saves
+    LanguageChoice& languages;       // the settings' language, in force at once
     TypedText& typing;               // the keyboard's text for the on-screen keyboards
     const std::string& saveDir;      // holds "Save"; the player's relative paths count from here
     const std::string& scenarioDir;  // the face and flag pictures' folders

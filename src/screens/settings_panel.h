@@ -11,7 +11,7 @@ void SaySettingsNotKept(ModalPanel& questions);
 
 // The settings that outlast the session, in the system menu's look: the window's size, how
 // full screen and a larger window fit the picture, the battle's speed and the enemy's quick
-// turn, and the key list. Each change takes effect at once and is kept.
+// turn, the language, and the key list. Each change takes effect at once and is kept.
 class SettingsPanel {
 public:
     explicit SettingsPanel(ScreenContext& context) : context_(context) {}
@@ -26,6 +26,8 @@ public:
 private:
     void drawWindowButtons(const char*& help);
     void drawPlayButtons(const char*& help);
+    void drawLanguageButton(const char*& help);
+    void drawKeyListButton(const char*& help);
     void keep(bool kept);
 
     ScreenContext& context_;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "core/image_file.h"
 #include "core/sjis.h"
@@ -31,7 +32,8 @@ std::string slurp(const std::string& path) {
 }
 
 TEST(CommandLine, HelpListsBothModesAndBadOptionsAreNamed) {
-    const Outcome help = RunGame("--help");
+    // In English on any system.
+    const Outcome help = RunGame("--lang en --help");
     EXPECT_EQ(help.status, 0);
     for (const char* part : {"--scale N", "--headless", "--frames N", "--input FILE", "--screenshot", "--clock MS",
                              "--describe", "--save-loop N", "click <label>", "expect <text>", "+N", "played out",
@@ -80,6 +82,76 @@ TEST(CommandLine, HelpListsBothModesAndBadOptionsAreNamed) {
     const Outcome folder = RunGame("--headless --frames 1 --input " + dir + "/zk-folder.txt");
     EXPECT_EQ(folder.status, 2);
     EXPECT_NE(folder.err.find("cannot read the input script"), std::string::npos) << folder.err;
+}
+
+// Each line of a text shown on a console: its columns are its bytes in Shift-JIS, where a Japanese
+// character takes two.
+std::vector<std::string> ConsoleLines(const std::string& utf8) {
+    std::vector<std::string> lines;
+    std::istringstream in(Utf8ToSjis(utf8));
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// --help speaks the language the window would: --lang wherever it stands, else the settings
+// file's, else the system's, else Japanese. It reads the settings file without a word or a
+// write, damaged or not.
+TEST(CommandLine, HelpSpeaksTheWindowsLanguage) {
+    namespace fs = std::filesystem;
+    const fs::path dir = testing::ScratchFolder("zk-help");
+    const fs::path settingsFile = dir / "zarukmoa" / "settings.ini";
+    const std::string damaged = "[settings]\nscale=many\nlanguage=en\n";
+    const struct {
+        const char* settings;  // the settings file's text; none without one
+        const char* system;
+        const char* arguments;
+        bool japanese;
+    } cases[] = {
+        {nullptr, "LANG=ja_JP.UTF-8", "--help", true},
+        {nullptr, "LANG=en_US.UTF-8", "--help", false},
+        {nullptr, "LANG=en_GB", "-h", false},
+        {nullptr, "LANG=de_DE.UTF-8", "--help", true},
+        {nullptr, "LANG=C", "--help", true},
+        {nullptr, "LANGUAGE=de:en LANG=ja_JP.UTF-8", "--help", false},
+        {nullptr, "LC_ALL=ja_JP.UTF-8 LANG=en_US.UTF-8", "--help", true},
+        {nullptr, "LC_MESSAGES=en_US.UTF-8 LANG=ja_JP.UTF-8", "--help", false},
+        {nullptr, "LANG=ja_JP.UTF-8", "--lang en --help", false},
+        {nullptr, "LANG=ja_JP.UTF-8", "--help --lang en", false},
+        {nullptr, "LANG=en_US.UTF-8", "--lang ja --help", true},
+        {"[settings]\nlanguage=en\n", "LANG=ja_JP.UTF-8", "--help", false},
+        {"[settings]\nlanguage=ja\n", "LANG=en_US.UTF-8", "--help", true},
+        {"[settings]\nlanguage=ja\n", "LANG=en_US.UTF-8", "--help --lang en", false},
+        {"[settings]\nlanguage=\n", "LANG=en_US.UTF-8", "--help", false},
+        {damaged.c_str(), "LANG=ja_JP.UTF-8", "--help", true},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(dir / "zarukmoa");
+        if (c.settings != nullptr) testing::WriteFile(settingsFile.string(), c.settings);
+        const std::string environment = "-u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG " + std::string(c.system) +
+                                        " XDG_CONFIG_HOME=" + dir.string();
+        const Outcome help = RunGame(c.arguments, environment);
+        SCOPED_TRACE(std::string(c.system) + " " + c.arguments +
+                     (c.settings ? " over " + std::string(c.settings) : ""));
+        EXPECT_EQ(help.status, 0);
+        EXPECT_EQ(help.err, "");
+        const std::string start = c.japanese ? SjisToUtf8("使い方:") : "usage:";
+        EXPECT_TRUE(help.out.starts_with(start)) << help.out.substr(0, 80);
+        if (c.settings != nullptr) {
+            EXPECT_EQ(testing::ReadAll(settingsFile), c.settings);
+        }
+    }
+
+    // The Japanese names every option and script line the English does, and fits the console.
+    const std::string english = RunGame("--lang en --help").out;
+    const std::string japanese = RunGame("--lang ja --help").out;
+    std::istringstream words(english);
+    for (std::string word; words >> word;)
+        if (word.starts_with("--") || word.starts_with("<frame>") || word == "EVENT") {
+            EXPECT_NE(japanese.find(word), std::string::npos) << word;
+        }
+    for (const std::string& line : ConsoleLines(japanese)) EXPECT_LT(line.size(), 80u) << SjisToUtf8(line);
+    EXPECT_NE(japanese.find(SjisToUtf8("終了コード")), std::string::npos);
+    fs::remove_all(dir);
 }
 
 TEST(CommandLine, HeadlessWithoutFramesRunsUntilTheScriptIsPlayedOutAndDescribesTheScreen) {
@@ -252,6 +324,34 @@ TEST(SettingsFile, TheWindowStartsOverADamagedFileAndWritesItAnew) {
     EXPECT_TRUE(game.running());
     ASSERT_TRUE(game.signal(SIGTERM));
     EXPECT_EQ(game.ended(), 0);
+    fs::remove_all(dir);
+}
+
+// The window's settings panel changes the language at once and keeps it in the settings file,
+// where the next start finds it; --lang speaks another for its run alone.
+TEST(SettingsFile, TheWindowsLanguageIsChosenInItsPanelAndKept) {
+    namespace fs = std::filesystem;
+    const fs::path dir = testing::ScratchFolder("zk-settings-language");
+    const std::string window =
+        "-u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=ja_JP.UTF-8 SDL_VIDEODRIVER=dummy "
+        "SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=" +
+        dir.string() + " XDG_CONFIG_HOME=" + dir.string();
+    auto play = [&](const std::string& script, const std::string& arguments = "") {
+        testing::WriteFile((dir / "script.txt").string(),
+                           SjisToUtf8("0 key F2\n" + script + "+1 close\n+1 answer yes\n"));
+        return RunGame("--input " + (dir / "script.txt").string() + " " + arguments, window);
+    };
+    Outcome run = play(
+        "+1 click 言語　　　　　　　/システム\n+1 click 言語　　　　　　　/日本語\n"
+        "+1 expect Language          /English\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string kept = testing::ReadAll(dir / "zarukmoa" / "settings.ini");
+    EXPECT_NE(kept.find("\nlanguage=en\n"), std::string::npos) << kept;
+    run = play("+1 expect Language          /English\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    run = play("+1 expect 言語　　　　　　　/日本語\n", "--lang ja");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(testing::ReadAll(dir / "zarukmoa" / "settings.ini"), kept);
     fs::remove_all(dir);
 }
 

@@ -36,8 +36,11 @@ std::multimap<std::string, std::string> SourceTexts() {
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return texts;
     char buffer[4096];
+    std::string line;
     while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        const std::string line(buffer);
+        // A long text spans several reads.
+        line += buffer;
+        if (line.back() != '\n') continue;
         const size_t quote = line.find(": \"");
         const size_t colon = line.rfind(':', quote - 1);
         std::string text;
@@ -50,6 +53,7 @@ std::multimap<std::string, std::string> SourceTexts() {
             }
         }
         texts.emplace(Utf8ToSjis(text), fs::relative(line.substr(0, colon), ZK_SOURCE_DIR).string());
+        line.clear();
     }
     pclose(pipe);
     return texts;
@@ -74,6 +78,8 @@ bool NeverShown(const std::string& file, const std::string& text) {
     if (file.starts_with("src/autoplay/") || file == "src/screens/name_keyboard.cpp") return true;
     // A script's answer finds the game's button by its Japanese.
     if (file.starts_with("src/platform/headless/")) return true;
+    // The command line's help has a text of its own in each language.
+    if (file == "src/program_help.cpp" || file.ends_with("/system_help.cpp")) return true;
     // A record's army name takes it; screens show that name through "%s隊".
     return file == "src/world/army_table.cpp" && text == "隊";
 }

@@ -213,12 +213,15 @@ TEST_F(EnglishMapTest, TheWorldMapAndItsPanels) {
     t.rightClick();
 }
 
-TEST_F(EnglishMapTest, TheSystemMenuItsSlotsAndTheFileChooser) {
+TEST_F(EnglishMapTest, TheSystemMenuItsSettingsItsSlotsAndTheFileChooser) {
     open("システム", "the system menu");
     t.game().world().campaign.autosave = 1;
     run(1, "the system menu with autosave");
     hoverEveryButton("the system menu with autosave");
     t.game().world().campaign.autosave = 0;
+    open("設　定", "the settings panel");
+    t.rightClick();
+    run(1, "the system menu again");
     open("セ ー ブ", "the save slots");
     open("ファイル指定", "the file chooser");
     for (const char* key : {"A", "b", "c"}) ASSERT_TRUE(ClickButton(t, key));

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "panel_fixture.h"
 #include "screens/system_menu.h"
 #include "ui/scene_control.h"
@@ -71,6 +73,61 @@ TEST_F(SettingsPanelTest, EachSwitchTakesEffectAndIsKept) {
     EXPECT_TRUE(stillOpen) << "a right click goes back to the menu";
     EXPECT_NE(FindButton(t, "タイトルへ"), nullptr);
     EXPECT_EQ(t.game().screens().menuLayer.value, Layer::Panel);
+}
+
+// The language goes from the system's to Japanese, English and the system's again: the game,
+// this panel and the menu under it speak it from the next frame, and it is kept.
+TEST_F(SettingsPanelTest, TheLanguageChangesAtOnceAndIsKept) {
+    std::filesystem::create_directories(t.programDir() + "/Scenario/Master/Lang");
+    std::filesystem::copy_file("Scenario/Master/Lang/en.po", t.programDir() + "/Scenario/Master/Lang/en.po");
+    ASSERT_TRUE(HoverButton(t, "言語　　　　　　　/システム"));
+    EXPECT_TRUE(Shows(t, "日本語で表示します。"));
+    ASSERT_TRUE(ClickButton(t, "言語　　　　　　　/システム"));
+    t.runFrames();
+    EXPECT_EQ(stored().language, "ja");
+    EXPECT_TRUE(Shows(t, "英語で表示します。"));
+    ASSERT_TRUE(ClickButton(t, "言語　　　　　　　/日本語"));
+    t.runFrames();
+    EXPECT_EQ(stored().language, "en");
+    EXPECT_EQ(t.game().texts().language(), "en");
+    for (const char* english : {"Language          /English", "Battle speed      /×1", "Keys              (F1)"})
+        EXPECT_NE(FindButton(t, english), nullptr) << english << " in:\n" << DescribeScreen(t);
+    EXPECT_NE(FindButton(t, "言語　　　　　　　/英語"), nullptr) << "scripts still find it by its Japanese";
+    EXPECT_TRUE(Shows(t, "Follows the system's language: English, else Japanese."));
+    KeepScreenshot(t, "settings-panel-english");
+
+    // The system asks for English; a headless game's asks for none, and speaks Japanese.
+    t.game().setSystemLanguage("en");
+    ASSERT_TRUE(ClickButton(t, "Language          /English"));
+    t.runFrames();
+    EXPECT_EQ(stored().language, "");
+    EXPECT_NE(FindButton(t, "Language          /System"), nullptr) << DescribeScreen(t);
+    t.game().setSystemLanguage("");
+    ASSERT_TRUE(ClickButton(t, "Language          /System"));
+    t.runFrames();
+    ASSERT_TRUE(ClickButton(t, "言語　　　　　　　/日本語"));
+    t.runFrames();
+    EXPECT_EQ(stored().language, "en");
+    EXPECT_EQ(t.platform().runSettings().saves(), 5);
+    EXPECT_TRUE(t.platform().questions().empty());
+    t.rightClick();
+    t.runFrames();
+    EXPECT_NE(FindButton(t, "Title"), nullptr) << "the menu under it too:\n" << DescribeScreen(t);
+}
+
+// Without the language's catalogue the game stays in Japanese and says so; the choice is kept,
+// for the catalogue may be there at the next start.
+TEST_F(SettingsPanelTest, ALanguageWhoseTextsCannotBeReadIsSaid) {
+    ASSERT_TRUE(ClickButton(t, "言語　　　　　　　/システム"));
+    t.runFrames();
+    ASSERT_TRUE(ClickButton(t, "言語　　　　　　　/日本語"));
+    t.runFrames();
+    EXPECT_TRUE(Shows(t, "その言語の文を読み込めませんでした。"));
+    ASSERT_TRUE(ClickButton(t, "確認"));
+    t.runFrames();
+    EXPECT_NE(FindButton(t, "言語　　　　　　　/英語"), nullptr);
+    EXPECT_NE(FindButton(t, "戦闘の速さ　　　　/×1"), nullptr);
+    EXPECT_EQ(stored().language, "en");
 }
 
 TEST_F(SettingsPanelTest, TheWindowsSizeWaitsForADesktopThatHoldsALargerOne) {
