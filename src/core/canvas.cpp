@@ -182,4 +182,8 @@ void Canvas::copyScaled(const Canvas& src, int dx, int dy, int w, int h) {
 
 int Canvas::drawText(int x, int y, std::string_view sjis) { return DrawGlyphs(*this, x, y, sjis, textColour_); }
 
+int Canvas::drawShadowedText(int x, int y, std::string_view sjis, Colour shadow) {
+    return DrawShadowedGlyphs(*this, x, y, sjis, textColour_, shadow);
+}
+
 }  // namespace zk
