@@ -95,6 +95,21 @@ void Canvas::line(int x0, int y0, int x1, int y1, Colour c) {
 
 namespace {
 
+// Copies n pixels. A figure's runs and a frame's narrow edges are a few dozen bytes, where
+// calling the library's memcpy costs more than the copy: those move in blocks of four or eight
+// pixels, the last block overlapping the one before it.
+void CopyPixels(Colour* to, const Colour* from, size_t n) {
+    if (n < 4 || n > 64) {
+        std::memcpy(to, from, n * sizeof(Colour));
+    } else if (n < 8) {
+        std::memcpy(to, from, 4 * sizeof(Colour));
+        std::memcpy(to + n - 4, from + n - 4, 4 * sizeof(Colour));
+    } else {
+        for (size_t i = 0; i + 8 < n; i += 8) std::memcpy(to + i, from + i, 8 * sizeof(Colour));
+        std::memcpy(to + n - 8, from + n - 8, 8 * sizeof(Colour));
+    }
+}
+
 // Clips a w x h copy from (sx, sy) in src to (dx, dy) in dst; false if nothing is left.
 bool clipCopy(const Canvas& src, const Canvas& dst, int& sx, int& sy, int& w, int& h, int& dx, int& dy) {
     if (sx < 0) {
@@ -126,8 +141,14 @@ bool clipCopy(const Canvas& src, const Canvas& dst, int& sx, int& sy, int& w, in
 
 void Canvas::copyFrom(const Canvas& src, int sx, int sy, int w, int h, int dx, int dy) {
     if (!clipCopy(src, *this, sx, sy, w, h, dx, dy)) return;
+    // Whole rows of pictures as wide as each other lie end to end: one copy takes them all.
+    if (w == width_ && w == src.width()) {
+        w *= h;
+        h = 1;
+    }
     for (int row = 0; row < h; ++row)
-        std::copy_n(src.pixels() + size_t(sy + row) * src.width() + sx, w, &pixels_[size_t(dy + row) * width_ + dx]);
+        CopyPixels(&pixels_[size_t(dy + row) * width_ + dx], src.pixels() + size_t(sy + row) * src.width() + sx,
+                   size_t(w));
 }
 
 void Canvas::copyTransparent(const Canvas& src, int sx, int sy, int w, int h, int dx, int dy) {
@@ -151,7 +172,7 @@ void Canvas::copySpans(const Canvas& src, const OpaqueSpans& spans, int sx, int 
             if (span->begin >= right) break;
             const int begin = std::max(span->begin, sx);
             const int end = std::min(span->end, right);
-            if (begin < end) std::copy(s + begin, s + end, d + (dx - sx + begin));
+            if (begin < end) CopyPixels(d + (dx - sx + begin), s + begin, size_t(end - begin));
         }
     }
 }
