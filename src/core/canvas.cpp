@@ -58,9 +58,14 @@ void Canvas::fillRect(int x, int y, int w, int h, Colour c) {
 void Canvas::darkenRect(int x, int y, int w, int h) {
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
     const int x1 = std::min(x + w, width_), y1 = std::min(y + h, height_);
+    const auto half = [](Colour c) { return (c >> 1) & 0x7F7F7F; };
     for (int yy = y0; yy < y1; ++yy) {
         Colour* row = &pixels_[size_t(yy) * width_];
-        for (int xx = x0; xx < x1; ++xx) row[xx] = (row[xx] >> 1) & 0x7F7F7F;
+        int xx = x0;
+        // Four pixels at a time, which the compiler makes one vector operation.
+        for (; xx + 4 <= x1; xx += 4)
+            for (int i = 0; i < 4; ++i) row[xx + i] = half(row[xx + i]);
+        for (; xx < x1; ++xx) row[xx] = half(row[xx]);
     }
 }
 

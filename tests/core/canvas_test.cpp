@@ -72,5 +72,23 @@ TEST(Canvas, CopiesEveryWidthPixelForPixel) {
     }
 }
 
+// Darkening halves each channel of exactly the area's pixels, whatever its width.
+TEST(Canvas, DarkensEveryWidthPixelForPixel) {
+    Canvas ground(20, 3);
+    for (int x = 0; x < ground.width(); ++x) ground.fillRect(x, 0, 1, 3, Rgb(255 - x, 3 * x + 1, 129));
+    for (int w = 0; w <= 13; ++w) {
+        Canvas drawn = ground;
+        drawn.darkenRect(20 - w - 1, 1, w, 1);
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const Colour c = ground.pixel(x, y);
+                const bool inside = y == 1 && x >= 20 - w - 1 && x < 19;
+                const Colour halved = Rgb((c >> 16) / 2, (c >> 8 & 0xFF) / 2, (c & 0xFF) / 2);
+                ASSERT_EQ(drawn.pixel(x, y), inside ? halved : c) << "width " << w << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zk
