@@ -169,15 +169,18 @@ void Canvas::copyTransparent(const Canvas& src, int sx, int sy, int w, int h, in
 void Canvas::copySpans(const Canvas& src, const OpaqueSpans& spans, int sx, int sy, int w, int h, int dx, int dy) {
     if (!clipCopy(src, *this, sx, sy, w, h, dx, dy) || spans.height() != src.height()) return;
     const int right = sx + w;
-    for (int row = 0; row < h; ++row) {
-        const Colour* s = src.pixels() + size_t(sy + row) * src.width();
-        // The destination row itself: a pointer shifted left by sx could point before the canvas.
-        Colour* d = &pixels_[size_t(dy + row) * width_];
-        for (const OpaqueSpans::Span* span = spans.rowBegin(sy + row); span != spans.rowEnd(sy + row); ++span) {
-            if (span->begin >= right) break;
+    // Held here: the compiler cannot tell the pixels written from the sizes and the runs' ends.
+    const Colour* s = src.pixels() + size_t(sy) * src.width();
+    const size_t srcWidth = size_t(src.width()), dstWidth = size_t(width_);
+    // The destination row itself: a pointer shifted left by sx could point before the canvas.
+    Colour* d = &pixels_[size_t(dy) * dstWidth];
+    const int shift = dx - sx;
+    for (int row = sy; row < sy + h; ++row, s += srcWidth, d += dstWidth) {
+        const OpaqueSpans::Span* const last = spans.rowEnd(row);
+        for (const OpaqueSpans::Span* span = spans.rowBegin(row); span != last && span->begin < right; ++span) {
             const int begin = std::max(span->begin, sx);
             const int end = std::min(span->end, right);
-            if (begin < end) CopyPixels(d + (dx - sx + begin), s + begin, size_t(end - begin));
+            if (begin < end) CopyPixels(d + (shift + begin), s + begin, size_t(end - begin));
         }
     }
 }
