@@ -103,7 +103,7 @@ namespace {
 // Copies n pixels. A figure's runs and a frame's narrow edges are a few dozen bytes, where
 // calling the library's memcpy costs more than the copy: those move in blocks of four or eight
 // pixels, the last block overlapping the one before it.
-void CopyPixels(Colour* to, const Colour* from, size_t n) {
+inline void CopyPixels(Colour* to, const Colour* from, size_t n) {
     if (n < 4 || n > 64) {
         std::memcpy(to, from, n * sizeof(Colour));
     } else if (n < 8) {
