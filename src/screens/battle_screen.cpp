@@ -143,7 +143,7 @@ void BattleScreen::drawFigures() {
         for (int s = 0; s < kBattleSides; ++s)
             if (const int line = lineOf(s, i); line >= 0) ++next[line + 1];
     std::partial_sum(next.begin(), next.end(), next.begin());
-    std::array<int, kBattleSides * kBattleSlots> order{};
+    std::array<int, static_cast<size_t>(kBattleSides) * kBattleSlots> order{};
     for (int i = 0; i < kBattleSlots; ++i)
         for (int s = 0; s < kBattleSides; ++s)
             if (const int line = lineOf(s, i); line >= 0) order[next[line]++] = s * kBattleSlots + i;
