@@ -21,10 +21,15 @@ void SceneManager::requestScene(Scene scene) {
 }
 
 void SceneManager::loadBackground(const std::string& fileName) {
-    Canvas picture;
-    background_.fill(0);
-    if (LoadPictureFile(game_.scenarioDir() + "/Back/" + fileName, picture))
-        background_.copyFrom(picture, 0, 0, Canvas::kScreenWidth, Canvas::kScreenHeight, 0, 0);
+    auto known = backgrounds_.find(fileName);
+    if (known == backgrounds_.end()) {
+        Canvas screen;
+        Canvas picture;
+        if (LoadPictureFile(game_.scenarioDir() + "/Back/" + fileName, picture))
+            screen.copyFrom(picture, 0, 0, Canvas::kScreenWidth, Canvas::kScreenHeight, 0, 0);
+        known = backgrounds_.emplace(fileName, std::move(screen)).first;
+    }
+    background_ = known->second;
 }
 
 void SceneManager::drawBackground(Canvas& target) const {

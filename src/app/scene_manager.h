@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "core/canvas.h"
@@ -22,7 +23,7 @@ public:
     bool switchingNow() const override { return transitionRequested_ && screenCovered_; }
     int fadeCounter() const { return fadeCounter_; }
 
-    // Reads a picture from the "Back" folder; a missing or unreadable file leaves black.
+    // Reads a picture from the "Back" folder, once a game; a missing or unreadable file leaves black.
     void loadBackground(const std::string& fileName);
     void drawBackground(Canvas& target) const override;
 
@@ -35,6 +36,8 @@ private:
 
     Game& game_;
     Canvas background_;
+    // The pictures read so far, by file name: the map and the battles take turns all game long.
+    std::map<std::string, Canvas> backgrounds_;
     Scene current_ = Scene::Title;
     Scene pending_ = Scene::Title;
     bool transitionRequested_ = false;

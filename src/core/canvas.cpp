@@ -58,9 +58,14 @@ void Canvas::fillRect(int x, int y, int w, int h, Colour c) {
 void Canvas::darkenRect(int x, int y, int w, int h) {
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
     const int x1 = std::min(x + w, width_), y1 = std::min(y + h, height_);
+    const auto half = [](Colour c) { return (c >> 1) & 0x7F7F7F; };
     for (int yy = y0; yy < y1; ++yy) {
         Colour* row = &pixels_[size_t(yy) * width_];
-        for (int xx = x0; xx < x1; ++xx) row[xx] = (row[xx] >> 1) & 0x7F7F7F;
+        int xx = x0;
+        // Four pixels at a time, which the compiler makes one vector operation.
+        for (; xx + 4 <= x1; xx += 4)
+            for (int i = 0; i < 4; ++i) row[xx + i] = half(row[xx + i]);
+        for (; xx < x1; ++xx) row[xx] = half(row[xx]);
     }
 }
 
@@ -95,6 +100,21 @@ void Canvas::line(int x0, int y0, int x1, int y1, Colour c) {
 
 namespace {
 
+// Copies n pixels. A figure's runs and a frame's narrow edges are a few dozen bytes, where
+// calling the library's memcpy costs more than the copy: those move in blocks of four or eight
+// pixels, the last block overlapping the one before it.
+inline void CopyPixels(Colour* to, const Colour* from, size_t n) {
+    if (n < 4 || n > 64) {
+        std::memcpy(to, from, n * sizeof(Colour));
+    } else if (n < 8) {
+        std::memcpy(to, from, 4 * sizeof(Colour));
+        std::memcpy(to + n - 4, from + n - 4, 4 * sizeof(Colour));
+    } else {
+        for (size_t i = 0; i + 8 < n; i += 8) std::memcpy(to + i, from + i, 8 * sizeof(Colour));
+        std::memcpy(to + n - 8, from + n - 8, 8 * sizeof(Colour));
+    }
+}
+
 // Clips a w x h copy from (sx, sy) in src to (dx, dy) in dst; false if nothing is left.
 bool clipCopy(const Canvas& src, const Canvas& dst, int& sx, int& sy, int& w, int& h, int& dx, int& dy) {
     if (sx < 0) {
@@ -126,8 +146,14 @@ bool clipCopy(const Canvas& src, const Canvas& dst, int& sx, int& sy, int& w, in
 
 void Canvas::copyFrom(const Canvas& src, int sx, int sy, int w, int h, int dx, int dy) {
     if (!clipCopy(src, *this, sx, sy, w, h, dx, dy)) return;
+    // Whole rows of pictures as wide as each other lie end to end: one copy takes them all.
+    if (w == width_ && w == src.width()) {
+        w *= h;
+        h = 1;
+    }
     for (int row = 0; row < h; ++row)
-        std::copy_n(src.pixels() + size_t(sy + row) * src.width() + sx, w, &pixels_[size_t(dy + row) * width_ + dx]);
+        CopyPixels(&pixels_[size_t(dy + row) * width_ + dx], src.pixels() + size_t(sy + row) * src.width() + sx,
+                   size_t(w));
 }
 
 void Canvas::copyTransparent(const Canvas& src, int sx, int sy, int w, int h, int dx, int dy) {
@@ -143,15 +169,18 @@ void Canvas::copyTransparent(const Canvas& src, int sx, int sy, int w, int h, in
 void Canvas::copySpans(const Canvas& src, const OpaqueSpans& spans, int sx, int sy, int w, int h, int dx, int dy) {
     if (!clipCopy(src, *this, sx, sy, w, h, dx, dy) || spans.height() != src.height()) return;
     const int right = sx + w;
-    for (int row = 0; row < h; ++row) {
-        const Colour* s = src.pixels() + size_t(sy + row) * src.width();
-        // The destination row itself: a pointer shifted left by sx could point before the canvas.
-        Colour* d = &pixels_[size_t(dy + row) * width_];
-        for (const OpaqueSpans::Span* span = spans.rowBegin(sy + row); span != spans.rowEnd(sy + row); ++span) {
-            if (span->begin >= right) break;
+    // Held here: the compiler cannot tell the pixels written from the sizes and the runs' ends.
+    const Colour* s = src.pixels() + size_t(sy) * src.width();
+    const size_t srcWidth = size_t(src.width()), dstWidth = size_t(width_);
+    // The destination row itself: a pointer shifted left by sx could point before the canvas.
+    Colour* d = &pixels_[size_t(dy) * dstWidth];
+    const int shift = dx - sx;
+    for (int row = sy; row < sy + h; ++row, s += srcWidth, d += dstWidth) {
+        const OpaqueSpans::Span* const last = spans.rowEnd(row);
+        for (const OpaqueSpans::Span* span = spans.rowBegin(row); span != last && span->begin < right; ++span) {
             const int begin = std::max(span->begin, sx);
             const int end = std::min(span->end, right);
-            if (begin < end) std::copy(s + begin, s + end, d + (dx - sx + begin));
+            if (begin < end) CopyPixels(d + (shift + begin), s + begin, size_t(end - begin));
         }
     }
 }
@@ -181,5 +210,9 @@ void Canvas::copyScaled(const Canvas& src, int dx, int dy, int w, int h) {
 }
 
 int Canvas::drawText(int x, int y, std::string_view sjis) { return DrawGlyphs(*this, x, y, sjis, textColour_); }
+
+int Canvas::drawShadowedText(int x, int y, std::string_view sjis, Colour shadow) {
+    return DrawShadowedGlyphs(*this, x, y, sjis, textColour_, shadow);
+}
 
 }  // namespace zk

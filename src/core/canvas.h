@@ -52,6 +52,8 @@ public:
     void setTextColour(Colour c) { textColour_ = c; }
     // Shift-JIS text with its top-left corner at (x, y); returns the width drawn (8 per byte).
     int drawText(int x, int y, std::string_view sjis);
+    // The same over its shadow: the letters once more one pixel right and once one pixel down.
+    int drawShadowedText(int x, int y, std::string_view sjis, Colour shadow);
 
 private:
     int width_;

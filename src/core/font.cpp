@@ -1,6 +1,7 @@
 #include "core/font.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "core/canvas.h"
 #include "core/sjis.h"
@@ -48,35 +49,54 @@ Glyph GlyphAt(std::string_view text, size_t pos, size_t& length) {
 
 namespace {
 
-// One glyph, clipped once to the canvas and painted a row at a time.
-void PaintGlyph(Canvas& canvas, int x, int y, const Glyph& g, uint32_t colour) {
-    const int firstCol = std::max(0, -x), endCol = std::min(g.width, canvas.width() - x);
-    const int firstRow = std::max(0, -y), endRow = std::min(16, canvas.height() - y);
-    if (firstCol >= endCol || firstRow >= endRow) return;
+// A glyph row as bits, the leftmost column in the top bit; row 16 and rows above 0 are empty.
+uint32_t RowBits(const Glyph& g, int row) {
+    if (row < 0 || row >= 16) return 0;
     const int bytesPerRow = g.width / 8;
+    const uint8_t* bits = &g.rows[size_t(row) * bytesPerRow];
+    return uint32_t(bits[0]) << 24 | (bytesPerRow == 2 ? uint32_t(bits[1]) << 16 : 0u);
+}
+
+// One glyph, clipped once to the canvas and painted a row at a time. With a shadow, the shadow
+// lies one pixel right and one down of the letter, under it: its cell grows by one column and
+// one row, the column reaching into the next glyph's cell, which is painted after it.
+void PaintGlyph(Canvas& canvas, int x, int y, const Glyph& g, uint32_t colour, const uint32_t* shadow) {
+    const int margin = shadow != nullptr ? 1 : 0;
+    const int firstCol = std::max(0, -x), endCol = std::min(g.width + margin, canvas.width() - x);
+    const int firstRow = std::max(0, -y), endRow = std::min(16 + margin, canvas.height() - y);
+    if (firstCol >= endCol || firstRow >= endRow) return;
+    // The columns inside the canvas, as bits in the rows' order.
+    const uint32_t clip = (~0u >> firstCol) & ~(~0u >> endCol);
     for (int row = firstRow; row < endRow; ++row) {
-        const uint8_t* bits = &g.rows[size_t(row) * bytesPerRow];
-        // The row's pixels as 16 bits, the leftmost first.
-        const unsigned pattern = unsigned(bits[0]) << 8 | (bytesPerRow == 2 ? bits[1] : 0u);
-        if (pattern == 0) continue;
+        const uint32_t letter = RowBits(g, row) & clip;
+        const uint32_t under = shadow != nullptr ? ((RowBits(g, row) >> 1 | RowBits(g, row - 1)) & clip & ~letter) : 0;
+        if ((letter | under) == 0) continue;
         uint32_t* line = canvas.pixels() + size_t(y + row) * canvas.width();
-        for (int col = firstCol; col < endCol; ++col)
-            if (pattern & (0x8000u >> col)) line[x + col] = colour;
+        for (uint32_t bits = letter; bits != 0; bits &= bits - 1) line[x + 31 - std::countr_zero(bits)] = colour;
+        for (uint32_t bits = under; bits != 0; bits &= bits - 1) line[x + 31 - std::countr_zero(bits)] = *shadow;
     }
+}
+
+int PaintText(Canvas& canvas, int x, int y, std::string_view sjis, uint32_t colour, const uint32_t* shadow) {
+    int pen = x;
+    for (size_t pos = 0; pos < sjis.size();) {
+        size_t length = 1;
+        const Glyph g = GlyphAt(sjis, pos, length);
+        PaintGlyph(canvas, pen, y, g, colour, shadow);
+        pen += g.width;
+        pos += length;
+    }
+    return pen - x;
 }
 
 }  // namespace
 
 int DrawGlyphs(Canvas& canvas, int x, int y, std::string_view sjis, uint32_t colour) {
-    int pen = x;
-    for (size_t pos = 0; pos < sjis.size();) {
-        size_t length = 1;
-        const Glyph g = GlyphAt(sjis, pos, length);
-        PaintGlyph(canvas, pen, y, g, colour);
-        pen += g.width;
-        pos += length;
-    }
-    return pen - x;
+    return PaintText(canvas, x, y, sjis, colour, nullptr);
+}
+
+int DrawShadowedGlyphs(Canvas& canvas, int x, int y, std::string_view sjis, uint32_t colour, uint32_t shadow) {
+    return PaintText(canvas, x, y, sjis, colour, &shadow);
 }
 
 }  // namespace zk

@@ -20,5 +20,8 @@ Glyph GlyphAt(std::string_view text, size_t pos, size_t& length);
 
 // Draws the text with its top-left corner at (x, y); returns the width in pixels (8 per byte).
 int DrawGlyphs(Canvas& canvas, int x, int y, std::string_view sjis, uint32_t colour);
+// The same over a shadow: as if the text were first drawn in the shadow colour one pixel to
+// the right and again one pixel down.
+int DrawShadowedGlyphs(Canvas& canvas, int x, int y, std::string_view sjis, uint32_t colour, uint32_t shadow);
 
 }  // namespace zk

@@ -1,5 +1,7 @@
 #include "screens/battle_screen.h"
 
+#include <array>
+#include <numeric>
 #include <string_view>
 
 #include "battle/battle.h"
@@ -127,18 +129,29 @@ bool BattleScreen::spaceGoesBack() const {
 }
 
 // Row line by row line from the top, so that figures further down stand in front; within a
-// line the two sides alternate slot by slot.
+// line the two sides alternate slot by slot. The living figures are sorted into their lines in
+// two passes over the slots instead of a pass for each line.
 void BattleScreen::drawFigures() {
-    for (int row = 0; row < kRowLines; ++row) {
-        const int y = kTopRowY + kRowHeight * row;
-        for (int i = 0; i < kBattleSlots; ++i) {
-            for (int s = 0; s < kBattleSides; ++s) {
-                const BattleUnit& u = battle_.unit(s, i);
-                if (u.y != y || !u.alive()) continue;
-                const int slot = FigureSlotOf(battle_, s, i);
-                if (slot >= 0) context_.sprites.drawFigure(slot, u.x, u.y, u.flagBearer ? u.leader : 0);
-            }
-        }
+    const auto lineOf = [this](int s, int i) {
+        const BattleUnit& u = battle_.unit(s, i);
+        const int above = u.y - kTopRowY;
+        const bool onLine = u.alive() && above >= 0 && above % kRowHeight == 0 && above / kRowHeight < kRowLines;
+        return onLine ? above / kRowHeight : -1;
+    };
+    std::array<int, kRowLines + 1> next{};  // where each line's figures start in the order
+    for (int i = 0; i < kBattleSlots; ++i)
+        for (int s = 0; s < kBattleSides; ++s)
+            if (const int line = lineOf(s, i); line >= 0) ++next[line + 1];
+    std::partial_sum(next.begin(), next.end(), next.begin());
+    std::array<int, static_cast<size_t>(kBattleSides) * kBattleSlots> order{};
+    for (int i = 0; i < kBattleSlots; ++i)
+        for (int s = 0; s < kBattleSides; ++s)
+            if (const int line = lineOf(s, i); line >= 0) order[next[line]++] = s * kBattleSlots + i;
+    for (int k = 0; k < next.back(); ++k) {
+        const int s = order[k] / kBattleSlots, i = order[k] % kBattleSlots;
+        const BattleUnit& u = battle_.unit(s, i);
+        const int slot = FigureSlotOf(battle_, s, i);
+        if (slot >= 0) context_.sprites.drawFigure(slot, u.x, u.y, u.flagBearer ? u.leader : 0);
     }
 }
 

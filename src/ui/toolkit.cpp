@@ -18,11 +18,8 @@ Toolkit::Toolkit(Canvas& canvas, UiRecord& record, ToolkitInput input, const Tex
     : canvas_(canvas), record_(record), input_(input), texts_(texts) {}
 
 void Toolkit::paintShadowed(int x, int y, std::string_view text, Colour colour) {
-    canvas_.setTextColour(colours::kShadow);
-    canvas_.drawText(x + 1, y, text);
-    canvas_.drawText(x, y + 1, text);
     canvas_.setTextColour(colour);
-    canvas_.drawText(x, y, text);
+    canvas_.drawShadowedText(x, y, text, colours::kShadow);
 }
 
 void Toolkit::recordText(int x, int y, Colour colour, std::string_view shown, const UiText& text) {

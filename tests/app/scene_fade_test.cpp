@@ -163,6 +163,11 @@ TEST(SceneSetup, BackgroundComesFromTheBackFolderAndAMissingFileLeavesBlack) {
     scenes.loadBackground("Missing.img");
     scenes.drawBackground(screen);
     EXPECT_EQ(screen.pixel(100, 100), 0u);
+
+    // A picture read before comes back as it was read, the map's after a battle's.
+    scenes.loadBackground("Opening.img");
+    scenes.drawBackground(screen);
+    EXPECT_EQ(screen.pixel(100, 100), Rgb(0, 128, 255));
 }
 
 TEST(SceneSetup, WorldMapOpensTheStageMusicAndRestoresTheSwitches) {

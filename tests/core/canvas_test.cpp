@@ -49,5 +49,46 @@ TEST(OpaqueSpans, DrawExactlyWhatATransparentCopyDraws) {
     }
 }
 
+// A copy of every width moves exactly its pixels, short ones moved in blocks, wide ones at
+// once, and whole rows of pictures of one width in a single run.
+TEST(Canvas, CopiesEveryWidthPixelForPixel) {
+    Canvas picture(90, 5);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, Rgb(x, y, 7));
+    for (const int targetWidth : {100, 90}) {
+        for (int w = 0; w <= 90; ++w) {
+            Canvas drawn(targetWidth, 7);
+            drawn.fill(Rgb(1, 2, 3));
+            const int sx = w == 90 ? 0 : 90 - w, dx = targetWidth - w;
+            drawn.copyFrom(picture, sx, 1, w, 3, dx, 2);
+            for (int y = 0; y < drawn.height(); ++y) {
+                for (int x = 0; x < drawn.width(); ++x) {
+                    const bool inside = x >= dx && y >= 2 && y < 5;
+                    ASSERT_EQ(drawn.pixel(x, y), inside ? picture.pixel(x - dx + sx, y - 1) : Rgb(1, 2, 3))
+                        << "width " << w << " into " << targetWidth << " at " << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
+// Darkening halves each channel of exactly the area's pixels, whatever its width.
+TEST(Canvas, DarkensEveryWidthPixelForPixel) {
+    Canvas ground(20, 3);
+    for (int x = 0; x < ground.width(); ++x) ground.fillRect(x, 0, 1, 3, Rgb(255 - x, 3 * x + 1, 129));
+    for (int w = 0; w <= 13; ++w) {
+        Canvas drawn = ground;
+        drawn.darkenRect(20 - w - 1, 1, w, 1);
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const Colour c = ground.pixel(x, y);
+                const bool inside = y == 1 && x >= 20 - w - 1 && x < 19;
+                const Colour halved = Rgb((c >> 16) / 2, (c >> 8 & 0xFF) / 2, (c & 0xFF) / 2);
+                ASSERT_EQ(drawn.pixel(x, y), inside ? halved : c) << "width " << w << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zk

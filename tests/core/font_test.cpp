@@ -83,6 +83,34 @@ TEST(Font, BrokenShiftJisDrawsPlaceholdersAndStaysInsideTheText) {
     }
 }
 
+// Shadowed text in one pass paints what the letters drawn three times paint: in the shadow
+// colour one pixel right, then one down, then in their own colour; at every edge of the canvas
+// and where one glyph's shadow reaches into the next glyph's cell.
+TEST(Font, ShadowedTextPaintsWhatThreePassesPaint) {
+    constexpr Colour kShadow = Rgb(51, 51, 51);
+    constexpr Colour kGround = Rgb(10, 20, 30);
+    const std::string text = "WA戦\x82";  // a placeholder last
+    const struct {
+        int x, y;
+    } places[] = {{4, 4}, {-9, -7}, {-1, 0}, {0, -1}, {35, 3}, {20, 14}, {-30, 9}, {39, 19}, {-60, 0}};
+    for (const auto& at : places) {
+        SCOPED_TRACE(std::to_string(at.x) + ", " + std::to_string(at.y));
+        Canvas threePasses(40, 20);
+        threePasses.fill(kGround);
+        threePasses.setTextColour(kShadow);
+        threePasses.drawText(at.x + 1, at.y, text);
+        threePasses.drawText(at.x, at.y + 1, text);
+        threePasses.setTextColour(kWhite);
+        threePasses.drawText(at.x, at.y, text);
+        Canvas onePass(40, 20);
+        onePass.fill(kGround);
+        onePass.setTextColour(kWhite);
+        EXPECT_EQ(onePass.drawShadowedText(at.x, at.y, text, kShadow), 40);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 40; ++x) ASSERT_EQ(onePass.pixel(x, y), threePasses.pixel(x, y)) << x << ", " << y;
+    }
+}
+
 TEST(Canvas, ClipsDrawingAndCopiesAtTheEdges) {
     Canvas c(10, 10);
     c.fillRect(-5, -5, 8, 8, kWhite);
