@@ -14,8 +14,8 @@ string(FIND "${usage}" "\n\n" split)
 string(SUBSTRING "${usage}" 0 ${split} synopsis)
 math(EXPR rest_start "${split} + 2")
 string(SUBSTRING "${usage}" ${rest_start} -1 description)
-string(REGEX REPLACE "^usage: " "" synopsis "${synopsis}")
-string(REPLACE "\n       zarukmoa" "\n.br\nzarukmoa" synopsis "${synopsis}")
+string(REGEX REPLACE "^usage:\n  " "" synopsis "${synopsis}")
+string(REPLACE "\n  zarukmoa" "\n.br\nzarukmoa" synopsis "${synopsis}")
 file(WRITE ${OUTPUT}
   ".TH ZARUKMOA 6 \"\" \"zarukmoa ${VERSION}\" \"Games\"\n"
   ".SH NAME\n"

@@ -6,19 +6,21 @@
 namespace zk {
 namespace {
 
+// The commands, the same in every language.
+constexpr char kSynopsis[] =
+    "  zarukmoa [--scale N] [--speed N] [--lang ja|en] [--input FILE] [--clock MS]\n"
+    "  zarukmoa --headless [--frames N] [--input FILE] [--speed N] [--clock MS]\n"
+    "           [--screenshot FILE.png|FILE.bmp] [--describe]\n"
+    "  zarukmoa --headless --autoplay [--seed N] [--until EVENT] [--frames N]\n"
+    "           [--speed N] [--trace] [--screenshot FILE.png|FILE.bmp]\n"
+    "\n";
+
 // Each text goes around what the help says of this system (platform/os/system_help.h), and
 // every line fits an 80-column console: a Japanese character takes two columns, as many as
 // its bytes in Shift-JIS.
 namespace english {
 
-constexpr char kStart[] =
-    "usage: zarukmoa [--scale N] [--speed N] [--lang ja|en] [--input FILE]\n"
-    "                [--clock MS]\n"
-    "       zarukmoa --headless [--frames N] [--input FILE] [--speed N]\n"
-    "                [--screenshot FILE.png|FILE.bmp] [--clock MS] [--describe]\n"
-    "       zarukmoa --headless --autoplay [--seed N] [--until EVENT] [--frames N]\n"
-    "                [--speed N] [--trace] [--screenshot FILE.png|FILE.bmp]\n"
-    "\n";
+constexpr char kStart[] = "usage:\n";
 constexpr char kOptions[] =
     "  --scale N          show the window N times as large (1 to 16; lowered to\n"
     "                     what the desktop holds), for this run\n"
@@ -105,14 +107,7 @@ constexpr char kEnd[] =
 // Shift-JIS, as every text the game holds.
 namespace japanese {
 
-constexpr char kStart[] =
-    "使い方: zarukmoa [--scale N] [--speed N] [--lang ja|en] [--input FILE]\n"
-    "                 [--clock MS]\n"
-    "        zarukmoa --headless [--frames N] [--input FILE] [--speed N]\n"
-    "                 [--screenshot FILE.png|FILE.bmp] [--clock MS] [--describe]\n"
-    "        zarukmoa --headless --autoplay [--seed N] [--until EVENT] [--frames N]\n"
-    "                 [--speed N] [--trace] [--screenshot FILE.png|FILE.bmp]\n"
-    "\n";
+constexpr char kStart[] = "使い方:\n";
 constexpr char kOptions[] =
     "  --scale N          ウィンドウを N 倍の大きさで表示する（1 から 16。デスクトッ\n"
     "                     プに収まる大きさまで下げる）。この回のみ\n"
@@ -195,11 +190,11 @@ std::string UsageText(std::string_view language) {
     if (language == "ja") {
         using namespace japanese;
         const SystemHelp& system = kSystemHelpJapanese;
-        return SjisToUtf8(std::string(kStart) + system.window + kOptions + system.folders + kEnd);
+        return SjisToUtf8(std::string(kStart) + kSynopsis + system.window + kOptions + system.folders + kEnd);
     }
     using namespace english;
     const SystemHelp& system = kSystemHelp;
-    return std::string(kStart) + system.window + kOptions + system.folders + kEnd;
+    return std::string(kStart) + kSynopsis + system.window + kOptions + system.folders + kEnd;
 }
 
 }  // namespace zk

@@ -203,16 +203,17 @@ test("full screen is the browser's, from the page's button or F4, and the game's
   const context = await newContext(browser, { viewport: { width: 1024, height: 800 } });
   const page = await openPage(context, site.url);
   const full = () => page.evaluate(() => !!document.fullscreenElement);
-  const label = async () => (await describe(page)).match(/"(全画面[^"]*)"/)[1];
   await startNewGame(page);
   await page.locator('#full-screen').click();
   await page.waitForFunction(() => !!document.fullscreenElement);
+  // The canvas takes its full-screen place by the frames after the change, before the click.
+  await runFrames(page, 2);
   await clickButton(page, 'システム');
-  assert.equal(await label(), '全画面　　　/ON');
+  await expectText(page, '全画面　　　/ON');
   await page.keyboard.press('F4');
   await page.waitForFunction(() => !document.fullscreenElement);
   await runFrames(page, 3);
-  assert.equal(await label(), '全画面　　　/OFF');
+  await expectText(page, '全画面　　　/OFF');
   // The game's own switch asks the browser in its turn.
   await clickButton(page, '全画面　　　/OFF');
   await page.waitForFunction(() => !!document.fullscreenElement);
