@@ -107,7 +107,7 @@ console_twin() {
     LC_ALL=C awk 'length >= 80 { bad = 1 } END { exit bad }' || fail "--lang ja --help does not fit 80 columns"
   grep -q -F '%APPDATA%\zarukmoa\Save' "$work/help-ja.txt" || fail "--lang ja --help does not name %APPDATA%\zarukmoa\Save"
   (cd "$folder" && timeout 300 script -qec "wine zarukmoa-console.exe --lang ja --help" /dev/null </dev/null) |
-    sed 's/\x1b\[[0-9;?]*[A-Za-z]//g' | grep -a '使い方: zarukmoa' >/dev/null ||
+    sed 's/\x1b\[[0-9;?]*[A-Za-z]//g' | grep -a '^使い方:' >/dev/null ||
     fail "the console does not show the Japanese --help legibly"
   printf '@echo off\r\nzarukmoa-console.exe --bogus\r\necho status %%ERRORLEVEL%%\r\n' >"$folder/status.bat"
   # The prompt itself ends with the status it got.
