@@ -54,8 +54,39 @@ test("a browser that prefers English gets the game in English, its buttons found
   const context = await newContext(browser, { locale: 'en-US' });
   const page = await openPage(context, site.url);
   await expectText(page, 'New Game');
+  assert.equal(await page.locator('header h1').textContent(), 'Zarukmoa Senki');
   await clickButton(page, '初めから');
   await expectText(page, 'SaveFile1');
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test("the page around the game speaks the game's language: the one its settings keep, and the one chosen in its settings panel", async () => {
+  const pageSpeaks = (page) => page.evaluate(() => ({
+    lang: document.documentElement.lang,
+    title: document.title,
+    heading: document.querySelector('header h1').textContent,
+    button: document.getElementById('full-screen').getAttribute('title'),
+  }));
+  const kept = await browser.newContext({ locale: 'ja-JP' });
+  await kept.addInitScript(() => localStorage.setItem('zarukmoa-settings', '[settings]\nkey_panel_seen=yes\nlanguage=en\n'));
+  const english = await openPage(kept, site.url);
+  await expectText(english, 'New Game');
+  assert.deepEqual(await pageSpeaks(english), { lang: 'en', title: 'Zarukmoa Senki', heading: 'Zarukmoa Senki', button: 'Full screen (F4)' });
+  await kept.close();
+
+  const context = await newContext(browser);
+  const page = await openPage(context, site.url);
+  await expectText(page, '初めから');
+  assert.deepEqual(await pageSpeaks(page), { lang: 'ja', title: 'ザルクモア戦記', heading: 'ザルクモア戦記', button: '全画面 (F4)' });
+  await page.keyboard.press('F2');
+  await clickButton(page, '言語　　　　　　　/システム');
+  await clickButton(page, '言語　　　　　　　/日本語');
+  await expectText(page, 'New Game');
+  assert.deepEqual(await pageSpeaks(page), { lang: 'en', title: 'Zarukmoa Senki', heading: 'Zarukmoa Senki', button: 'Full screen (F4)' });
+  await clickButton(page, '言語　　　　　　　/英語');
+  await expectText(page, '初めから');
+  assert.equal((await pageSpeaks(page)).heading, 'ザルクモア戦記', 'the system\'s language, the browser\'s Japanese');
   assert.deepEqual(page.errors, []);
   await context.close();
 });

@@ -53,7 +53,9 @@ EM_JS(char*, zk_js_read_settings, (), {
 });
 EM_JS(int, zk_js_write_settings, (const char* text), {
     try {
-        localStorage.setItem('zarukmoa-settings', UTF8ToString(text));
+        const settings = UTF8ToString(text);
+        localStorage.setItem('zarukmoa-settings', settings);
+        if (typeof zkPageSettingsWritten === 'function') zkPageSettingsWritten(settings);  // the page's language
         return 1;
     } catch (e) {
         return 0;

@@ -103,7 +103,8 @@ Module.zkAudio = (function () {
         opened.buffer = buffer;
         if (opened.wanted) startMusic();
       }, function (error) {
-        Module.zkPage.warn('音楽 ' + name + ' を読み込めませんでした。', error);
+        Module.zkPage.warn(zkPageText('音楽 ' + name + ' を読み込めませんでした。',
+          'The music ' + name + ' could not be loaded.'), error);
       });
     },
     playMusic: function () {

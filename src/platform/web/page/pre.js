@@ -17,7 +17,7 @@ Module.preRun.push(function () {
     Module.zkUnpack(bytes);
     removeRunDependency('zk-data');
   }, function (error) {
-    Module.zkPage.failed('ゲームのデータを読み込めませんでした。', error);
+    Module.zkPage.failed(zkPageText('ゲームのデータを読み込めませんでした。', "The game's data could not be loaded."), error);
   });
 
   FS.mkdir('/Save');
@@ -25,7 +25,7 @@ Module.preRun.push(function () {
   FS.mount(IDBFS, {}, '/Save');
   addRunDependency('zk-saves');
   FS.syncfs(true, function (error) {
-    if (error) Module.zkPage.warn('保存されたゲームを読み込めませんでした。', error);
+    if (error) Module.zkPage.warn(zkPageText('保存されたゲームを読み込めませんでした。', 'The saved games could not be read.'), error);
     removeRunDependency('zk-saves');
   });
   // Every save and every deleted save reaches IndexedDB at once, and again when the page
@@ -62,7 +62,7 @@ Module.zkSyncSaves = function () {
   saves.running = true;
   FS.syncfs(false, function (error) {
     saves.running = false;
-    if (error) Module.zkPage.warn('ゲームをブラウザに保存できませんでした。', error);
+    if (error) Module.zkPage.warn(zkPageText('ゲームをブラウザに保存できませんでした。', 'The game could not be saved in the browser.'), error);
     else saves.done++;
     if (saves.again) {
       saves.again = false;
