@@ -15,14 +15,7 @@ fail() {
   echo "test-web: $*" >&2
   exit 1
 }
-# Each check says how long it took.
-check() {
-  local started=$SECONDS
-  echo "-- $1"
-  shift
-  "$@"
-  echo "   took $(( SECONDS - started )) s"
-}
+. scripts/timed-check.sh
 
 run_tests() { (cd build-web && ctest --output-on-failure -j2) || fail "a test program failed under node"; }
 

@@ -38,14 +38,7 @@ fail() {
   if [ -f "$work/grab.png" ]; then cp "$work/grab.png" build-windows/last-window.png; fi
   exit 1
 }
-# Each check says how long it took.
-check() {
-  local started=$SECONDS
-  echo "-- $1"
-  shift
-  "$@"
-  echo "   took $(( SECONDS - started )) s"
-}
+. scripts/timed-check.sh
 
 # The bounds only stop a hung program; a healthy run needs a small part of them.
 # The prefix's settings say the key panel has been seen: at a first start it stands over the

@@ -313,8 +313,6 @@ zk::ExitStatus runWindow(const Options& options, const zk::GameFolders& folders)
         platform = std::move(window);
     }
     zk::Game game(*platform, folders);
-    // The file's, or those a browser keeps its own way.
-    const zk::Settings settings = platform->settingsStore().load();
     if (options.scaleGiven) game.settings().chooseForRun([&](zk::Settings& s) { s.scale = platform->scale(); });
     chooseSpeedForRun(options, game);
     SpeakLanguage(options, game);
@@ -325,7 +323,7 @@ zk::ExitStatus runWindow(const Options& options, const zk::GameFolders& folders)
     // new player, and sees the title as headless runs do. The web page tells its controls
     // beside the canvas.
 #ifndef __EMSCRIPTEN__
-    if (!settings.keyPanelSeen && options.input.empty() && !options.clockGiven) loop.showKeysOnceIdle();
+    if (!game.settings().now().keyPanelSeen && options.input.empty() && !options.clockGiven) loop.showKeysOnceIdle();
 #endif
     platform->run(
         [&loop] {
